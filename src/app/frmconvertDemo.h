@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QMainWindow>
+
+class frmconvertDemo : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmconvertDemo(QWidget *parent = nullptr);
+};

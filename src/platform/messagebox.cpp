@@ -1,0 +1,44 @@
+#include "platform/messagebox.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace travamint::platform {
+
+namespace {
+bool g_recording = false;
+QStringList g_recorded;
+} // namespace
+
+QString programTitle()
+{
+    return QStringLiteral("TravamintDemo");
+}
+
+void showMessage(QWidget *owner, const QString &text)
+{
+    if (g_recording) {
+        g_recorded.append(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok, owner);
+    // A rate typed as "<b>1</b>" must show as typed.
+    box.setTextFormat(Qt::PlainText);
+    box.setObjectName(QStringLiteral("travamintMessage"));
+    box.exec();
+}
+
+void recordMessages(bool on)
+{
+    g_recording = on;
+    g_recorded.clear();
+}
+
+QStringList takeRecordedMessages()
+{
+    QStringList out;
+    out.swap(g_recorded);
+    return out;
+}
+
+} // namespace travamint::platform

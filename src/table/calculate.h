@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace travamint {
+
+// What Calculate reads from the window.
+struct CalcInput {
+    QString originCountry;      // current text of List1 (empty when nothing is picked)
+    QString destinationCountry; // current text of List2
+    QString originRate;         // text of MaskEntry
+    QString destinationRate;    // text of MaskEntry2
+    QString rateFromDefault;
+    QString rateToDefault;
+    bool rateFromFocused = false;
+    bool rateToFocused = false;
+};
+
+enum class RateBox { None, Origin, Destination };
+enum class FocusTarget { Unchanged, List1, MaskEntry, MaskEntry2 };
+
+// What the window must do. Applied in this order: message, restore, focus, cells.
+struct CalcOutcome {
+    QString message;                   // shown as plain text when not empty
+    RateBox restore = RateBox::None;   // the box that gets restoreText
+    QString restoreText;
+    FocusTarget focus = FocusTarget::Unchanged;
+    bool selectFocusedText = false;    // select the text of the focused rate box
+    bool fill = false;                 // write the four columns below into rows 1..20
+    QStringList column0, column1, column2, column3;
+    double originRate = 0;             // the rates the equivalents were computed with, when fill
+    double destinationRate = 0;
+};
+
+// The whole Calculate decision, free of widgets.
+CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale = QLocale());
+
+// The rate above which no currency comes and whose table could no longer be shown to the cent.
+inline constexpr double MaxUsableRate = 1e12;
+
+// A finite rate above 0 and at most MaxUsableRate.
+bool isUsableRate(double rate);
+
+} // namespace travamint

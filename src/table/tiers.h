@@ -1,0 +1,30 @@
+#pragma once
+
+#include "table/numbers.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace travamint {
+
+inline constexpr int AmountRows = 20;
+
+// One tier of amounts: row k (1..20) holds k*scale in column 0 and 5*k*scale in column 2.
+struct AmountTier {
+    double scale;
+    NumberPattern pattern; // of the equivalents
+};
+
+// The tiers are half-open decades: a rate r in [10^k, 10^(k+1)) has the scale 10^k, every r below 10
+// the scale 1 (fractions, zero and negative rates included). Rates of 10^13 and more, infinities and
+// NaN have no tier.
+std::optional<AmountTier> FindAmountTier(double r);
+
+// The amount in a row (1..20) of an amount column (0 or 2).
+double amountAt(const AmountTier &tier, int column, int row);
+
+// The 20 texts of an amount column (0 or 2), formatted with "###,###".
+QStringList amountColumnTexts(const AmountTier &tier, int column, const QLocale &locale = QLocale());
+
+} // namespace travamint

@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace travamint::ui {
+
+// Shows the About window modally; returns when it closes.
+void showAbout(QWidget *owner);
+
+} // namespace travamint::ui

@@ -1,0 +1,6 @@
+#include "ui/printchart.h"
+
+namespace travamint::ui {
+void renderChart(QPagedPaintDevice *, const ChartData &) {}
+void printChart(QWidget *, const ChartData &) {}
+} // namespace travamint::ui

@@ -1,0 +1,5 @@
+#pragma once
+
+// Installs a message handler that lets the offscreen platform's known noise through and turns
+// every other Qt warning into a test failure. Call it first in initTestCase().
+void failOnQtWarnings();
