@@ -1,0 +1,1 @@
+target_sources(travamint_ui PRIVATE help.h help.cpp databank.h databank.cpp)

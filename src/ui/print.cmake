@@ -1,0 +1,1 @@
+target_sources(travamint_ui PRIVATE printchart.h printchart.cpp)
