@@ -1,6 +1,135 @@
 #include "table/calculate.h"
 
+#include "table/numbers.h"
+#include "table/tiers.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
 namespace travamint {
-CalcOutcome decideCalculate(const CalcInput &, const QLocale &) { return {}; }
-bool isUsableRate(double) { return false; }
+
+namespace {
+
+// The texts of the Calculate command.
+QString sameCountryMessage()
+{
+    return QCoreApplication::translate("Calculate",
+                                       "You've picked the same country for Origin and Destination. Please try again.");
+}
+
+QString noOriginMessage()
+{
+    return QCoreApplication::translate(
+        "Calculate", "You haven't picked an Origin Country yet! Please choose the country to convert from first.");
+}
+
+QString blankOriginMessage(const QString &rate)
+{
+    return QCoreApplication::translate(
+               "Calculate", "You've left the Origin Country Rate Area blank! The Rate of %1 will be entered for you.")
+        .arg(rate);
+}
+
+QString blankDestinationMessage(const QString &rate)
+{
+    return QCoreApplication::translate(
+               "Calculate",
+               "You've left the Destination Country Rate Area blank! The Rate of %1 will be entered for you.")
+        .arg(rate);
+}
+
+QString checkRateMessage(const QString &entered, const QString &original)
+{
+    // Both parts in one arg() call, so a "%2" typed into the box stays as typed.
+    return QCoreApplication::translate("Calculate",
+                                       "Please check the Exchange Rate! You entered \r\n%1\r\nOriginal Rate of %2 "
+                                       "will be entered.")
+        .arg(entered, original);
+}
+
+CalcOutcome messageOnly(const QString &message)
+{
+    CalcOutcome out;
+    out.message = message;
+    return out;
+}
+
+CalcOutcome restoreDefault(RateBox box, const QString &text, const QString &defaultRate)
+{
+    CalcOutcome out;
+    out.restore = box;
+    out.restoreText = defaultRate;
+    if (text.isEmpty()) {
+        out.message = box == RateBox::Origin ? blankOriginMessage(defaultRate) : blankDestinationMessage(defaultRate);
+        return out;
+    }
+    out.message = checkRateMessage(text, defaultRate);
+    out.focus = box == RateBox::Origin ? FocusTarget::MaskEntry : FocusTarget::MaskEntry2;
+    out.selectFocusedText = true;
+    return out;
+}
+
+std::optional<double> usableRate(const QString &text, const QLocale &locale)
+{
+    const std::optional<double> rate = ParseStrictNumber(text, locale);
+    if (rate && isUsableRate(*rate))
+        return rate;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool isUsableRate(double rate)
+{
+    return std::isfinite(rate) && rate > 0 && rate <= MaxUsableRate;
+}
+
+CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale)
+{
+    if (input.originCountry == input.destinationCountry)
+        return messageOnly(sameCountryMessage());
+    if (input.originCountry.isEmpty())
+        return messageOnly(noOriginMessage());
+    if (input.originRate.isEmpty())
+        return restoreDefault(RateBox::Origin, input.originRate, input.rateFromDefault);
+    if (input.destinationRate.isEmpty())
+        return restoreDefault(RateBox::Destination, input.destinationRate, input.rateToDefault);
+
+    // The box whose rate cannot be used is the one put back, the origin's first.
+    const std::optional<double> origin = usableRate(input.originRate, locale);
+    if (!origin)
+        return restoreDefault(RateBox::Origin, input.originRate, input.rateFromDefault);
+    const std::optional<double> destination = usableRate(input.destinationRate, locale);
+    if (!destination)
+        return restoreDefault(RateBox::Destination, input.destinationRate, input.rateToDefault);
+
+    // The amounts follow the leading number of the origin text, as when the origin was picked.
+    const std::optional<AmountTier> tier = FindAmountTier(ParseLeadingNumber(input.originRate));
+    if (!tier) {
+        CalcOutcome out = restoreDefault(RateBox::Origin, input.originRate, input.rateFromDefault);
+        out.focus = FocusTarget::List1;
+        out.selectFocusedText = false;
+        return out;
+    }
+
+    CalcOutcome out;
+    const double q = *destination / *origin;
+    for (int row = 1; row <= AmountRows; ++row) {
+        const double near = amountAt(*tier, 0, row) * q;
+        const double far = amountAt(*tier, 2, row) * q;
+        // Only a vanishingly small origin rate can carry the product past the range of a double.
+        if (!std::isfinite(near) || !std::isfinite(far))
+            return restoreDefault(RateBox::Origin, input.originRate, input.rateFromDefault);
+        out.column1.append(formatNumber(near, tier->pattern, locale));
+        out.column3.append(formatNumber(far, tier->pattern, locale));
+    }
+    out.column0 = amountColumnTexts(*tier, 0, locale);
+    out.column2 = amountColumnTexts(*tier, 2, locale);
+    out.fill = true;
+    out.originRate = *origin;
+    out.destinationRate = *destination;
+    return out;
+}
+
 } // namespace travamint

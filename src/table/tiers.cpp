@@ -1,7 +1,63 @@
 #include "table/tiers.h"
 
+#include <QtGlobal>
+
+#include <array>
+#include <cmath>
+
 namespace travamint {
-std::optional<AmountTier> FindAmountTier(double) { return std::nullopt; }
-double amountAt(const AmountTier &, int, int) { return 0; }
-QStringList amountColumnTexts(const AmountTier &, int, const QLocale &) { return {}; }
+
+namespace {
+
+// Half-open decades, highest first: a tier takes the rates from its scale up to the scale of the tier
+// above. The last one takes every rate below 10: fractions, zero and negative rates, and texts that
+// hold no number. The bounds are exact powers of ten, so a rate such as 1000 never slips into the
+// decade below through a rounded logarithm.
+constexpr std::array<AmountTier, 13> AmountTiers{{
+    {1e12, NumberPattern::LargeMoney},
+    {1e11, NumberPattern::LargeMoney},
+    {1e10, NumberPattern::LargeMoney},
+    {1e9, NumberPattern::LargeMoney},
+    {1e8, NumberPattern::LargeMoney},
+    {1e7, NumberPattern::LargeMoney},
+    {1e6, NumberPattern::LargeMoney},
+    {1e5, NumberPattern::LargeMoney},
+    {1e4, NumberPattern::Money},
+    {1e3, NumberPattern::Money},
+    {1e2, NumberPattern::Money},
+    {1e1, NumberPattern::Money},
+    {1, NumberPattern::Money},
+}};
+
+// No currency's rate reaches this; its amounts would no longer fit the table.
+constexpr double NoTierFrom = 1e13;
+
+} // namespace
+
+std::optional<AmountTier> FindAmountTier(double r)
+{
+    if (std::isnan(r) || std::isinf(r) || r >= NoTierFrom)
+        return std::nullopt;
+    for (const AmountTier &tier : AmountTiers)
+        if (r >= tier.scale)
+            return tier;
+    return AmountTiers.back();
+}
+
+double amountAt(const AmountTier &tier, int column, int row)
+{
+    Q_ASSERT(column == 0 || column == 2);
+    Q_ASSERT(row >= 1 && row <= AmountRows);
+    return (column == 2 ? 5.0 : 1.0) * row * tier.scale;
+}
+
+QStringList amountColumnTexts(const AmountTier &tier, int column, const QLocale &locale)
+{
+    QStringList texts;
+    texts.reserve(AmountRows);
+    for (int row = 1; row <= AmountRows; ++row)
+        texts.append(formatNumber(amountAt(tier, column, row), NumberPattern::Grouped, locale));
+    return texts;
+}
+
 } // namespace travamint
