@@ -1,0 +1,22 @@
+# The program lives in a folder of its own together with the files it finds beside itself (the help
+# file and the help viewer module); a link on the PATH leads to it. The link keeps the program's own
+# folder the real one, as the program resolves its folder through /proc/self/exe.
+set(TRAVAMINT_INSTALL_PKGDIR ${CMAKE_INSTALL_LIBDIR}/travamint)
+
+install(TARGETS travamint RUNTIME DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
+if(TARGET travamint_helpviewer)
+    install(TARGETS travamint_helpviewer LIBRARY DESTINATION ${TRAVAMINT_INSTALL_PKGDIR}
+        RUNTIME DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
+endif()
+# Built by the help target when the help sources are there; absent otherwise.
+install(FILES ${PROJECT_BINARY_DIR}/bin/tv.qch DESTINATION ${TRAVAMINT_INSTALL_PKGDIR} OPTIONAL)
+
+# A relative link, so the tree can be moved or staged with DESTDIR.
+file(RELATIVE_PATH _travamint_link_target /${CMAKE_INSTALL_BINDIR} /${TRAVAMINT_INSTALL_PKGDIR}/travamint)
+install(CODE "
+    set(_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(MAKE_DIRECTORY \"\${_dir}\")
+    file(REMOVE \"\${_dir}/travamint\")
+    file(CREATE_LINK \"${_travamint_link_target}\" \"\${_dir}/travamint\" SYMBOLIC)
+    message(STATUS \"Installing: \${_dir}/travamint -> ${_travamint_link_target}\")
+")
