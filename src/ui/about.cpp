@@ -1,5 +1,14 @@
 #include "ui/about.h"
 
+#include "ui/aboutrova.h"
+
 namespace travamint::ui {
-void showAbout(QWidget *) {}
+
+void showAbout(QWidget *owner)
+{
+    // A fresh window each time: every showing loads it anew.
+    AboutROVA about(owner);
+    about.exec();
+}
+
 } // namespace travamint::ui

@@ -1,0 +1,192 @@
+#include "ui/aboutrova.h"
+
+#include "platform/fonts.h"
+#include "platform/twips.h"
+#include "ui/declares.h"
+#include "ui/frmmarquee.h"
+#include "ui/hints.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVersionNumber>
+
+namespace travamint::ui {
+
+namespace {
+
+const QString creditsCode = QStringLiteral("ZOQ");
+
+QLabel *label(QWidget *parent, const char *name, QRect place, const QFont &font, const QColor &text = QColor())
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(place);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (text.isValid())
+        setColours(l, text);
+    return l;
+}
+
+QFrame *line(QWidget *parent, int index, QRect place, const QColor &colour)
+{
+    auto *l = new QFrame(parent);
+    l->setObjectName(QStringLiteral("Line1"));
+    l->setProperty("index", index);
+    l->setGeometry(place);
+    setColours(l, colour, colour);
+    return l;
+}
+
+} // namespace
+
+QString AboutROVA::CreditsKeys;
+
+QString versionCaption(const QString &version)
+{
+    const QVersionNumber v = QVersionNumber::fromString(version);
+    return AboutROVA::tr("Version %1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
+}
+
+CreditsKeyStep creditsKeyStep(bool armed, const QString &keys, int key)
+{
+    if (!armed)
+        return {keys, false};
+    QString next;
+    // Letter keys carry the upper-case letter's code whatever Shift or Caps Lock say.
+    const qsizetype at = key > 0 && key <= 0xffff ? creditsCode.indexOf(QChar(key)) : -1;
+    if (at >= 0)
+        next = keys + creditsCode.at(at);
+    next = next.right(creditsCode.size());
+    return {next, next == creditsCode};
+}
+
+AboutROVA::AboutROVA(QWidget *parent) : QDialog(parent)
+{
+    using platform::layoutFont;
+    using platform::twipsRect;
+    setObjectName(QStringLiteral("AboutROVA"));
+    makeFixedDialog(this, 5655, 3630);
+    setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25, true, true));
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(twipsRect(240, 240, 540, 540));
+    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon->setLineWidth(2);
+    setColours(picIcon, Qt::black, QColor(192, 192, 192));
+    picIcon->setPixmap(programIcon().pixmap(picIcon->contentsRect().size()));
+    picIcon->setMouseTracking(true);
+
+    const QFont arial = layoutFont(QStringLiteral("Arial"), 8.25);
+    const QFont comic = layoutFont(QStringLiteral("Comic Sans MS"), 9);
+    lblTitle = label(this, "lblTitle", twipsRect(900, 225, 3885, 450),
+                     layoutFont(QStringLiteral("Arial"), 14.25, true, true), QColor(128, 0, 0));
+    lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblVersion = label(this, "lblVersion", twipsRect(900, 735, 3885, 225), comic);
+    lblCopyright = label(this, "lblCopyright", twipsRect(900, 990, 3900, 270), arial);
+    lblDescription = label(this, "lblDescription", twipsRect(900, 1365, 3885, 780), comic, Qt::black);
+    lblDescription->setWordWrap(true);
+
+    // Line1: a grey line over a white one, the etched separator.
+    using platform::twips;
+    line(this, 1, QRect(twips(225), twips(2205), twips(5450) - twips(225), 1), QColor(128, 128, 128));
+    line(this, 0, QRect(twips(240), twips(2220), twips(5450) - twips(240), 2), Qt::white);
+
+    lblDisclaimer = label(this, "lblDisclaimer", twipsRect(225, 2325, 3900, 1230), arial, Qt::black);
+    lblDisclaimer->setWordWrap(true);
+
+    cmdOK = new QPushButton(this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipsRect(4275, 2820, 1260, 345));
+    cmdOK->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    cmdOK->setDefault(true);
+    // Esc already rejects a dialog; OK, Enter and Esc all just close it.
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTexts();
+
+    // Key preview: the window sees every key before the focused control.
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+void AboutROVA::setTexts()
+{
+    setWindowTitle(tr("About Travamint"));
+    setAccessibleName(tr("About Travamint"));
+    picIcon->setAccessibleName(tr("Travamint icon"));
+    lblTitle->setText(tr("Travamint"));
+    lblTitle->setAccessibleName(tr("Title"));
+    lblVersion->setText(tr("Version 1.0"));
+    lblVersion->setAccessibleName(tr("Version"));
+    lblCopyright->setAccessibleName(tr("Copyright"));
+    lblDescription->setText(tr("Convert the currencies of over 260 countries. Print a wallet size currency chart to "
+                               "carry with you on your travels."));
+    lblDescription->setAccessibleName(tr("Description"));
+    for (QFrame *l : findChildren<QFrame *>(QStringLiteral("Line1")))
+        l->setAccessibleName(tr("Separator"));
+    lblDisclaimer->setText(QString());
+    lblDisclaimer->setAccessibleName(tr("Disclaimer"));
+    cmdOK->setText(tr("OK"));
+    cmdOK->setAccessibleName(tr("OK"));
+}
+
+void AboutROVA::Load()
+{
+    centreOnScreen(this);
+    lblVersion->setText(versionCaption(QStringLiteral(TRAVAMINT_VERSION)));
+    lblCopyright->setText(copyrightNotice());
+}
+
+void AboutROVA::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        Load();
+    QDialog::showEvent(event);
+}
+
+void AboutROVA::picIconMouseMove(double x, double y)
+{
+    if (!(0 < x && x < 60))
+        return;
+    IconCornerX = true;
+    if (0 < y && y < 60)
+        IconCornerY = true;
+}
+
+void AboutROVA::KeyDown(int key)
+{
+    const CreditsKeyStep step = creditsKeyStep(IconCornerX && IconCornerY, CreditsKeys, key);
+    CreditsKeys = step.keys;
+    if (step.showCredits)
+        credits();
+}
+
+void AboutROVA::credits()
+{
+    frmMarquee marquee(this);
+    marquee.exec();
+}
+
+bool AboutROVA::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && watched == picIcon) {
+        const QPointF inner = static_cast<QMouseEvent *>(event)->position() - picIcon->contentsRect().topLeft();
+        picIconMouseMove(platform::pixelsToTwips(inner.x()), platform::pixelsToTwips(inner.y()));
+    } else if (event->type() == QEvent::KeyPress) {
+        // A key the focused control leaves alone bubbles up through its parents; count it once, where
+        // it first arrives.
+        QWidget *first = focusWidget() ? focusWidget() : this;
+        if (watched == first)
+            KeyDown(static_cast<QKeyEvent *>(event)->key());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace travamint::ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+namespace travamint::ui {
+
+// One scroll step in twips: the text moves 25 to the left, and once it has left the strip
+// entirely (strictly past minus its width) it starts again at the strip's right edge.
+double scrollStep(double left, double width, double stripWidth);
+
+class frmMarquee : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmMarquee(QWidget *parent = nullptr);
+
+    // Label1's left edge inside the strip, in twips.
+    double scrollPosition() const { return m_left; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void setTexts();
+    void Load();
+    void Timer1Timer();
+    void placeLabel();
+
+    QWidget *Picture1;
+    QLabel *Label1;
+    QTimer *Timer1;
+    double m_left = 435;
+};
+
+} // namespace travamint::ui
