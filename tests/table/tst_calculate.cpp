@@ -1,0 +1,320 @@
+#include "table/calculate.h"
+
+#include "table/tiers.h"
+
+#include "common/testsupport.h"
+#include "localesupport.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cfloat>
+#include <cmath>
+
+using namespace travamint;
+
+namespace {
+
+const QString SameCountry =
+    QStringLiteral("You've picked the same country for Origin and Destination. Please try again.");
+const QString NoOrigin =
+    QStringLiteral("You haven't picked an Origin Country yet! Please choose the country to convert from first.");
+
+QString blankOrigin(const QString &rate)
+{
+    return "You've left the Origin Country Rate Area blank! The Rate of " + rate + " will be entered for you.";
+}
+
+QString blankDestination(const QString &rate)
+{
+    return "You've left the Destination Country Rate Area blank! The Rate of " + rate + " will be entered for you.";
+}
+
+QString checkRate(const QString &entered, const QString &original)
+{
+    return "Please check the Exchange Rate! You entered " + QStringLiteral("\r\n") + entered + QStringLiteral("\r\n") +
+           "Original Rate of " + original + " will be entered.";
+}
+
+CalcInput input(const QString &originRate, const QString &destinationRate)
+{
+    CalcInput in;
+    in.originCountry = QStringLiteral("United Arab Emirates");
+    in.destinationCountry = QStringLiteral("Albania");
+    in.originRate = originRate;
+    in.destinationRate = destinationRate;
+    in.rateFromDefault = QStringLiteral("3.6727");
+    in.rateToDefault = QStringLiteral("143");
+    return in;
+}
+
+} // namespace
+
+class TestCalculate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { failOnQtWarnings(); }
+
+    void refused_data();
+    void refused();
+    void fill_data();
+    void fill();
+    void equivalentsToTheCent_data();
+    void equivalentsToTheCent();
+};
+
+void TestCalculate::refused_data()
+{
+    QTest::addColumn<CalcInput>("in");
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<RateBox>("restore");
+    QTest::addColumn<QString>("restoreText");
+    QTest::addColumn<FocusTarget>("focus");
+
+    const auto none = RateBox::None;
+    const auto origin = RateBox::Origin;
+    const auto destination = RateBox::Destination;
+    const auto stay = FocusTarget::Unchanged;
+
+    CalcInput same = input("3.6727", "143");
+    same.destinationCountry = same.originCountry;
+    QTest::newRow("same country") << same << "en_US" << SameCountry << none << QString() << stay;
+    same.originRate.clear();
+    QTest::newRow("same country before a blank rate") << same << "en_US" << SameCountry << none << QString() << stay;
+    CalcInput nothing;
+    QTest::newRow("nothing picked: two empty names are equal")
+        << nothing << "en_US" << SameCountry << none << QString() << stay;
+
+    CalcInput noOrigin = input("", "143");
+    noOrigin.originCountry.clear();
+    noOrigin.rateFromDefault.clear();
+    QTest::newRow("destination picked, no origin") << noOrigin << "en_US" << NoOrigin << none << QString() << stay;
+
+    QTest::newRow("blank origin") << input("", "143") << "en_US" << blankOrigin("3.6727") << origin << "3.6727" << stay;
+    QTest::newRow("blank origin literal")
+        << input("", "143") << "en_US"
+        << "You've left the Origin Country Rate Area blank! The Rate of 3.6727 will be entered for you." << origin
+        << "3.6727" << stay;
+    QTest::newRow("both blank: origin first")
+        << input("", "") << "en_US" << blankOrigin("3.6727") << origin << "3.6727" << stay;
+    QTest::newRow("blank destination") << input("3.6727", "") << "en_US" << blankDestination("143") << destination
+                                       << "143" << stay;
+    QTest::newRow("blank destination before an unusable origin")
+        << input("abc", "") << "en_US" << blankDestination("143") << destination << "143" << stay;
+
+    // Each kind of unusable rate, on each side.
+    const char *const unusable[] = {" ",   "abc", "12abc", "0",      "-0",           "-3.6727",
+                                    "inf", "nan", "1E400", "1.5e12", "1000000000001"};
+    for (const char *text : unusable) {
+        QTest::addRow("unusable origin \"%s\"", text) << input(text, "143") << "en_US" << checkRate(text, "3.6727")
+                                                      << origin << "3.6727" << FocusTarget::MaskEntry;
+        QTest::addRow("unusable destination \"%s\"", text) << input("3.6727", text) << "en_US" << checkRate(text, "143")
+                                                           << destination << "143" << FocusTarget::MaskEntry2;
+    }
+    QTest::newRow("unusable origin literal")
+        << input("abc", "143") << "en_US"
+        << "Please check the Exchange Rate! You entered \r\nabc\r\nOriginal Rate of 3.6727 will be entered." << origin
+        << "3.6727" << FocusTarget::MaskEntry;
+    QTest::newRow("both unusable: origin first")
+        << input("0", "x") << "en_US" << checkRate("0", "3.6727") << origin << "3.6727" << FocusTarget::MaskEntry;
+    QTest::newRow("percent signs stay as typed") << input("%2%1", "143") << "en_US" << checkRate("%2%1", "3.6727")
+                                                 << origin << "3.6727" << FocusTarget::MaskEntry;
+
+    // The box that took the focus last no longer decides which rate is put back.
+    CalcInput focusedOrigin = input("3.6727", "-143");
+    focusedOrigin.rateFromFocused = true;
+    QTest::newRow("origin focused last, destination unusable")
+        << focusedOrigin << "en_US" << checkRate("-143", "143") << destination << "143" << FocusTarget::MaskEntry2;
+    CalcInput focusedDestination = input("zero", "143");
+    focusedDestination.rateToFocused = true;
+    QTest::newRow("destination focused last, origin unusable")
+        << focusedDestination << "en_US" << checkRate("zero", "3.6727") << origin << "3.6727" << FocusTarget::MaskEntry;
+
+    CalcInput german = input("3.6727", "143");
+    german.rateFromDefault = "3,6727";
+    QTest::newRow("de_DE: point decimal is no rate")
+        << german << "de_DE" << checkRate("3.6727", "3,6727") << origin << "3,6727" << FocusTarget::MaskEntry;
+
+    // A usable rate whose leading number is past every tier: the comma ends the leading number.
+    QTest::newRow("de_DE: leading number in no tier")
+        << input("10000000000000,0e-5", "143") << "de_DE" << checkRate("10000000000000,0e-5", "3.6727") << origin
+        << "3.6727" << FocusTarget::List1;
+
+    // Both rates usable, but the quotient runs past the range of a double.
+    QTest::newRow("equivalents overflow") << input("1e-300", "1e12") << "en_US" << checkRate("1e-300", "3.6727")
+                                          << origin << "3.6727" << FocusTarget::MaskEntry;
+}
+
+void TestCalculate::refused()
+{
+    QFETCH(CalcInput, in);
+    QFETCH(QString, localeName);
+    QFETCH(QString, message);
+    QFETCH(RateBox, restore);
+    QFETCH(QString, restoreText);
+    QFETCH(FocusTarget, focus);
+
+    const CalcOutcome out = decideCalculate(in, testLocale(localeName));
+    QCOMPARE(out.message, message);
+    QCOMPARE(out.restore, restore);
+    QCOMPARE(out.restoreText, restoreText);
+    QCOMPARE(out.focus, focus);
+    // The typed text is selected only when its own box takes the focus.
+    QCOMPARE(out.selectFocusedText, focus == FocusTarget::MaskEntry || focus == FocusTarget::MaskEntry2);
+    QVERIFY(!out.fill);
+    QVERIFY(out.column0.isEmpty() && out.column1.isEmpty() && out.column2.isEmpty() && out.column3.isEmpty());
+}
+
+void TestCalculate::fill_data()
+{
+    QTest::addColumn<QString>("originRate");
+    QTest::addColumn<QString>("destinationRate");
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QStringList>("row1");
+    QTest::addColumn<QStringList>("row20");
+
+    QTest::newRow("AED to ALL") << "3.6727"
+                                << "143"
+                                << "en_US" << QStringList{"1", "38.94", "5", "194.68"}
+                                << QStringList{"20", "778.72", "100", "3,893.59"};
+    QTest::newRow("AED to ALL, C") << "3.6727"
+                                   << "143"
+                                   << "C" << QStringList{"1", "38.94", "5", "194.68"}
+                                   << QStringList{"20", "778.72", "100", "3,893.59"};
+    QTest::newRow("AED to ALL, de_DE") << "3,6727"
+                                       << "143"
+                                       << "de_DE" << QStringList{"1", "38,94", "5", "194,68"}
+                                       << QStringList{"20", "778,72", "100", "3.893,59"};
+    QTest::newRow("AED to ALL, fr_FR") << "3,6727"
+                                       << "143"
+                                       << "fr_FR" << QStringList{"1", "38,94", "5", "194,68"}
+                                       << QStringList{"20", "778,72", "100", QStringLiteral("3\u202f893,59")};
+    QTest::newRow("blanks around both rates")
+        << " 3.6727 "
+        << "\t143"
+        << "en_US" << QStringList{"1", "38.94", "5", "194.68"} << QStringList{"20", "778.72", "100", "3,893.59"};
+    QTest::newRow("ALL to AED") << "143"
+                                << "3.6727"
+                                << "en_US" << QStringList{"100", "2.57", "500", "12.84"}
+                                << QStringList{"2,000", "51.37", "10,000", "256.83"};
+    QTest::newRow("tens") << "42"
+                          << "84"
+                          << "en_US" << QStringList{"10", "20.00", "50", "100.00"}
+                          << QStringList{"200", "400.00", "1,000", "2,000.00"};
+    QTest::newRow("thousands") << "4750"
+                               << "9.5"
+                               << "en_US" << QStringList{"1,000", "2.00", "5,000", "10.00"}
+                               << QStringList{"20,000", "40.00", "100,000", "200.00"};
+    QTest::newRow("ten thousands") << "20000"
+                                   << "1"
+                                   << "en_US" << QStringList{"10,000", "0.50", "50,000", "2.50"}
+                                   << QStringList{"200,000", "10.00", "1,000,000", "50.00"};
+    QTest::newRow("hundred thousands") << "100000"
+                                       << "3"
+                                       << "en_US" << QStringList{"100,000", "3.00", "500,000", "15.00"}
+                                       << QStringList{"2,000,000", "60.00", "10,000,000", "300.00"};
+    QTest::newRow("TRL to AED") << "1270000"
+                                << "3.6727"
+                                << "en_US" << QStringList{"1,000,000", "2.89", "5,000,000", "14.46"}
+                                << QStringList{"20,000,000", "57.84", "100,000,000", "289.19"};
+    QTest::newRow("AED to TRL, de_DE") << "3,6727"
+                                       << "1270000"
+                                       << "de_DE" << QStringList{"1", "345.794,65", "5", "1.728.973,23"}
+                                       << QStringList{"20", "6.915.892,94", "100", "34.579.464,70"};
+    QTest::newRow("largest usable rates")
+        << "1e12"
+        << "1e12"
+        << "en_US"
+        << QStringList{"1,000,000,000,000", "1,000,000,000,000.00", "5,000,000,000,000", "5,000,000,000,000.00"}
+        << QStringList{"20,000,000,000,000", "20,000,000,000,000.00", "100,000,000,000,000", "100,000,000,000,000.00"};
+    // The strict reading takes the group separator, the leading number stops at it: tier of 1.
+    QTest::newRow("grouped origin") << "1,000"
+                                    << "150"
+                                    << "en_US" << QStringList{"1", "0.15", "5", "0.75"}
+                                    << QStringList{"20", "3.00", "100", "15.00"};
+    // Samoa's rate under a comma locale: leading number 0, still the lowest tier.
+    QTest::newRow("WST, de_DE") << "0,286"
+                                << "143"
+                                << "de_DE" << QStringList{"1", "500,00", "5", "2.500,00"}
+                                << QStringList{"20", "10.000,00", "100", "50.000,00"};
+    QTest::newRow("ETB, de_DE") << "8,268"
+                                << "143"
+                                << "de_DE" << QStringList{"1", "17,30", "5", "86,48"}
+                                << QStringList{"20", "345,91", "100", "1.729,56"};
+}
+
+void TestCalculate::fill()
+{
+    QFETCH(QString, originRate);
+    QFETCH(QString, destinationRate);
+    QFETCH(QString, localeName);
+    QFETCH(QStringList, row1);
+    QFETCH(QStringList, row20);
+
+    CalcInput in = input(originRate, destinationRate);
+    in.rateFromFocused = true; // no bearing on a calculation
+    const QLocale locale = testLocale(localeName);
+    const CalcOutcome out = decideCalculate(in, locale);
+    QCOMPARE(out.message, QString());
+    QCOMPARE(out.restore, RateBox::None);
+    QCOMPARE(out.focus, FocusTarget::Unchanged);
+    QVERIFY(out.fill);
+    for (const QStringList *column : {&out.column0, &out.column1, &out.column2, &out.column3})
+        QCOMPARE(column->size(), AmountRows);
+    QCOMPARE((QStringList{out.column0[0], out.column1[0], out.column2[0], out.column3[0]}), row1);
+    QCOMPARE((QStringList{out.column0[19], out.column1[19], out.column2[19], out.column3[19]}), row20);
+    QCOMPARE(out.originRate, *ParseStrictNumber(originRate, locale));
+    QCOMPARE(out.destinationRate, *ParseStrictNumber(destinationRate, locale));
+}
+
+void TestCalculate::equivalentsToTheCent_data()
+{
+    QTest::addColumn<QString>("localeName");
+    for (const QString &name : testLocaleNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Over rates of every size, each equivalent reads back as amount x destination / origin to the cent,
+// and the amounts are those of the origin rate's decade.
+void TestCalculate::equivalentsToTheCent()
+{
+    QFETCH(QString, localeName);
+    QLocale locale = testLocale(localeName);
+    QLocale plain = locale; // rate texts as a user types them: no group separators
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+
+    QRandomGenerator random(20260418);
+    for (int i = 0; i < 3000; ++i) {
+        const int decade = random.bounded(-3, 12); // origin from 0.001 up to 10^12
+        const double origin = (1 + random.bounded(8.99)) * std::pow(10.0, decade);
+        const double destination = (1 + random.bounded(8.99)) * std::pow(10.0, random.bounded(-3, 12));
+        CalcInput in = input(plain.toString(origin, 'f', 6), plain.toString(destination, 'f', 6));
+        const CalcOutcome out = decideCalculate(in, locale);
+        QVERIFY2(out.fill, qPrintable(in.originRate + " / " + in.destinationRate + ": " + out.message));
+
+        const double scale = decade >= 1 ? std::pow(10.0, decade) : 1;
+        QCOMPARE(out.column0[0], formatNumber(scale, NumberPattern::Grouped, locale));
+        const double o = *ParseStrictNumber(in.originRate, locale);
+        const double d = *ParseStrictNumber(in.destinationRate, locale);
+        for (int row = 1; row <= AmountRows; ++row) {
+            for (const auto &[amount, text] :
+                 {std::pair{row * scale, out.column1[row - 1]}, std::pair{5 * row * scale, out.column3[row - 1]}}) {
+                const double expected = amount * d / o;
+                QString digits = text;
+                digits.remove(locale.groupSeparator());
+                bool ok = false;
+                const double shown = locale.toDouble(digits, &ok);
+                QVERIFY2(ok, qPrintable(text));
+                // A cent either way of the rounding, and beyond 10^13 the spacing of doubles.
+                const double tolerance = 0.005 + std::fabs(expected) * 4 * DBL_EPSILON;
+                QVERIFY2(std::fabs(shown - expected) <= tolerance,
+                         qPrintable(QStringLiteral("%1 x %2 / %3 shown as %4").arg(amount).arg(d).arg(o).arg(text)));
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCalculate)
+#include "tst_calculate.moc"
