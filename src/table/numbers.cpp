@@ -110,6 +110,8 @@ std::optional<double> ParseStrictNumber(QStringView text, const QLocale &locale)
 
 QString formatNumber(double value, NumberPattern pattern, const QLocale &locale)
 {
+    if (!std::isfinite(value))
+        return {};
     // QLocale::c() leaves out the group separator unless told otherwise; the table always groups.
     QLocale grouping = locale;
     grouping.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);

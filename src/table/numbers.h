@@ -24,6 +24,7 @@ enum class NumberPattern {
 };
 
 // Formats with the locale's group and decimal separators; groups under every locale, C included.
+// Infinities and NaN give the empty text.
 QString formatNumber(double value, NumberPattern pattern, const QLocale &locale = QLocale());
 
 // A catalogue rate (always with ".") in the form the user reads and types under the locale.

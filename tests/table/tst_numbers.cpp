@@ -215,6 +215,9 @@ void TestNumbers::format_data()
                                      << "1,000";
     QTest::newRow("de_DE literal") << 1234567.8 << NumberPattern::LargeMoney << "de_DE"
                                    << "1.234.567,80";
+    QTest::newRow("infinity is no amount") << double(HUGE_VAL) << NumberPattern::Grouped << "en_US" << QString();
+    QTest::newRow("infinity is no money") << double(-HUGE_VAL) << NumberPattern::Money << "en_US" << QString();
+    QTest::newRow("NaN is no money") << std::nan("") << NumberPattern::LargeMoney << "de_DE" << QString();
     QTest::newRow("fr_FR literal") << 1234567.8 << NumberPattern::Money << "fr_FR"
                                    << QStringLiteral("1\u202f234\u202f567,80");
 }
