@@ -1,9 +1,104 @@
 #pragma once
 
+#include "ui/printchart.h"
+
 #include <QMainWindow>
 
+#include <optional>
+
+class CountryList;
+class FlexGrid;
+class QAction;
+class QLabel;
+class QLineEdit;
+class StatusPanels;
+
+// The converter's one window: the two country lists, both sides' currency details and rate boxes,
+// the conversion table and the menu commands.
 class frmconvertDemo : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmconvertDemo(QWidget *parent = nullptr);
+
+    void setHintText(const QString &text);
+
+    // Window-level values the picks leave for Calculate.
+    bool rateFromFocused() const { return RateFromFocused; }
+    bool rateToFocused() const { return RateToFocused; }
+    QString rateFromDefault() const { return RateFromDefault; }
+    QString rateToDefault() const { return RateToDefault; }
+
+    // What Print hands to the chart: the last calculation's rates, or the boxes when none.
+    travamint::ui::ChartData chartData() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    enum class Side { Origin, Destination };
+    struct SideWidgets {
+        CountryList *list;
+        QLabel *code;
+        QLineEdit *rate;
+        QLabel *unit;
+        QLabel *name;
+        int headerCols[2];
+    };
+
+    void buildLayout();
+    void buildMenus();
+    void centreOnScreen();
+    void Load();
+    void AddListItems();
+    void pick(Side side);
+    void lookup(Side side);
+    void List1Clicked() { lookup(Side::Origin); }
+    void List2Clicked() { lookup(Side::Destination); }
+    void FillAmountColumns(const QString &originRate);
+    void setPrintAvailability();
+    void mnuCalculateClick();
+    void mnuPrintClick();
+    void writeColumn(int col, const QStringList &texts);
+    SideWidgets side(Side s) const;
+    travamint::ui::ChartSide chartSide(Side s) const;
+
+    QWidget *fraList = nullptr;
+    QLabel *lblList1 = nullptr;
+    QLabel *lblCodeFrom = nullptr;
+    CountryList *List1 = nullptr;
+    QLabel *lblList2 = nullptr;
+    QLabel *lblCodeTo = nullptr;
+    CountryList *List2 = nullptr;
+    QWidget *Frame1 = nullptr;
+    QLabel *lblTitle1 = nullptr;
+    QLabel *lblUSD1 = nullptr;
+    QLineEdit *MaskEntry = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *lblTitle2 = nullptr;
+    QLabel *lblUSD2 = nullptr;
+    QLineEdit *MaskEntry2 = nullptr;
+    QLabel *Label2 = nullptr;
+    FlexGrid *gridconvert = nullptr;
+    StatusPanels *StatusBar1 = nullptr;
+
+    QAction *mnuCalculate = nullptr;
+    QAction *mnuDatabank = nullptr;
+    QAction *mnuPrint = nullptr;
+    QAction *mnuWandrilHelp = nullptr;
+    QAction *mnuAbout = nullptr;
+    QAction *mnuExit = nullptr;
+
+    bool RateFromFocused = false;
+    bool RateToFocused = false;
+    QString RateFromDefault;
+    QString RateToDefault;
+
+    // The sides as the last completed calculation used them; a pick forgets them.
+    struct Calculated {
+        travamint::ui::ChartSide origin;
+        travamint::ui::ChartSide destination;
+    };
+    std::optional<Calculated> m_calculated;
+    bool m_recentreOnShow = true;
 };

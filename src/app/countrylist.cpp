@@ -1,0 +1,61 @@
+#include "app/countrylist.h"
+
+#include <QFocusEvent>
+
+CountryList::CountryList(QWidget *parent) : QListWidget(parent)
+{
+    setSortingEnabled(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (selectedItems().isEmpty())
+            return;
+        m_pickedByThisPress = true;
+        emit pickRequested();
+    });
+    // The press already picked a new item; only a click on the selected one still needs a pick.
+    connect(this, &QListWidget::clicked, this, [this](const QModelIndex &index) {
+        const bool again = !m_pickedByThisPress && selectionModel()->isSelected(index);
+        m_pickedByThisPress = false;
+        if (again)
+            emit pickRequested();
+    });
+}
+
+QString CountryList::currentText() const
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+QItemSelectionModel::SelectionFlags CountryList::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    // Ctrl+click or Ctrl+Space would leave the list without a country.
+    if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return flags;
+}
+
+void CountryList::focusInEvent(QFocusEvent *event)
+{
+    // Taking the focus makes the first row current; keep nothing current until the user moves,
+    // so that the first arrow key selects the first country rather than the second.
+    const bool hadCurrent = currentIndex().isValid();
+    QListWidget::focusInEvent(event);
+    if (!hadCurrent && selectedItems().isEmpty())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void CountryList::mousePressEvent(QMouseEvent *event)
+{
+    m_pickedByThisPress = false;
+    QListWidget::mousePressEvent(event);
+}
+
+void CountryList::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second click of a double click is not a click of its own.
+    m_pickedByThisPress = true;
+    QListWidget::mouseDoubleClickEvent(event);
+}

@@ -1,0 +1,244 @@
+#include "app/flexgrid.h"
+
+#include "platform/twips.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+using travamint::platform::twips;
+
+namespace {
+
+// Marks a cell whose alignment was set on the cell itself, so that ColAlignment leaves it alone.
+constexpr int CellAlignmentRole = Qt::UserRole + 1;
+
+// Draws the fixed rows as header sections: they are ordinary rows of the table, only styled.
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    explicit FixedRowDelegate(FlexGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.row() >= m_grid->fixedRows()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionHeader header;
+        header.initFrom(m_grid);
+        header.rect = option.rect;
+        header.state |= QStyle::State_Raised;
+        header.orientation = Qt::Horizontal;
+        m_grid->style()->drawControl(QStyle::CE_HeaderSection, &header, painter, m_grid);
+
+        QStyleOptionViewItem text = option;
+        initStyleOption(&text, index);
+        text.backgroundBrush = Qt::NoBrush;
+        text.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        text.palette.setColor(QPalette::Text, m_grid->palette().color(QPalette::ButtonText));
+        m_grid->style()->drawControl(QStyle::CE_ItemViewItem, &text, painter, m_grid);
+    }
+
+private:
+    FlexGrid *m_grid;
+};
+
+// Sizes in pixels from running totals in twips, so rounding never adds up across rows or columns.
+std::vector<int> pixelSizes(const std::vector<double> &twipSizes)
+{
+    std::vector<int> px;
+    double total = 0;
+    for (double t : twipSizes) {
+        px.push_back(twips(total + t) - twips(total));
+        total += t;
+    }
+    return px;
+}
+
+} // namespace
+
+Qt::Alignment FlexGrid::toQt(int code)
+{
+    switch (code) {
+    case AlignLeftTop:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case AlignLeftCenter:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case AlignLeftBottom:
+        return Qt::AlignLeft | Qt::AlignBottom;
+    case AlignCenterTop:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case AlignCenterCenter:
+        return Qt::AlignCenter;
+    case AlignCenterBottom:
+        return Qt::AlignHCenter | Qt::AlignBottom;
+    case AlignRightTop:
+        return Qt::AlignRight | Qt::AlignTop;
+    case AlignRightCenter:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case AlignRightBottom:
+        return Qt::AlignRight | Qt::AlignBottom;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Whatever the frame takes comes off the last column, so the table never needs to scroll.
+    horizontalHeader()->setStretchLastSection(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAutoScroll(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setItemDelegate(new FixedRowDelegate(this));
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (row >= 0 && col >= 0) {
+            m_row = row;
+            m_col = col;
+        }
+    });
+}
+
+void FlexGrid::setRows(int rows)
+{
+    setRowCount(rows);
+    m_rowTwips.resize(std::size_t(rows), m_rowTwips.empty() ? 240.0 : m_rowTwips.back());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            resetItem(r, c);
+    applySizes();
+}
+
+void FlexGrid::setCols(int cols)
+{
+    setColumnCount(cols);
+    m_colTwips.resize(std::size_t(cols), m_colTwips.empty() ? 960.0 : m_colTwips.back());
+    m_colAlignment.resize(std::size_t(cols), AlignGeneral);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < cols; ++c)
+            resetItem(r, c);
+    applySizes();
+}
+
+void FlexGrid::setFixedRows(int rows)
+{
+    m_fixedRows = rows;
+    viewport()->update();
+}
+
+void FlexGrid::setColWidth(int col, double twipsWidth)
+{
+    m_colTwips.at(std::size_t(col)) = twipsWidth;
+    applySizes();
+}
+
+double FlexGrid::colWidth(int col) const
+{
+    return m_colTwips.at(std::size_t(col));
+}
+
+void FlexGrid::setRowHeight(int row, double twipsHeight)
+{
+    m_rowTwips.at(std::size_t(row)) = twipsHeight;
+    applySizes();
+}
+
+double FlexGrid::rowHeight(int row) const
+{
+    return m_rowTwips.at(std::size_t(row));
+}
+
+void FlexGrid::setColAlignment(int col, int code)
+{
+    m_colAlignment.at(std::size_t(col)) = code;
+    for (int r = 0; r < rowCount(); ++r) {
+        QTableWidgetItem *it = cell(r, col);
+        if (!it->data(CellAlignmentRole).isValid())
+            it->setTextAlignment(toQt(code));
+    }
+}
+
+int FlexGrid::colAlignment(int col) const
+{
+    return m_colAlignment.at(std::size_t(col));
+}
+
+void FlexGrid::setCol(int col)
+{
+    m_col = col;
+    setCurrentCell(m_row, m_col, QItemSelectionModel::NoUpdate);
+}
+
+void FlexGrid::setRow(int row)
+{
+    m_row = row;
+    setCurrentCell(m_row, m_col, QItemSelectionModel::NoUpdate);
+}
+
+void FlexGrid::setCellAlignment(int code)
+{
+    QTableWidgetItem *it = cell(m_row, m_col);
+    it->setData(CellAlignmentRole, code);
+    it->setTextAlignment(toQt(code));
+}
+
+int FlexGrid::cellAlignment() const
+{
+    const QTableWidgetItem *it = item(m_row, m_col);
+    const QVariant own = it ? it->data(CellAlignmentRole) : QVariant();
+    return own.isValid() ? own.toInt() : colAlignment(m_col);
+}
+
+void FlexGrid::setText(const QString &text)
+{
+    cell(m_row, m_col)->setText(text);
+}
+
+QString FlexGrid::text() const
+{
+    return textAt(m_row, m_col);
+}
+
+QString FlexGrid::textAt(int row, int col) const
+{
+    const QTableWidgetItem *it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+QTableWidgetItem *FlexGrid::cell(int row, int col)
+{
+    if (!item(row, col))
+        resetItem(row, col);
+    return item(row, col);
+}
+
+void FlexGrid::resetItem(int row, int col)
+{
+    if (item(row, col))
+        return;
+    auto *it = new QTableWidgetItem;
+    // The user reads the table; only the program writes it.
+    it->setFlags(Qt::ItemIsEnabled);
+    it->setTextAlignment(toQt(col < int(m_colAlignment.size()) ? m_colAlignment[std::size_t(col)] : AlignGeneral));
+    setItem(row, col, it);
+}
+
+void FlexGrid::applySizes()
+{
+    const std::vector<int> widths = pixelSizes(m_colTwips);
+    for (int c = 0; c < columnCount() && c < int(widths.size()); ++c)
+        setColumnWidth(c, widths[std::size_t(c)]);
+    const std::vector<int> heights = pixelSizes(m_rowTwips);
+    for (int r = 0; r < rowCount() && r < int(heights.size()); ++r)
+        QTableWidget::setRowHeight(r, heights[std::size_t(r)]);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QTableWidget>
+
+#include <vector>
+
+// A QTableWidget that behaves like the flex grid the table was designed on: every write goes
+// through the current cell (Col, Row, then CellAlignment or Text), sizes are in twips, the first
+// FixedRows rows are real rows drawn as headers, and there are no header sections or scroll bars.
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // The flex grid's alignment codes.
+    enum Alignment {
+        AlignLeftTop = 0,
+        AlignLeftCenter = 1,
+        AlignLeftBottom = 2,
+        AlignCenterTop = 3,
+        AlignCenterCenter = 4,
+        AlignCenterBottom = 5,
+        AlignRightTop = 6,
+        AlignRightCenter = 7,
+        AlignRightBottom = 8,
+        AlignGeneral = 9,
+    };
+    static Qt::Alignment toQt(int code);
+
+    explicit FlexGrid(QWidget *parent = nullptr);
+
+    void setRows(int rows);
+    void setCols(int cols);
+    void setFixedRows(int rows);
+    int fixedRows() const { return m_fixedRows; }
+
+    void setColWidth(int col, double twips);
+    double colWidth(int col) const;
+    void setRowHeight(int row, double twips);
+    double rowHeight(int row) const;
+    void setColAlignment(int col, int code);
+    int colAlignment(int col) const;
+
+    // The current cell.
+    int col() const { return m_col; }
+    int row() const { return m_row; }
+    void setCol(int col);
+    void setRow(int row);
+    void setCellAlignment(int code);
+    int cellAlignment() const;
+    void setText(const QString &text);
+    QString text() const;
+
+    // Any cell, for reading the table as shown.
+    QString textAt(int row, int col) const;
+
+private:
+    QTableWidgetItem *cell(int row, int col);
+    void applySizes();
+    void resetItem(int row, int col);
+
+    int m_col = 0;
+    int m_row = 0;
+    int m_fixedRows = 0;
+    std::vector<double> m_colTwips;
+    std::vector<double> m_rowTwips;
+    std::vector<int> m_colAlignment;
+};

@@ -1,0 +1,82 @@
+#include "app/statuspanels.h"
+
+#include "platform/fonts.h"
+#include "platform/numlock.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+
+using travamint::platform::twips;
+
+namespace {
+
+QLabel *addPanel(QStatusBar *bar, const char *name, double widthTwips, const QString &accessibleName)
+{
+    auto *panel = new QLabel(bar);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFixedWidth(twips(widthTwips));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setFont(travamint::platform::layoutFont(QStringLiteral("Arial"), 8.25));
+    panel->setAccessibleName(accessibleName);
+    bar->addWidget(panel);
+    return panel;
+}
+
+} // namespace
+
+StatusPanels::StatusPanels(QStatusBar *bar, const Texts &texts) : QObject(bar), m_texts(texts)
+{
+    m_num = addPanel(bar, "panelNum", 1440, texts.numName);
+    m_num->setText(texts.num);
+    m_num->setAlignment(Qt::AlignCenter);
+    m_num->setToolTip(texts.numTip);
+    m_date = addPanel(bar, "panelDate", 1440, texts.dateName);
+    m_date->setAlignment(Qt::AlignCenter);
+    m_date->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_hint = addPanel(bar, "panelHint", 6320, texts.hintName);
+    refreshNumLock();
+    qApp->installEventFilter(this);
+}
+
+void StatusPanels::setHintText(const QString &text)
+{
+    m_hint->setText(text);
+}
+
+void StatusPanels::refreshNumLock()
+{
+    // Where the platform cannot tell, the panel stays dimmed rather than claim the key is on.
+    const bool on = travamint::platform::numLockOn().value_or(false);
+    QPalette palette = m_num->parentWidget()->palette();
+    palette.setColor(QPalette::WindowText,
+                     palette.color(on ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    m_num->setPalette(palette);
+    m_num->setProperty("numLockOn", on);
+    m_num->setAccessibleDescription(on ? m_texts.numOn : m_texts.numOff);
+}
+
+bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_NumLock)
+            refreshNumLock();
+        break;
+    case QEvent::ApplicationActivate:
+        refreshNumLock();
+        break;
+    case QEvent::WindowActivate:
+        if (watched == m_num->window())
+            refreshNumLock();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QStatusBar;
+
+// The three panels of the main window's status bar: Num Lock, today's date and the hint text.
+// The Num Lock panel follows the key through an application-wide event filter, as the program
+// keeps no timer of its own.
+class StatusPanels : public QObject {
+    Q_OBJECT
+public:
+    struct Texts {
+        QString num, numTip, numOn, numOff, numName, dateName, hintName;
+    };
+    StatusPanels(QStatusBar *bar, const Texts &texts);
+
+    void setHintText(const QString &text);
+    void refreshNumLock();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Texts m_texts;
+    QLabel *m_num;
+    QLabel *m_date;
+    QLabel *m_hint;
+};
