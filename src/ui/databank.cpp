@@ -1,6 +1,18 @@
 #include "ui/databank.h"
 
+#include <QDesktopServices>
+
 namespace travamint::ui {
-QUrl databankUrl() { return {}; }
-void openDatabank() {}
+
+QUrl databankUrl()
+{
+    return QUrl(QStringLiteral("https://" TRAVAMINT_DATABANK_HOST "/databank.htm"));
+}
+
+void openDatabank()
+{
+    // Whether a browser opened is not ours to report.
+    QDesktopServices::openUrl(databankUrl());
+}
+
 } // namespace travamint::ui

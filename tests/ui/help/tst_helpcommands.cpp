@@ -1,0 +1,151 @@
+#include "platform/messagebox.h"
+#include "testsupport.h"
+#include "ui/databank.h"
+#include "ui/help.h"
+#include "ui/helpviewer/helpfile.h"
+#include "ui/helpviewer/helploader.h"
+#include "urlrecorder.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace travamint;
+
+class tst_HelpCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void helpPathIsPlainConcatenation_data();
+    void helpPathIsPlainConcatenation();
+    void helpPathIsBesideProgram();
+    void helpTopicsOpensOneViewer();
+    void helpFileMissingShowsMessage_data();
+    void helpFileMissingShowsMessage();
+    void databankAsksOncePerChoice();
+
+private:
+    QString m_binDir;
+};
+
+void tst_HelpCommands::initTestCase()
+{
+    failOnQtWarnings();
+    m_binDir = qEnvironmentVariable("TRAVAMINT_BIN_DIR");
+    QVERIFY2(!m_binDir.isEmpty(), "TRAVAMINT_BIN_DIR is not set");
+}
+
+void tst_HelpCommands::helpPathIsPlainConcatenation_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("program folder") << "/opt/travamint/bin"
+                                    << "/opt/travamint/bin/tv.qch";
+    QTest::newRow("root doubles the separator") << "/"
+                                                << "//tv.qch";
+    QTest::newRow("trailing separator kept") << "/opt/travamint/"
+                                             << "/opt/travamint//tv.qch";
+}
+
+void tst_HelpCommands::helpPathIsPlainConcatenation()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(ui::helpFilePathIn(folder), path);
+}
+
+void tst_HelpCommands::helpPathIsBesideProgram()
+{
+    QCOMPARE(ui::helpFilePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/tv.qch"));
+}
+
+void tst_HelpCommands::helpTopicsOpensOneViewer()
+{
+    QMainWindow owner;
+    owner.show();
+    const QString helpFile = m_binDir + QStringLiteral("/tv.qch");
+    ui::showHelpTopicsFrom(&owner, m_binDir, helpFile);
+
+    const auto viewers = [&owner] {
+        return owner.findChildren<QMainWindow *>(QStringLiteral("HelpViewer"), Qt::FindDirectChildrenOnly);
+    };
+    QCOMPARE(viewers().size(), 1);
+    QMainWindow *viewer = viewers().first();
+    QVERIFY(viewer->isVisible());
+    QVERIFY(viewer->isWindow());
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Travamint Help"));
+    // Not modal: the main window stays usable beside it.
+    QVERIFY(!viewer->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    auto *tabs = viewer->findChild<QTabWidget *>(QStringLiteral("helpTabs"));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    // Chosen again, the same window comes back at its contents.
+    tabs->setCurrentIndex(1);
+    viewer->close();
+    ui::showHelpTopicsFrom(&owner, m_binDir, helpFile);
+    QCOMPARE(viewers().size(), 1);
+    QCOMPARE(viewers().first(), viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(tabs->currentIndex(), 0);
+}
+
+void tst_HelpCommands::helpFileMissingShowsMessage_data()
+{
+    QTest::addColumn<bool>("moduleThere");
+    QTest::addColumn<QString>("window"); // the window that shows the message
+    QTest::newRow("viewer, no help file") << true << "HelpViewer";
+    QTest::newRow("no viewer module") << false << "HelpUnavailable";
+}
+
+void tst_HelpCommands::helpFileMissingShowsMessage()
+{
+    QFETCH(bool, moduleThere);
+    QFETCH(QString, window);
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const QString helpFile = empty.filePath(QStringLiteral("tv.qch"));
+    const QString moduleFolder = moduleThere ? m_binDir : empty.path();
+
+    QMainWindow owner;
+    owner.show();
+    for (int choice = 0; choice < 2; ++choice) {
+        ui::showHelpTopicsFrom(&owner, moduleFolder, helpFile);
+        const auto shown = owner.findChildren<QWidget *>(window, Qt::FindDirectChildrenOnly);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first()->isVisible());
+        QCOMPARE(shown.first()->windowTitle(), QStringLiteral("Travamint Help"));
+        auto *message = shown.first()->findChild<QLabel *>(QStringLiteral("helpMessage"));
+        QVERIFY(message);
+        QCOMPARE(message->text(), QStringLiteral("The help file %1 could not be opened.").arg(helpFile));
+        // Said in the window itself, never in a modal box.
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+void tst_HelpCommands::databankAsksOncePerChoice()
+{
+    const QUrl expected(QStringLiteral("https://" TRAVAMINT_DATABANK_HOST "/databank.htm"));
+    QCOMPARE(ui::databankUrl(), expected);
+    QCOMPARE(ui::databankUrl().host(), QStringLiteral(TRAVAMINT_DATABANK_HOST));
+
+    UrlRecorder browser;
+    platform::recordMessages(true);
+    for (int choice = 1; choice <= 3; ++choice) {
+        ui::openDatabank();
+        QCOMPARE(browser.urls.size(), choice);
+        QCOMPARE(browser.urls.last(), expected);
+    }
+    QCOMPARE(platform::takeRecordedMessages(), QStringList());
+    platform::recordMessages(false);
+}
+
+QTEST_MAIN(tst_HelpCommands)
+#include "tst_helpcommands.moc"
