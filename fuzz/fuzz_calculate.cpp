@@ -1,0 +1,111 @@
+// decideCalculate over arbitrary picks, rate texts, saved defaults and focus flags, under en_US, de_DE,
+// fr_FR and C. A decision fills only with two usable rates, and then every equivalent it writes,
+// read back under the locale, is its amount times destination rate over origin rate to the cent; with
+// two usable rates that have a tier it always fills; a box it restores gets that box's saved default.
+
+#include "fuzzsupport.h"
+
+#include "catalogue/catalogue.h"
+#include "table/calculate.h"
+#include "table/tiers.h"
+
+using namespace travamint;
+
+namespace {
+
+QString country(fuzz::Bytes &in, bool fromCatalogue)
+{
+    const QStringList &names = catalogue::countryNames();
+    if (fromCatalogue && !names.isEmpty()) {
+        const std::uint8_t hi = in.u8(), lo = in.u8();
+        return names.at((hi << 8 | lo) % names.size());
+    }
+    return in.text();
+}
+
+// Either arbitrary text or a number written by the locale, as a user would type it.
+QString rateText(fuzz::Bytes &in, bool asNumber, const QLocale &locale)
+{
+    if (!asNumber)
+        return in.text();
+    const double value = fuzz::plausibleNumber(in);
+    const std::uint8_t form = in.u8();
+    QLocale writer = locale;
+    writer.setNumberOptions((form & 1) ? QLocale::OmitGroupSeparator : QLocale::DefaultNumberOptions);
+    return writer.toString(value, 'f', (form >> 1) % 7);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::Bytes in(data, size);
+    const std::uint8_t flags = in.u8();
+    const QLocale &locale = fuzz::localeFor(flags);
+    CalcInput input;
+    input.rateFromFocused = flags & 0x04;
+    input.rateToFocused = !input.rateFromFocused && (flags & 0x08);
+    input.originCountry = country(in, flags & 0x10);
+    input.destinationCountry = country(in, flags & 0x20);
+    input.originRate = rateText(in, flags & 0x40, locale);
+    input.destinationRate = rateText(in, flags & 0x80, locale);
+    input.rateFromDefault = in.text();
+    input.rateToDefault = in.text();
+
+    const CalcOutcome out = decideCalculate(input, locale);
+    const std::string origin = fuzz::utf8(input.originRate), destination = fuzz::utf8(input.destinationRate);
+    const char *where = fuzz::localeName(flags);
+
+    if (out.restore != RateBox::None) {
+        FUZZ_CHECK(!out.fill, "%s: restores a box and fills (\"%s\", \"%s\")", where, origin.c_str(),
+                   destination.c_str());
+        FUZZ_CHECK(!out.message.isEmpty(), "%s: restores a box without a word", where);
+        const QString &saved = out.restore == RateBox::Origin ? input.rateFromDefault : input.rateToDefault;
+        FUZZ_CHECK(out.restoreText == saved, "%s: restores \"%s\" instead of the box's saved rate", where,
+                   fuzz::utf8(out.restoreText).c_str());
+    }
+
+    const std::optional<double> originRate = ParseStrictNumber(input.originRate, locale);
+    const std::optional<double> destinationRate = ParseStrictNumber(input.destinationRate, locale);
+    const bool usable = originRate && destinationRate && isUsableRate(*originRate) && isUsableRate(*destinationRate);
+    const std::optional<AmountTier> tier = FindAmountTier(ParseLeadingNumber(input.originRate));
+
+    if (!out.fill) {
+        const bool readyToFill =
+            input.originCountry != input.destinationCountry && !input.originCountry.isEmpty() && usable && tier;
+        if (readyToFill) {
+            const double largest = amountAt(*tier, 2, AmountRows) * (*destinationRate / *originRate);
+            FUZZ_CHECK(!std::isfinite(largest), "%s: countries differ, rates \"%s\" and \"%s\" usable, yet no fill",
+                       where, origin.c_str(), destination.c_str());
+        }
+        return 0;
+    }
+
+    FUZZ_CHECK(input.originCountry != input.destinationCountry, "%s: fills for one country on both sides", where);
+    FUZZ_CHECK(usable, "%s: fills with the rates \"%s\" and \"%s\"", where, origin.c_str(), destination.c_str());
+    FUZZ_CHECK(out.originRate == *originRate && out.destinationRate == *destinationRate,
+               "%s: fills with %.17g and %.17g, but the boxes read %.17g and %.17g", where, out.originRate,
+               out.destinationRate, *originRate, *destinationRate);
+    FUZZ_CHECK(tier.has_value(), "%s: fills for an origin rate \"%s\" with no tier", where, origin.c_str());
+    const QStringList *columns[] = {&out.column0, &out.column1, &out.column2, &out.column3};
+    for (const QStringList *column : columns)
+        FUZZ_CHECK(column->size() == AmountRows, "%s: a column of %d cells", where, int(column->size()));
+
+    const long double q = (long double)*destinationRate / *originRate;
+    for (int row = 1; row <= AmountRows; ++row) {
+        for (int amountColumn : {0, 2}) {
+            const double amount = amountAt(*tier, amountColumn, row);
+            const QString &amountText = columns[amountColumn]->at(row - 1);
+            const std::optional<double> shownAmount = fuzz::independentReading(amountText, locale);
+            FUZZ_CHECK(shownAmount && *shownAmount == amount, "%s: row %d column %d shows \"%s\" for the amount %.17g",
+                       where, row, amountColumn, fuzz::utf8(amountText).c_str(), amount);
+            const QString &equivalentText = columns[amountColumn + 1]->at(row - 1);
+            const std::optional<double> shown = fuzz::independentReading(equivalentText, locale);
+            const long double exact = amount * q;
+            FUZZ_CHECK(shown && fuzz::withinHalfCent(*shown, exact),
+                       "%s: rates \"%s\" and \"%s\": row %d column %d shows \"%s\" for %.17Lg", where, origin.c_str(),
+                       destination.c_str(), row, amountColumn + 1, fuzz::utf8(equivalentText).c_str(), exact);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,80 @@
+// formatNumber with the three patterns under en_US, de_DE, fr_FR and C. The two money patterns give
+// the same text; every text has the shape of its pattern in the locale's separators; and reading it
+// back without QLocale gives the number to half a cent (to half a unit for the whole-number pattern).
+
+#include "fuzzsupport.h"
+
+#include "table/numbers.h"
+
+#include <QRegularExpression>
+
+using travamint::NumberPattern;
+
+namespace {
+
+// A grouped whole number with optional decimals, in the locale's separators.
+QRegularExpression shapeOf(const QLocale &locale, bool decimals)
+{
+    const QString g = QRegularExpression::escape(locale.groupSeparator());
+    const QString p = QRegularExpression::escape(locale.decimalPoint());
+    const QString minus = QRegularExpression::escape(locale.negativeSign());
+    return QRegularExpression(QStringLiteral("^(%1)?[0-9]{1,3}(%2[0-9]{3})*%3$")
+                                  .arg(minus, g, decimals ? p + QStringLiteral("[0-9]{2}") : QString()));
+}
+
+double valueFrom(fuzz::Bytes &in, std::uint8_t mode)
+{
+    switch (mode % 3) {
+    case 0:
+        return in.rawDouble();
+    case 1:
+        return fuzz::plausibleNumber(in);
+    default:
+        // Whole and half cents, where rounding has to choose.
+        return double(std::int32_t(in.u32())) / ((mode & 4) ? 200.0 : 100.0);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::Bytes in(data, size);
+    const std::uint8_t selector = in.u8();
+    const QLocale &locale = fuzz::localeFor(selector);
+    const double value = valueFrom(in, selector >> 2);
+
+    const QString money = travamint::formatNumber(value, NumberPattern::Money, locale);
+    const QString large = travamint::formatNumber(value, NumberPattern::LargeMoney, locale);
+    const QString whole = travamint::formatNumber(value, NumberPattern::Grouped, locale);
+    const char *where = fuzz::localeName(selector);
+    FUZZ_CHECK(money == large, "%s: %.17g gives \"%s\" and \"%s\"", where, value, fuzz::utf8(money).c_str(),
+               fuzz::utf8(large).c_str());
+    if (!std::isfinite(value))
+        return 0;
+
+    static const QRegularExpression moneyShapes[] = {
+        shapeOf(fuzz::localeFor(0), true), shapeOf(fuzz::localeFor(1), true), shapeOf(fuzz::localeFor(2), true),
+        shapeOf(fuzz::localeFor(3), true)};
+    static const QRegularExpression wholeShapes[] = {
+        shapeOf(fuzz::localeFor(0), false), shapeOf(fuzz::localeFor(1), false), shapeOf(fuzz::localeFor(2), false),
+        shapeOf(fuzz::localeFor(3), false)};
+
+    FUZZ_CHECK(moneyShapes[selector % 4].match(money).hasMatch(), "%s: %.17g gives \"%s\"", where, value,
+               fuzz::utf8(money).c_str());
+    const std::optional<double> moneyBack = fuzz::independentReading(money, locale);
+    FUZZ_CHECK(moneyBack && fuzz::withinHalfCent(*moneyBack, value), "%s: %.17g gives \"%s\", read back %.17g", where,
+               value, fuzz::utf8(money).c_str(), moneyBack ? *moneyBack : NAN);
+
+    // "###,###" shows nothing for a number that rounds to 0; a half may round either way.
+    if (std::fabs(value) < 0.5)
+        FUZZ_CHECK(whole.isEmpty(), "%s: %.17g gives \"%s\"", where, value, fuzz::utf8(whole).c_str());
+    if (std::fabs(value) <= 0.5 && whole.isEmpty())
+        return 0;
+    FUZZ_CHECK(wholeShapes[selector % 4].match(whole).hasMatch(), "%s: %.17g gives \"%s\"", where, value,
+               fuzz::utf8(whole).c_str());
+    const std::optional<double> wholeBack = fuzz::independentReading(whole, locale);
+    FUZZ_CHECK(wholeBack && std::fabs(*wholeBack - value) <= 0.5 + std::fabs(value) * 1e-15, "%s: %.17g gives \"%s\"",
+               where, value, fuzz::utf8(whole).c_str());
+    return 0;
+}
