@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <numeric>
+
 using travamint::platform::twips;
 
 namespace {
@@ -91,8 +94,6 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // Whatever the frame takes comes off the last column, so the table never needs to scroll.
-    horizontalHeader()->setStretchLastSection(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAutoScroll(false);
@@ -107,6 +108,12 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
             m_col = col;
         }
     });
+}
+
+void FlexGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    applySizes();
 }
 
 void FlexGrid::setRows(int rows)
@@ -235,7 +242,11 @@ void FlexGrid::resetItem(int row, int col)
 
 void FlexGrid::applySizes()
 {
-    const std::vector<int> widths = pixelSizes(m_colTwips);
+    std::vector<int> widths = pixelSizes(m_colTwips);
+    // Whatever the frame takes comes off the last column, so the table never needs to scroll.
+    const int spare = viewport()->width() - std::accumulate(widths.begin(), widths.end(), 0);
+    if (!widths.empty() && spare < 0)
+        widths.back() = std::max(1, widths.back() + spare);
     for (int c = 0; c < columnCount() && c < int(widths.size()); ++c)
         setColumnWidth(c, widths[std::size_t(c)]);
     const std::vector<int> heights = pixelSizes(m_rowTwips);

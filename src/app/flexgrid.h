@@ -52,6 +52,9 @@ public:
     // Any cell, for reading the table as shown.
     QString textAt(int row, int col) const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QTableWidgetItem *cell(int row, int col);
     void applySizes();

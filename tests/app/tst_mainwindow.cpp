@@ -1,0 +1,741 @@
+#include "app/frmconvertDemo.h"
+#include "platform/messagebox.h"
+#include "platform/printers.h"
+#include "platform/twips.h"
+#include "table/localesupport.h"
+#include "table/numbers.h"
+#include "testsupport.h"
+#include "ui/databank.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace travamint;
+
+namespace {
+
+// A number text as the spec's examples write it ("3,893.59"), in the current locale's form.
+QString local(const char *text)
+{
+    QString marked = QString::fromLatin1(text);
+    marked.replace(u',', u'G').replace(u'.', u'P');
+    return inLocale(marked, QLocale());
+}
+
+QStringList locals(const QStringList &texts)
+{
+    QStringList out;
+    for (const QString &t : texts)
+        out << local(t.toLatin1().constData());
+    return out;
+}
+
+} // namespace
+
+class tst_MainWindow : public QObject {
+    Q_OBJECT
+
+public slots:
+    void openUrl(const QUrl &url) { m_urls.append(url); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsEmptyWithCommandsDisabled();
+    void menuBar_data();
+    void menuBar();
+    void placesControlsInTwips_data();
+    void placesControlsInTwips();
+    void tableShowsWholeWithoutScrolling();
+    void resizingMovesNothing();
+    void statusBarPanels();
+    void tabOrder();
+
+    void pick_data();
+    void pick();
+    void pickAgainRestoresTheCatalogueRate();
+    void arrowKeysPickEveryItemPassed();
+    void focusFlagsFollowTheRateBoxes();
+    void longNameWrapsInItsHeaderCell();
+    void pickAfterCalculateClearsEquivalents();
+
+    void calculateFillsTheTable_data();
+    void calculateFillsTheTable();
+    void calculateAppliesTheMessageOutcome_data();
+    void calculateAppliesTheMessageOutcome();
+    void chartDataCarriesTheRatesAsUsed();
+    void menuCommandsReachTheirWindows();
+    void exitClosesTheWindow();
+
+private:
+    template <class T> T *child(const char *name) const
+    {
+        T *w = m_window->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+    QListWidget *list(const char *name) const { return child<QListWidget>(name); }
+    QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
+    QTableWidget *grid() const { return child<QTableWidget>("gridconvert"); }
+    QAction *action(const char *name) const { return child<QAction>(name); }
+    QString cell(int row, int col) const
+    {
+        const QTableWidgetItem *it = grid()->item(row, col);
+        return it ? it->text() : QString();
+    }
+    QStringList column(int col) const
+    {
+        QStringList out;
+        for (int r = 1; r <= 20; ++r)
+            out << cell(r, col);
+        return out;
+    }
+    void clickItem(const char *listName, const QString &country);
+    void clickInto(QWidget *w);
+    void verifyNormalPointer() const;
+
+    std::unique_ptr<frmconvertDemo> m_window;
+    int m_probeCalls = 0;
+    std::optional<bool> m_printer = true;
+    QList<QUrl> m_urls;
+};
+
+void tst_MainWindow::initTestCase()
+{
+    failOnQtWarnings();
+    // The second run of this program is meant to read and write numbers the German way.
+    QCOMPARE(QLocale().name(), qEnvironmentVariable("LANG").section(u'.', 0, 0));
+    platform::recordMessages(true);
+}
+
+void tst_MainWindow::init()
+{
+    m_probeCalls = 0;
+    m_printer = true;
+    platform::setPrinterProbe([this] {
+        ++m_probeCalls;
+        return m_printer;
+    });
+    m_window = std::make_unique<frmconvertDemo>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void tst_MainWindow::cleanup()
+{
+    m_window.reset();
+    platform::setPrinterProbe({});
+    const QStringList unexpected = platform::takeRecordedMessages();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'|')));
+}
+
+void tst_MainWindow::clickItem(const char *listName, const QString &country)
+{
+    QListWidget *l = list(listName);
+    const QList<QListWidgetItem *> found = l->findItems(country, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    l->scrollToItem(found.first());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(found.first()).center());
+}
+
+void tst_MainWindow::clickInto(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void tst_MainWindow::verifyNormalPointer() const
+{
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(m_window->cursor().shape() != Qt::WaitCursor);
+}
+
+void tst_MainWindow::startsEmptyWithCommandsDisabled()
+{
+    for (const char *name : {"List1", "List2"}) {
+        QListWidget *l = list(name);
+        QCOMPARE(l->count(), 263);
+        QCOMPARE(l->item(0)->text(), QStringLiteral("Afghanistan"));
+        QCOMPARE(l->item(262)->text(), QStringLiteral("Zimbabwe"));
+        QVERIFY(l->selectedItems().isEmpty());
+        QVERIFY(l->isSortingEnabled());
+        // "&" stands as stored, not as a shortcut marker.
+        QCOMPARE(l->findItems(QStringLiteral("Bosnia & Herzegovina"), Qt::MatchExactly).size(), 1);
+    }
+    for (int i = 0; i < 263; ++i)
+        QCOMPARE(list("List2")->item(i)->text(), list("List1")->item(i)->text());
+
+    for (const char *name : {"lblCodeFrom", "lblCodeTo", "lblTitle1", "lblTitle2", "Label1", "Label2"})
+        QVERIFY2(child<QLabel>(name)->text().isEmpty(), name);
+    for (const char *name : {"MaskEntry", "MaskEntry2"}) {
+        QVERIFY(box(name)->text().isEmpty());
+        QVERIFY(!box(name)->isEnabled());
+        QVERIFY(box(name)->isVisible());
+        QCOMPARE(box(name)->maxLength(), 64);
+    }
+    QCOMPARE(grid()->rowCount(), 21);
+    QCOMPARE(grid()->columnCount(), 4);
+    for (int r = 0; r < 21; ++r)
+        for (int c = 0; c < 4; ++c)
+            QVERIFY(cell(r, c).isEmpty());
+
+    QVERIFY(!m_window->rateFromFocused());
+    QVERIFY(!m_window->rateToFocused());
+    QVERIFY(m_window->rateFromDefault().isEmpty());
+    QVERIFY(m_window->rateToDefault().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), grid());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Travamint"));
+    QVERIFY(!m_window->windowIcon().isNull());
+    verifyNormalPointer();
+
+    // Every control a screen reader meets has a name.
+    const QList<QWidget *> controls = m_window->centralWidget()->findChildren<QWidget *>(Qt::FindChildrenRecursively);
+    for (QWidget *w : controls) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
+            continue;
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+    QCOMPARE(box("MaskEntry")->toolTip(),
+             QStringLiteral("Origin Country Exchange Rate versus 1 USD. Enter changes to Rate here."));
+    QCOMPARE(box("MaskEntry2")->toolTip(),
+             QStringLiteral("Destination Country Exchange Rate versus 1 USD. Enter changes to Rate here."));
+}
+
+void tst_MainWindow::menuBar_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("menu"); // the menu it stands in: "bar" or a menu's objectName
+
+    QTest::newRow("Calculate") << "mnuCalculate"
+                               << "&Calculate" << false << "bar";
+    QTest::newRow("Databank") << "mnuDatabank"
+                              << "Internet &Databank" << true << "bar";
+    QTest::newRow("Print") << "mnuPrint"
+                           << "&Print" << false << "bar";
+    QTest::newRow("Help") << "mnuHelp"
+                          << "&Help" << true << "bar";
+    QTest::newRow("Help Topics") << "mnuWandrilHelp"
+                                 << "&Help Topics" << true << "mnuHelp";
+    QTest::newRow("About") << "mnuAbout"
+                           << "&About Travamint" << true << "mnuHelp";
+    QTest::newRow("Exit") << "mnuExit"
+                          << "E&xit" << true << "bar";
+}
+
+void tst_MainWindow::menuBar()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(QString, menu);
+    QAction *a = action(name.toLatin1().constData());
+    QCOMPARE(a->text(), caption);
+    QCOMPARE(a->isEnabled(), enabled);
+    QVERIFY(a->shortcut().isEmpty());
+    QWidget *container =
+        menu == u"bar" ? static_cast<QWidget *>(m_window->menuBar()) : m_window->findChild<QMenu *>(menu);
+    QVERIFY(container);
+    QVERIFY(container->actions().contains(a));
+
+    const QStringList order{"mnuCalculate", "mnuDatabank", "mnuPrint", "mnuHelp", "mnuExit"};
+    QStringList shown;
+    for (QAction *onBar : m_window->menuBar()->actions())
+        shown << onBar->objectName();
+    QCOMPARE(shown, order);
+}
+
+void tst_MainWindow::placesControlsInTwips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    auto row = [](const char *name, double l, double t, double w, double h) {
+        QTest::newRow(name) << QString::fromLatin1(name) << platform::twipsRect(l, t, w, h);
+    };
+    row("fraList", 90, 30, 3270, 5820);
+    row("lblCodeFrom", 2685, 120, 540, 270);
+    row("lblList2", -15, 2955, 2670, 285);
+    row("List2", 30, 3240, 3195, 2580);
+    row("Frame1", 3315, 15, 6480, 825);
+    row("MaskEntry2", 3960, 375, 990, 345);
+    row("Label2", 4980, 390, 1380, 420);
+    row("gridconvert", 3450, 885, 6120, 4950);
+}
+
+void tst_MainWindow::placesControlsInTwips()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QCOMPARE(child<QWidget>(name.toLatin1().constData())->geometry(), place);
+}
+
+void tst_MainWindow::tableShowsWholeWithoutScrolling()
+{
+    QTableWidget *g = grid();
+    QVERIFY(!g->horizontalHeader()->isVisible());
+    QVERIFY(!g->verticalHeader()->isVisible());
+    QVERIFY(!g->horizontalScrollBar()->isVisible());
+    QVERIFY(!g->verticalScrollBar()->isVisible());
+    const QRect viewport = g->viewport()->rect();
+    for (int r = 0; r < 21; ++r)
+        for (int c = 0; c < 4; ++c)
+            QVERIFY2(viewport.contains(g->visualItemRect(g->item(r, c))),
+                     qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
+    QCOMPARE(g->rowHeight(0), platform::twips(425));
+    QCOMPARE(g->columnWidth(0), platform::twips(1530));
+    // Rounded from running totals: twenty rows of 220 twips, no more.
+    QCOMPARE(g->rowViewportPosition(20) + g->rowHeight(20), platform::twips(4825));
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(g->item(5, c)->textAlignment(), int(Qt::AlignLeft | Qt::AlignBottom));
+    QVERIFY(!(g->item(1, 0)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(g->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+void tst_MainWindow::resizingMovesNothing()
+{
+    QStatusBar *bar = m_window->statusBar();
+    QCOMPARE(bar->objectName(), QStringLiteral("StatusBar1"));
+    QCOMPARE(m_window->width(), platform::twips(9825));
+    QCOMPARE(m_window->height() - m_window->menuBar()->height(), platform::twips(6585));
+    QCOMPARE(bar->height(), platform::twips(375));
+
+    const QRect gridBefore = grid()->geometry();
+    const QRect listBefore = list("List1")->geometry();
+    m_window->resize(m_window->width() + 200, m_window->height() + 150);
+    QTRY_COMPARE(bar->geometry().bottom(), m_window->rect().bottom());
+    QCOMPARE(bar->width(), m_window->width());
+    QCOMPARE(grid()->geometry(), gridBefore);
+    QCOMPARE(list("List1")->geometry(), listBefore);
+}
+
+void tst_MainWindow::statusBarPanels()
+{
+    auto *num = child<QLabel>("panelNum");
+    auto *date = child<QLabel>("panelDate");
+    auto *hint = child<QLabel>("panelHint");
+    QCOMPARE(num->width(), platform::twips(1440));
+    QCOMPARE(date->width(), platform::twips(1440));
+    QCOMPARE(hint->width(), platform::twips(6320));
+    QCOMPARE(num->text(), QStringLiteral("NUM"));
+    QCOMPARE(num->toolTip(), QStringLiteral("Indicates if Num Lock key is on or off"));
+    // The offscreen platform cannot tell the key's state: the panel is dimmed, not claiming "on".
+    QVERIFY(num->palette().color(QPalette::WindowText) != date->palette().color(QPalette::WindowText));
+
+    const QString today = date->text();
+    QCOMPARE(today, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    if (QLocale::system().name() == u"en_US")
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{2}$")).match(today).hasMatch(),
+                 qPrintable(today));
+    else if (QLocale::system().name() == u"de_DE")
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{2}$")).match(today).hasMatch(),
+                 qPrintable(today));
+
+    QVERIFY(hint->text().isEmpty());
+    // The hints are installed on the window: a pointer move over List1 explains the list.
+    QListWidget *l1 = list("List1");
+    QTest::mouseMove(l1->viewport(), l1->viewport()->rect().center());
+    QTRY_COMPARE(hint->text(), QStringLiteral("Choose origin country from this list"));
+}
+
+void tst_MainWindow::tabOrder()
+{
+    auto tabs = [](int n, bool back = false) {
+        QStringList seen;
+        for (int i = 0; i < n; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        return seen;
+    };
+    // The disabled boxes are passed over.
+    QCOMPARE(tabs(3), QStringList({"List2", "List1", "gridconvert"}));
+
+    list("List1")->setCurrentRow(1);
+    list("List2")->setCurrentRow(2);
+    box("MaskEntry2")->setFocus();
+    QCOMPARE(tabs(5), QStringList({"MaskEntry", "gridconvert", "List2", "List1", "MaskEntry2"}));
+    QCOMPARE(tabs(2, true), QStringList({"List1", "List2"}));
+
+    for (const char *name : {"lblList1", "lblCodeFrom", "lblTitle1", "Label1", "lblUSD1", "fraList", "Frame1"})
+        QCOMPARE(child<QWidget>(name)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(m_window->statusBar()->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_MainWindow::pick_data()
+{
+    QTest::addColumn<bool>("origin");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QStringList>("shown");   // code, rate, unit line, name
+    QTest::addColumn<QStringList>("amounts"); // rows 1 and 20 of columns 0 and 2, origin picks only
+    QTest::addColumn<int>("printer");         // 1 installed, 0 none, -1 list unreadable
+
+    const QStringList aed{"AED", "3.6727", "1 Dirham = 100 Fils", "UAE Dirhams"};
+    QTest::newRow("origin, printer") << true << "United Arab Emirates" << aed << QStringList{"1", "20", "5", "100"}
+                                     << 1;
+    QTest::newRow("destination, no printer") << false << "United Arab Emirates" << aed << QStringList{} << 0;
+    QTest::newRow("origin in tier 4, printer list unreadable")
+        << true << "Gold" << QStringList{"XAU", "258.736", "1 OZ", "Gold"}
+        << QStringList{"100", "2,000", "500", "10,000"} << -1;
+    QTest::newRow("origin in tier 3") << true << "Afghanistan"
+                                      << QStringList{"AFA", "4750", "1 Afghani = 100 Puls", "Afghan Afghanis"}
+                                      << QStringList{"1,000", "20,000", "5,000", "100,000"} << 1;
+    QTest::newRow("destination sharing India's entry")
+        << false << "Bhutan-INR" << QStringList{"INR", "46.5", "1 Rupee = 100 Paise", "Indian Rupees"} << QStringList{}
+        << 1;
+}
+
+void tst_MainWindow::pick()
+{
+    QFETCH(bool, origin);
+    QFETCH(QString, country);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, amounts);
+    QFETCH(int, printer);
+    m_printer = printer < 0 ? std::nullopt : std::optional<bool>(printer == 1);
+
+    clickItem(origin ? "List1" : "List2", country);
+
+    QLineEdit *rate = box(origin ? "MaskEntry" : "MaskEntry2");
+    QLineEdit *other = box(origin ? "MaskEntry2" : "MaskEntry");
+    QCOMPARE(child<QLabel>(origin ? "lblCodeFrom" : "lblCodeTo")->text(), shown[0]);
+    QCOMPARE(rate->text(), local(shown[1].toLatin1().constData()));
+    QCOMPARE(child<QLabel>(origin ? "lblTitle1" : "lblTitle2")->text(), shown[2]);
+    QCOMPARE(child<QLabel>(origin ? "Label1" : "Label2")->text(), shown[3]);
+    // The other side stays as it was.
+    QVERIFY(child<QLabel>(origin ? "lblCodeTo" : "lblCodeFrom")->text().isEmpty());
+    QVERIFY(rate->isEnabled());
+    QVERIFY(!other->isEnabled());
+    QCOMPARE(origin ? m_window->rateFromDefault() : m_window->rateToDefault(), rate->text());
+    QVERIFY((origin ? m_window->rateToDefault() : m_window->rateFromDefault()).isEmpty());
+
+    const int first = origin ? 0 : 1;
+    for (int c : {first, first + 2}) {
+        QCOMPARE(cell(0, c), country);
+        QCOMPARE(grid()->item(0, c)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignTop));
+        QVERIFY(cell(0, origin ? c + 1 : c - 1).isEmpty());
+    }
+    QCOMPARE(column(1), QStringList(20, QString()));
+    QCOMPARE(column(3), QStringList(20, QString()));
+    if (amounts.isEmpty()) {
+        QCOMPARE(column(0), QStringList(20, QString()));
+    } else {
+        QCOMPARE(QStringList({cell(1, 0), cell(20, 0), cell(1, 2), cell(20, 2)}), locals(amounts));
+    }
+
+    QCOMPARE(action("mnuCalculate")->isEnabled(), !origin);
+    QCOMPARE(action("mnuPrint")->isEnabled(), printer == 1);
+    QCOMPARE(m_probeCalls, 1); // one click, one pick
+    verifyNormalPointer();
+}
+
+void tst_MainWindow::pickAgainRestoresTheCatalogueRate()
+{
+    clickItem("List1", QStringLiteral("Albania"));
+    QLineEdit *rate = box("MaskEntry");
+    clickInto(rate);
+    rate->selectAll();
+    QTest::keyClicks(rate, QStringLiteral("99"));
+    QCOMPARE(rate->text(), QStringLiteral("99"));
+    QCOMPARE(m_window->rateFromDefault(), QStringLiteral("143"));
+
+    clickItem("List1", QStringLiteral("Albania"));
+    QCOMPARE(rate->text(), QStringLiteral("143"));
+    QCOMPARE(m_probeCalls, 2);
+    // The second click of a double click is no pick of its own.
+    QListWidget *l1 = list("List1");
+    const QPoint onItem = l1->visualItemRect(l1->currentItem()).center();
+    QTest::mouseClick(l1->viewport(), Qt::LeftButton, {}, onItem);
+    QTest::mousePress(l1->viewport(), Qt::LeftButton, {}, onItem);
+    QTest::mouseDClick(l1->viewport(), Qt::LeftButton, {}, onItem);
+    QTest::mouseRelease(l1->viewport(), Qt::LeftButton, {}, onItem);
+    QCOMPARE(m_probeCalls, 3);
+    // Ctrl+click cannot leave the list without a country.
+    QTest::mouseClick(l1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      l1->visualItemRect(l1->currentItem()).center());
+    QCOMPARE(l1->selectedItems().size(), 1);
+    verifyNormalPointer();
+}
+
+void tst_MainWindow::arrowKeysPickEveryItemPassed()
+{
+    QListWidget *l1 = list("List1");
+    QTest::keyClick(grid(), Qt::Key_Tab, Qt::ShiftModifier); // back from the table to List1
+    QCOMPARE(QApplication::focusWidget(), l1);
+    QVERIFY(l1->selectedItems().isEmpty());
+
+    QStringList headers;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(l1, Qt::Key_Down);
+        headers << cell(0, 0);
+    }
+    QCOMPARE(headers, QStringList({"Afghanistan", "Albania", "Algeria"}));
+    QCOMPARE(m_probeCalls, 3);
+    QCOMPARE(child<QLabel>("lblCodeFrom")->text(), QStringLiteral("DZD"));
+    QCOMPARE(m_window->rateFromDefault(), box("MaskEntry")->text());
+    verifyNormalPointer();
+}
+
+void tst_MainWindow::focusFlagsFollowTheRateBoxes()
+{
+    clickItem("List1", QStringLiteral("Albania"));
+    clickItem("List2", QStringLiteral("Algeria"));
+    QVERIFY(!m_window->rateFromFocused());
+    QVERIFY(!m_window->rateToFocused());
+
+    clickInto(box("MaskEntry"));
+    QVERIFY(m_window->rateFromFocused());
+    QVERIFY(!m_window->rateToFocused());
+    clickInto(box("MaskEntry2"));
+    QVERIFY(!m_window->rateFromFocused());
+    QVERIFY(m_window->rateToFocused());
+    // Leaving for a list keeps the record of the last box.
+    clickItem("List1", QStringLiteral("Angola"));
+    QVERIFY(!m_window->rateFromFocused());
+    QVERIFY(m_window->rateToFocused());
+    // The Tab key counts as well as the mouse.
+    box("MaskEntry2")->setFocus();
+    QTest::keyClick(box("MaskEntry2"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box("MaskEntry"));
+    QVERIFY(m_window->rateFromFocused());
+    QVERIFY(!m_window->rateToFocused());
+}
+
+void tst_MainWindow::longNameWrapsInItsHeaderCell()
+{
+    const QString name = QStringLiteral("Holland (The Netherlands)");
+    clickItem("List2", name);
+    QTableWidget *g = grid();
+    QCOMPARE(cell(0, 3), name);
+    QVERIFY(g->wordWrap());
+    const QFontMetrics fm(g->font());
+    const int width = g->columnWidth(3);
+    QVERIFY(fm.horizontalAdvance(name) > width);
+    const QRect wrapped = fm.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap | Qt::AlignHCenter, name);
+    QVERIFY(wrapped.height() > fm.height());
+    QVERIFY(wrapped.height() <= g->rowHeight(0));
+}
+
+void tst_MainWindow::pickAfterCalculateClearsEquivalents()
+{
+    clickItem("List1", QStringLiteral("United Arab Emirates"));
+    clickItem("List2", QStringLiteral("Albania"));
+    action("mnuCalculate")->trigger();
+    QCOMPARE(cell(1, 1), local("38.94"));
+    QVERIFY(m_window->chartData().calculated);
+
+    clickItem("List2", QStringLiteral("Algeria"));
+    QCOMPARE(column(1), QStringList(20, QString()));
+    QCOMPARE(column(3), QStringList(20, QString()));
+    QCOMPARE(cell(20, 2), QStringLiteral("100"));
+    QCOMPARE(cell(0, 0), QStringLiteral("United Arab Emirates"));
+    QCOMPARE(cell(0, 1), QStringLiteral("Algeria"));
+    QVERIFY(!m_window->chartData().calculated);
+
+    action("mnuCalculate")->trigger();
+    clickItem("List1", QStringLiteral("Albania"));
+    QCOMPARE(column(1), QStringList(20, QString()));
+    QCOMPARE(cell(20, 0), local("2,000"));
+    QCOMPARE(cell(20, 2), local("10,000"));
+    QVERIFY(!m_window->chartData().calculated);
+    verifyNormalPointer();
+}
+
+void tst_MainWindow::calculateFillsTheTable_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("row1");
+    QTest::addColumn<QStringList>("row20");
+    QTest::newRow("UAE to Albania") << "United Arab Emirates"
+                                    << "Albania" << QStringList{"1", "38.94", "5", "194.68"}
+                                    << QStringList{"20", "778.72", "100", "3,893.59"};
+    QTest::newRow("Albania to UAE") << "Albania"
+                                    << "United Arab Emirates" << QStringList{"100", "2.57", "500", "12.84"}
+                                    << QStringList{"2,000", "51.37", "10,000", "256.83"};
+}
+
+void tst_MainWindow::calculateFillsTheTable()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, row1);
+    QFETCH(QStringList, row20);
+    clickItem("List1", from);
+    clickItem("List2", to);
+    m_printer = false;
+    action("mnuCalculate")->trigger();
+
+    QCOMPARE(QStringList({cell(1, 0), cell(1, 1), cell(1, 2), cell(1, 3)}), locals(row1));
+    QCOMPARE(QStringList({cell(20, 0), cell(20, 1), cell(20, 2), cell(20, 3)}), locals(row20));
+    for (int c = 0; c < 4; ++c)
+        QVERIFY(!column(c).contains(QString()));
+    QCOMPARE(cell(0, 0), from);
+    QCOMPARE(cell(0, 1), to);
+    // Calculate asks for the printers again.
+    QVERIFY(!action("mnuPrint")->isEnabled());
+    verifyNormalPointer();
+}
+
+void tst_MainWindow::calculateAppliesTheMessageOutcome_data()
+{
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("box");   // the box typed into
+    QTest::addColumn<QString>("typed"); // replaces the box's text
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("restored"); // the box's text afterwards
+    QTest::addColumn<bool>("selected");    // the box has the focus and its text is selected
+
+    QTest::newRow("same country") << "United Arab Emirates"
+                                  << "MaskEntry"
+                                  << "7"
+                                  << "You've picked the same country for Origin and Destination. Please try again."
+                                  << "7" << false;
+    QTest::newRow("blank origin") << "Albania"
+                                  << "MaskEntry"
+                                  << ""
+                                  << "You've left the Origin Country Rate Area blank! The Rate of %1 will be entered "
+                                     "for you."
+                                  << "%1" << false;
+    QTest::newRow("letters as destination rate")
+        << "Albania"
+        << "MaskEntry2"
+        << "abc"
+        << "Please check the Exchange Rate! You entered \r\nabc\r\nOriginal Rate of 143 will be entered."
+        << "143" << true;
+}
+
+void tst_MainWindow::calculateAppliesTheMessageOutcome()
+{
+    QFETCH(QString, to);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, restored);
+    QFETCH(bool, selected);
+    const QString aed = local("3.6727");
+    message.replace(QStringLiteral("%1"), aed);
+    restored.replace(QStringLiteral("%1"), aed);
+
+    clickItem("List1", QStringLiteral("United Arab Emirates"));
+    clickItem("List2", to);
+    QLineEdit *edit = this->box(box.toLatin1().constData());
+    clickInto(edit);
+    edit->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    grid()->setFocus();
+
+    action("mnuCalculate")->trigger();
+    QCOMPARE(platform::takeRecordedMessages(), QStringList{message});
+    QCOMPARE(edit->text(), restored);
+    QCOMPARE(QApplication::focusWidget() == edit, selected);
+    QCOMPARE(edit->selectedText(), selected ? restored : QString());
+    QCOMPARE(column(1), QStringList(20, QString()));
+    verifyNormalPointer();
+}
+
+void tst_MainWindow::chartDataCarriesTheRatesAsUsed()
+{
+    clickItem("List1", QStringLiteral("Ethiopia"));
+    clickItem("List2", QStringLiteral("United States"));
+    QCOMPARE(box("MaskEntry")->text(), local("8.268"));
+
+    ui::ChartData before = m_window->chartData();
+    QVERIFY(!before.calculated);
+    QCOMPARE(before.origin.country, QStringLiteral("Ethiopia"));
+    QCOMPARE(before.origin.rateText, local("8.268"));
+    QVERIFY(before.origin.builtInRate);
+
+    action("mnuCalculate")->trigger();
+    // 1 / 8.268, not 1 / 8268: the German "8,268" is eight point two six eight.
+    QCOMPARE(cell(1, 1), local("0.12"));
+    QCOMPARE(cell(20, 3), local("12.09"));
+    ui::ChartData data = m_window->chartData();
+    QVERIFY(data.calculated);
+    QCOMPARE(data.printed, QDate::currentDate());
+    QCOMPARE(data.origin.code, QStringLiteral("ETB"));
+    QCOMPARE(data.origin.rateText, local("8.268"));
+    QCOMPARE(ParseStrictNumber(data.origin.rateText).value_or(0), 8.268);
+    QVERIFY(data.origin.builtInRate);
+    QCOMPARE(data.destination.country, QStringLiteral("United States"));
+    QCOMPARE(data.destination.code, QStringLiteral("USD"));
+    QCOMPARE(data.destination.rateText, QStringLiteral("1"));
+    for (int r = 0; r < 21; ++r)
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(data.cells[std::size_t(r)][std::size_t(c)], cell(r, c));
+
+    // A typed rate charts as typed; typing alone does not change what was calculated.
+    QLineEdit *dest = box("MaskEntry2");
+    clickInto(dest);
+    dest->selectAll();
+    QTest::keyClicks(dest, local("1.5"));
+    QCOMPARE(m_window->chartData().destination.rateText, QStringLiteral("1"));
+    action("mnuCalculate")->trigger();
+    data = m_window->chartData();
+    QCOMPARE(data.destination.rateText, local("1.5"));
+    QVERIFY(!data.destination.builtInRate);
+    QVERIFY(data.origin.builtInRate);
+    QCOMPARE(cell(1, 1), local("0.18"));
+}
+
+void tst_MainWindow::menuCommandsReachTheirWindows()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+    m_urls.clear();
+    action("mnuDatabank")->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(m_urls, QList<QUrl>{ui::databankUrl()});
+
+    // About and Print open modal windows; each closes here as soon as it shows.
+    clickItem("List1", QStringLiteral("Albania"));
+    for (const char *name : {"mnuAbout", "mnuPrint"}) {
+        bool shown = false;
+        QString seenName;
+        QWidget *seenOwner = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            shown = true;
+            seenName = modal->objectName();
+            seenOwner = modal->parentWidget();
+            modal->close();
+        });
+        action(name)->trigger();
+        QVERIFY2(shown, name);
+        if (qstrcmp(name, "mnuAbout") == 0)
+            QCOMPARE(seenName, QStringLiteral("AboutROVA"));
+        else
+            QCOMPARE(seenOwner, m_window.get());
+    }
+    verifyNormalPointer();
+}
+
+void tst_MainWindow::exitClosesTheWindow()
+{
+    action("mnuExit")->trigger();
+    QVERIFY(!m_window->isVisible());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
