@@ -114,12 +114,12 @@ public:
         return platform::layoutFont(QStringLiteral("Arial"), points, bold, italic);
     }
 
-    // Breaks text into at most maxLines lines of the width, eliding the rest into the last one.
+    // Breaks text at blanks into at most maxLines lines of the width, eliding what still does not fit.
     QStringList wrap(const QString &text, const QFont &font, double width, int maxLines) const
     {
         QTextLayout layout(text, font, m_device);
         QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
         layout.beginLayout();
         QStringList lines;
@@ -132,7 +132,8 @@ public:
                 lines << metrics(font).elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
                 break;
             }
-            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+            lines << metrics(font).elidedText(text.mid(line.textStart(), line.textLength()).trimmed(), Qt::ElideRight,
+                                              width);
         }
         layout.endLayout();
         return lines;
@@ -283,7 +284,8 @@ TableFit fitTable(const Painter &d, const ChartData &data, double width, double 
             natural[c] = 2 * pad;
             for (std::size_t r = 1; r < data.cells.size(); ++r)
                 natural[c] = std::max(natural[c], m.horizontalAdvance(plainText(data.cells[r][c])) + 2 * pad);
-            fit.widths[c] = std::max(natural[c], minWidth);
+            natural[c] = std::max(natural[c], minWidth);
+            fit.widths[c] = natural[c];
             total += fit.widths[c];
         }
         fit.points = points;
@@ -293,12 +295,26 @@ TableFit fitTable(const Painter &d, const ChartData &data, double width, double 
             return fit;
         }
     }
-    // Still too wide at the smallest legible size: share the width out and elide.
-    double total = 0;
-    for (double n : natural)
-        total += n;
+    // Still too wide at the smallest legible size: columns that fit keep their width, the widest share
+    // what is left and elide.
+    std::array<bool, 4> settled{};
+    double left = width;
+    int open = 4;
+    for (bool changed = true; changed && open > 0;) {
+        changed = false;
+        for (int c = 0; c < 4; ++c) {
+            if (!settled[c] && natural[c] <= left / open) {
+                fit.widths[c] = natural[c];
+                settled[c] = true;
+                left -= natural[c];
+                --open;
+                changed = true;
+            }
+        }
+    }
     for (int c = 0; c < 4; ++c)
-        fit.widths[c] = natural[c] * width / total;
+        if (!settled[c])
+            fit.widths[c] = left / open;
     return fit;
 }
 

@@ -68,6 +68,12 @@ QString run(const QString &program, const QStringList &args)
 struct Word {
     QString text;
     QRectF box; // millimetres from the paper's top-left
+
+    // Liberation Sans reaches 0.905 em above the baseline and 0.212 em below it.
+    double em() const { return box.height() / 1.117; }
+    double baseline() const { return box.top() + 0.905 * em(); }
+    // Where the capitals and digits stand: neighbouring table rows may share line boxes, never this.
+    QRectF inked() const { return QRectF(box.left(), baseline() - 0.716 * em(), box.width(), 0.716 * em()); }
 };
 
 QList<Word> words(const QString &pdf)
@@ -90,13 +96,11 @@ QList<Word> words(const QString &pdf)
 // boxes rather than from pdftotext's column guessing, which splits a tight table unpredictably.
 QStringList lines(const QList<Word> &all)
 {
-    // Liberation Sans reaches 0.905 em above the baseline and 0.212 em below it.
-    const auto baseline = [](const Word &w) { return w.box.top() + w.box.height() * 0.905 / 1.117; };
     QStringList found;
     for (const Word &w : all) {
         QList<Word> line;
         for (const Word &other : all)
-            if (qAbs(baseline(other) - baseline(w)) < 0.25)
+            if (qAbs(other.baseline() - w.baseline()) < 0.25)
                 line << other;
         std::sort(line.begin(), line.end(), [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
         QStringList texts;
@@ -284,16 +288,22 @@ private slots:
         QTest::newRow("long names") << QPageSize(QPageSize::A4) << names << wide
                                     << QStringList{"South Georgia", "Saint Vincent", "…"};
 
-        ChartData numbers = chart("Vietnam", "VND", "0.5", "Utopia", "UTO", "999999999", 0);
-        for (int k = 1; k <= 20; ++k) {
-            numbers.cells[k][0] = QLocale(QLocale::English).toString(k * 100000);
-            numbers.cells[k][1] = formatted(k * 100000 * 2e9);
-            numbers.cells[k][2] = QLocale(QLocale::English).toString(5 * k * 100000);
-            numbers.cells[k][3] = formatted(5 * k * 100000 * 2e9);
-        }
-        numbers.calculated = true;
-        QTest::newRow("wide numbers") << QPageSize(QPageSize::A4) << numbers << wide
-                                      << QStringList{"200,000,000,000,000.00", "20,000,000,000,000,000.00"};
+        // Typed rates far apart make long equivalents: the table's type shrinks to keep them whole,
+        // and only beyond its smallest size are they cut short, visibly.
+        const auto tierOne = [](double quotient) {
+            ChartData d = chart("Vietnam", "VND", "0.5", "Utopia", "UTO", "999999999", 0);
+            const QLocale english(QLocale::English);
+            for (int k = 1; k <= 20; ++k) {
+                d.cells[k] = {english.toString(k * 100000), formatted(k * 100000 * quotient),
+                              english.toString(5 * k * 100000), formatted(5 * k * 100000 * quotient)};
+            }
+            d.calculated = true;
+            return d;
+        };
+        QTest::newRow("wide numbers") << QPageSize(QPageSize::A4) << tierOne(2e10) << wide
+                                      << QStringList{"2,000,000,000,000,000.00", "200,000,000,000,000,000.00"};
+        QTest::newRow("absurd numbers") << QPageSize(QPageSize::A4) << tierOne(1e40) << wide
+                                        << QStringList{"10,000,000", "…"};
 
         ChartData empty = chart("Albania", "ALL", "143", QString(), QString(), QString(), 0);
         QTest::newRow("no destination") << QPageSize(QPageSize::A4) << empty << wide
@@ -324,6 +334,14 @@ private slots:
             QVERIFY2(
                 inside.contains(w.box),
                 qPrintable(QString("\"%1\" at %2, %3 mm leaves the card").arg(w.text).arg(w.box.x()).arg(w.box.y())));
+
+        for (qsizetype i = 0; i < text.words.size(); ++i)
+            for (qsizetype j = i + 1; j < text.words.size(); ++j) {
+                const Word &a = text.words[i];
+                const Word &b = text.words[j];
+                QVERIFY2(!a.inked().intersects(b.inked()),
+                         qPrintable(QString("\"%1\" runs into \"%2\"").arg(a.text, b.text)));
+            }
 
         // Only the cut and fold marks reach beyond the card, and not far.
         const QRectF ink = inkMm(pdf, m_dir.path());
