@@ -72,6 +72,8 @@ AboutROVA::AboutROVA(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("AboutROVA"));
     makeFixedDialog(this, 5655, 3630);
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25, true, true));
+    // The main window's grey, on which the separator's white line reads as etched.
+    setColours(this, Qt::black, QColor(192, 192, 192));
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));

@@ -37,7 +37,7 @@ public:
             {QStringLiteral("lblUSD2"), QString()},
         };
     }
-    static QString copyright() { return tr("Travamint \u00a9 2026 the Travamint developers. All rights reserved."); }
+    static QString copyright() { return tr("Travamint \u00a9 2026 the Travamint developers"); }
 };
 
 // Watches the listed controls (and the viewports that receive an item view's pointer events) and
