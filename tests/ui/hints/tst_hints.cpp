@@ -14,10 +14,20 @@
 
 #include <memory>
 
+#ifdef TRAVAMINT_REAL_WINDOW
+#include "app/frmconvertDemo.h"
+#endif
+
 using travamint::platform::twipsRect;
 
 namespace {
 
+#ifdef TRAVAMINT_REAL_WINDOW
+std::unique_ptr<QMainWindow> makeWindow()
+{
+    return std::make_unique<frmconvertDemo>();
+}
+#else
 // A stand-in for the main window: the controls the hints speak of, by name, at their places.
 std::unique_ptr<QMainWindow> makeWindow()
 {
@@ -66,6 +76,7 @@ std::unique_ptr<QMainWindow> makeWindow()
     window->resize(twipsRect(0, 0, 9825, 6585).size());
     return window;
 }
+#endif
 
 } // namespace
 
@@ -92,10 +103,18 @@ class tst_Hints : public QObject {
         }
         if (auto *view = qobject_cast<QAbstractScrollArea *>(target); view && part.isEmpty())
             target = view->viewport(), *at = target->rect().center();
-        if (auto *table = qobject_cast<QTableView *>(target); table && part == QLatin1String("header"))
-            target = table->horizontalHeader()->viewport(), *at = target->rect().center();
+        // The header row is a header view, or the table's first row drawn as one.
+        if (auto *table = qobject_cast<QTableView *>(target); table && part == QLatin1String("header")) {
+            if (table->horizontalHeader()->isVisible())
+                target = table->horizontalHeader()->viewport(), *at = target->rect().center();
+            else
+                target = table->viewport(), *at = table->visualRect(table->model()->index(0, 0)).center();
+        }
         return target;
     }
+
+    // The real window's hint panel; the stand-in has none.
+    QLabel *panel() const { return m_window->findChild<QLabel *>(QStringLiteral("panelHint")); }
 
     void moveOver(const QString &name, const QString &part = QString(), QPoint nudge = QPoint())
     {
@@ -110,12 +129,20 @@ private slots:
     {
         failOnQtWarnings();
         m_window = makeWindow();
+        // On the real window this watches alongside the window's own hints, so both can be compared.
         travamint::ui::installHints(m_window.get(), [this](const QString &text) { m_written << text; });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+#ifdef TRAVAMINT_REAL_WINDOW
+        QVERIFY(panel());
+        QCOMPARE(panel()->text(), QString());
+#endif
     }
 
-    void init() { m_written.clear(); }
+    void init()
+    {
+        m_written.clear();
+    }
 
     void copyrightNamesTheProduct()
     {
@@ -184,6 +211,8 @@ private slots:
         QFETCH(QString, expected);
         moveOver(control, part);
         QCOMPARE(m_written, QStringList{expected});
+        if (panel())
+            QCOMPARE(panel()->text(), expected);
         moveOver(control, part, QPoint(1, 1));
         QCOMPARE(m_written, QStringList({expected, expected}));
     }
@@ -226,6 +255,8 @@ private slots:
         moveOver(silent, part);
         moveOver(silent, part, QPoint(1, 1));
         QCOMPARE(m_written.size(), 1);
+        if (panel())
+            QCOMPARE(panel()->text(), m_written.constLast());
     }
 
     // Straight from a label onto the background: the container's own area speaks, its child does not.
