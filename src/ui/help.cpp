@@ -32,6 +32,8 @@ void showHelpUnavailable(QWidget *owner, const QString &helpFile)
         message->setTextFormat(Qt::PlainText);
         message->setWordWrap(true);
         message->setMargin(12);
+        // Room for a path on one line in the common case.
+        message->setMinimumWidth(420);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
         buttons->setObjectName(QStringLiteral("helpMessageButtons"));
         buttons->button(QDialogButtonBox::Close)->setAccessibleName(buttons->button(QDialogButtonBox::Close)->text());

@@ -16,11 +16,14 @@
 #include <QHelpSearchResultWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace travamint::ui {
 
@@ -118,6 +121,7 @@ HelpViewer::HelpViewer(const QString &helpFile, QWidget *owner) : QMainWindow(ow
         buildHelpUi();
     else
         buildMessageUi();
+    placeOver(owner);
 }
 
 HelpViewer::~HelpViewer()
@@ -196,6 +200,7 @@ void HelpViewer::buildHelpUi()
 
     auto *bar = named(addToolBar(t.toolBar), QStringLiteral("helpToolBar"), t.toolBar);
     bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto *back =
         bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), t.back, m_browser, &QTextBrowser::backward);
     back->setShortcut(QKeySequence::Back);
@@ -234,6 +239,19 @@ void HelpViewer::buildMessageUi()
     message->setMargin(24);
     setCentralWidget(message);
     resize(460, 160);
+}
+
+void HelpViewer::placeOver(QWidget *owner)
+{
+    if (!owner || !owner->screen())
+        return;
+    // Centred on the main window, and wholly on its screen where it fits.
+    const QRect area = owner->screen()->availableGeometry();
+    QRect frame(QPoint(), size());
+    frame.moveCenter(owner->frameGeometry().center());
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    move(frame.topLeft());
 }
 
 void HelpViewer::showContents()

@@ -46,6 +46,7 @@ private:
     bool openHelp();
     void buildHelpUi();
     void buildMessageUi();
+    void placeOver(QWidget *owner);
     void showFirstPage();
 
     QString m_helpFile;

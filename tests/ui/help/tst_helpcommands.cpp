@@ -11,9 +11,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace travamint;
 
@@ -95,6 +97,14 @@ void tst_HelpCommands::helpTopicsOpensOneViewer()
     QCOMPARE(viewers().first(), viewer);
     QVERIFY(viewer->isVisible());
     QCOMPARE(tabs->currentIndex(), 0);
+
+    // Closing the main window ends the program even with help still open.
+    // The application says so only from its event loop, so run one, with a watchdog.
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, &owner, &QWidget::close);
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(lastClosed.count(), 1);
 }
 
 void tst_HelpCommands::helpFileMissingShowsMessage_data()
