@@ -53,10 +53,10 @@ void StatusPanels::refreshNumLock()
     // Where the platform cannot tell, the panel stays dimmed rather than claim the key is on.
     const bool on = travamint::platform::numLockOn().value_or(false);
     QPalette palette = m_num->parentWidget()->palette();
-    palette.setColor(QPalette::WindowText,
-                     palette.color(on ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    // The classic grey of dimmed text: still readable on the grey bar, unlike the style's own.
+    if (!on)
+        palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
     m_num->setPalette(palette);
-    m_num->setProperty("numLockOn", on);
     m_num->setAccessibleDescription(on ? m_texts.numOn : m_texts.numOff);
 }
 

@@ -201,7 +201,7 @@ void tst_MainWindow::startsEmptyWithCommandsDisabled()
     QVERIFY(m_window->rateToDefault().isEmpty());
     QCOMPARE(QApplication::focusWidget(), grid());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Travamint"));
-    QVERIFY(!m_window->windowIcon().isNull());
+    QVERIFY(!m_window->windowIcon().pixmap(32, 32).isNull());
     verifyNormalPointer();
 
     // Every control a screen reader meets has a name.
