@@ -68,7 +68,8 @@ fi
 mkdir -p "$outdir"
 import -display "$DISPLAY" -window root "$outdir/realwindow.png" && echo "screenshot: $outdir/realwindow.png"
 
-if [ -s "$work/stderr" ]; then
+startup_bytes=$(wc -c <"$work/stderr")
+if [ "$startup_bytes" -gt 0 ]; then
     fail "the program printed at start-up:"
     cat "$work/stderr"
 fi
@@ -85,9 +86,9 @@ else
     app_pid=
     [ "$status" -eq 0 ] || fail "the program ended with status $status after Exit"
 fi
-if [ -s "$work/stderr" ] && [ "$failures" -eq 0 ]; then
+if [ -s "$work/stderr" ] && [ "$(wc -c <"$work/stderr")" -gt "$startup_bytes" ]; then
     fail "the program printed while closing:"
-    cat "$work/stderr"
+    tail -c +$((startup_bytes + 1)) "$work/stderr"
 fi
 
 [ "$failures" -eq 0 ] || { echo "$failures real-window check(s) failed"; exit 1; }
