@@ -1,6 +1,8 @@
 #include "ui/chartpreview.h"
 
+#include <QAction>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 
 namespace travamint::ui {
 
@@ -12,6 +14,12 @@ ChartPreview::ChartPreview(QWidget *owner) : QPrintPreviewDialog(&m_printer, own
     m_printer.setDocName(tr("Travamint chart"));
     connect(this, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter *target) { renderChart(target, m_data); });
+
+    // The card is small on a whole page: open wide enough to read it, at the page's full width.
+    const QSize room = screen() ? screen()->availableSize() * 0.85 : QSize(960, 760);
+    resize(room.boundedTo(QSize(960, 760)));
+    if (auto *fitWidth = findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
 }
 
 ChartPreview *ChartPreview::of(QWidget *owner)
