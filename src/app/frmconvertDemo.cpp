@@ -143,6 +143,11 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(texts().caption);
     setWindowIcon(QIcon(QStringLiteral(":/travamint.svg")));
     setColour(this, QPalette::Window, Grey);
+    // The style's disabled grey vanishes on this background; Calculate and Print start disabled.
+    QPalette dimmed = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dimmed.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    setPalette(dimmed);
     setAutoFillBackground(true);
     buildMenus();
     buildLayout();
