@@ -9,11 +9,11 @@
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QSvgRenderer>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace travamint::ui {
@@ -38,11 +38,12 @@ public:
     const QString notCalculated = tr("Equivalents not calculated yet");
 };
 
+constexpr double kBodyPoints = 6.0; // the table's largest type size; it shrinks for wide numbers
+
 // Card geometry, in millimetres.
 constexpr double kPanelW = 85.0;
 constexpr double kPanelH = 55.0;
-constexpr double kBodyPoints = 6.0; // the table's largest size; it shrinks for wide numbers
-constexpr double kMargin = 6.0;     // printable corner to card: room for the cut marks
+constexpr double kMargin = 6.0; // printable corner to card: room for the cut marks
 constexpr double kMarkGap = 1.0;
 constexpr double kMarkLen = 3.0;
 
@@ -76,7 +77,8 @@ Placement placeCard(const QSizeF &area)
     return p;
 }
 
-// The printable area in millimetres, and where it starts in the painter's coordinates.
+// The printable area in millimetres, and where it starts in the painter's coordinates. A full-page
+// printer paints from the paper's corner, but its margins still say where ink can go.
 struct PrintableArea {
     QRectF onPaper;
     QPointF deviceOrigin;
@@ -84,10 +86,11 @@ struct PrintableArea {
 
 PrintableArea printableArea(const QPagedPaintDevice *device)
 {
-    const QRectF paint = device->pageLayout().paintRect(QPageLayout::Millimeter);
-    const auto *printer = dynamic_cast<const QPrinter *>(device);
-    const bool fromPaperCorner = printer && printer->fullPage();
-    return {paint, fromPaperCorner ? paint.topLeft() : QPointF()};
+    const QPageLayout layout = device->pageLayout();
+    const QRectF printable =
+        layout.fullRect(QPageLayout::Millimeter).marginsRemoved(layout.margins(QPageLayout::Millimeter));
+    const bool fromPaperCorner = layout.mode() == QPageLayout::FullPageMode;
+    return {printable, fromPaperCorner ? printable.topLeft() : QPointF()};
 }
 
 // Typed text is drawn as it stands; only control characters would upset a one-line layout.

@@ -8,12 +8,15 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using travamint::ui::ChartData;
 
@@ -154,14 +157,27 @@ QRectF inkMm(const QString &pdf, const QString &dir)
     return QRectF(box.x() * mmPerPx, box.y() * mmPerPx, box.width() * mmPerPx, box.height() * mmPerPx);
 }
 
+enum class Device { Writer, Printer, FullPagePrinter };
+
 QString render(const ChartData &data, const QString &pdf, const QPageSize &page = QPageSize(QPageSize::A4),
-               QRectF *card = nullptr)
+               QRectF *card = nullptr, Device kind = Device::Writer)
 {
-    QPdfWriter writer(pdf);
-    writer.setPageSize(page);
+    std::unique_ptr<QPagedPaintDevice> device;
+    if (kind == Device::Writer) {
+        device = std::make_unique<QPdfWriter>(pdf);
+    } else {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        // Margins the writer lacks, so that a painter starting at the paper's corner would show.
+        printer->setPageMargins(QMarginsF(12, 15, 12, 15), QPageLayout::Millimeter);
+        printer->setFullPage(kind == Device::FullPagePrinter);
+        device = std::move(printer);
+    }
+    device->setPageSize(page);
     if (card)
-        *card = travamint::ui::chartRectMm(&writer);
-    travamint::ui::renderChart(&writer, data);
+        *card = travamint::ui::chartRectMm(device.get());
+    travamint::ui::renderChart(device.get(), data);
     return pdf;
 }
 
@@ -272,21 +288,27 @@ private slots:
         QTest::addColumn<ChartData>("data");
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<Device>("device");
 
         const QSizeF wide(170, 55);
         const QSizeF tall(85, 110);
         const ChartData filled = uaeToAlbania();
-        QTest::newRow("A4") << QPageSize(QPageSize::A4) << filled << wide << QStringList{"3,893.59"};
-        QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << filled << wide << QStringList{"3,893.59"};
-        QTest::newRow("A6 stacks the panels")
-            << QPageSize(QPageSize::A6) << filled << tall << QStringList{"3,893.59", "1 USD = 3.6727 AED"};
+        QTest::newRow("A4") << QPageSize(QPageSize::A4) << filled << wide << QStringList{"3,893.59"} << Device::Writer;
+        QTest::newRow("printer") << QPageSize(QPageSize::A4) << filled << wide << QStringList{"3,893.59"}
+                                 << Device::Printer;
+        QTest::newRow("printer, full page")
+            << QPageSize(QPageSize::A4) << filled << wide << QStringList{"3,893.59"} << Device::FullPagePrinter;
+        QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << filled << wide << QStringList{"3,893.59"}
+                                << Device::Writer;
+        QTest::newRow("A6 stacks the panels") << QPageSize(QPageSize::A6) << filled << tall
+                                              << QStringList{"3,893.59", "1 USD = 3.6727 AED"} << Device::Writer;
 
         ChartData names = chart("South Georgia and the South Sandwich Islands", "GBP", "0.6",
                                 "Saint Vincent and "
                                 "the Grenadines, with a name typed far too long to fit any card at all, and more",
                                 "XCD", "2.7", 2.7 / 0.6);
         QTest::newRow("long names") << QPageSize(QPageSize::A4) << names << wide
-                                    << QStringList{"South Georgia", "Saint Vincent", "…"};
+                                    << QStringList{"South Georgia", "Saint Vincent", "…"} << Device::Writer;
 
         // Typed rates far apart make long equivalents: the table's type shrinks to keep them whole,
         // and only beyond its smallest size are they cut short, visibly.
@@ -301,13 +323,14 @@ private slots:
             return d;
         };
         QTest::newRow("wide numbers") << QPageSize(QPageSize::A4) << tierOne(2e10) << wide
-                                      << QStringList{"2,000,000,000,000,000.00", "200,000,000,000,000,000.00"};
+                                      << QStringList{"2,000,000,000,000,000.00", "200,000,000,000,000,000.00"}
+                                      << Device::Writer;
         QTest::newRow("absurd numbers") << QPageSize(QPageSize::A4) << tierOne(1e40) << wide
-                                        << QStringList{"10,000,000", "…"};
+                                        << QStringList{"10,000,000", "…"} << Device::Writer;
 
         ChartData empty = chart("Albania", "ALL", "143", QString(), QString(), QString(), 0);
         QTest::newRow("no destination") << QPageSize(QPageSize::A4) << empty << wide
-                                        << QStringList{"Not chosen yet", "1 USD = 143 ALL"};
+                                        << QStringList{"Not chosen yet", "1 USD = 143 ALL"} << Device::Writer;
     }
 
     void chartStaysOnTheCard()
@@ -316,8 +339,9 @@ private slots:
         QFETCH(ChartData, data);
         QFETCH(QSizeF, size);
         QFETCH(QStringList, shown);
+        QFETCH(Device, device);
         QRectF card;
-        const QString pdf = render(data, m_dir.filePath("card.pdf"), page, &card);
+        const QString pdf = render(data, m_dir.filePath("card.pdf"), page, &card, device);
 
         QCOMPARE(card.size(), size);
         // At the top-left of the page, clear of the paper's edge.
@@ -389,6 +413,7 @@ private:
 };
 
 Q_DECLARE_METATYPE(ChartData)
+Q_DECLARE_METATYPE(Device)
 
 QTEST_MAIN(TestPrintChart)
 #include "tst_printchart.moc"
