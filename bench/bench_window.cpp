@@ -1,0 +1,155 @@
+// Timings of the main window's table work on the real frmconvertDemo, offscreen: a pick on either
+// side with all its cell writes, one Calculate, a walk with the Down arrow through every origin,
+// and the wallet chart rendered into a PDF.
+
+#include "app/frmconvertDemo.h"
+#include "platform/messagebox.h"
+#include "ui/printchart.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPdfWriter>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+frmconvertDemo *g_window = nullptr;
+
+QListWidget *list(const char *name)
+{
+    return g_window->findChild<QListWidget *>(QLatin1String(name));
+}
+
+int rowOf(QListWidget *l, const QString &country)
+{
+    const QList<QListWidgetItem *> found = l->findItems(country, Qt::MatchExactly);
+    return found.isEmpty() ? -1 : l->row(found.first());
+}
+
+QString label(const char *name)
+{
+    return g_window->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+void calculate()
+{
+    g_window->findChild<QAction *>(QStringLiteral("mnuCalculate"))->trigger();
+}
+
+// Picks alternate between two countries of different tiers, so every pick writes new texts.
+void pickBetween(benchmark::State &state, const char *listName, const char *codeLabel, bool paint)
+{
+    QListWidget *l = list(listName);
+    const int rows[] = {rowOf(l, QStringLiteral("United Arab Emirates")), rowOf(l, QStringLiteral("Albania"))};
+    int i = 0;
+    for (auto _ : state) {
+        l->setCurrentRow(rows[i ^= 1]);
+        if (paint)
+            QCoreApplication::processEvents(); // lets the window repaint what the pick changed
+    }
+    if (label(codeLabel) != (i ? QStringLiteral("ALL") : QStringLiteral("AED")))
+        state.SkipWithError("the pick did not show the country's code");
+}
+
+void BM_OriginPick(benchmark::State &state)
+{
+    pickBetween(state, "List1", "lblCodeFrom", false);
+}
+void BM_OriginPickAndPaint(benchmark::State &state)
+{
+    pickBetween(state, "List1", "lblCodeFrom", true);
+}
+void BM_DestinationPick(benchmark::State &state)
+{
+    pickBetween(state, "List2", "lblCodeTo", false);
+}
+void BM_DestinationPickAndPaint(benchmark::State &state)
+{
+    pickBetween(state, "List2", "lblCodeTo", true);
+}
+
+void pickPair()
+{
+    list("List1")->setCurrentRow(rowOf(list("List1"), QStringLiteral("United Arab Emirates")));
+    list("List2")->setCurrentRow(rowOf(list("List2"), QStringLiteral("Albania")));
+}
+
+void BM_Calculate(benchmark::State &state)
+{
+    pickPair();
+    for (auto _ : state)
+        calculate();
+    if (g_window->chartData().cells[20][3].isEmpty())
+        state.SkipWithError("Calculate filled no equivalents");
+}
+
+void BM_WalkDownAllOrigins(benchmark::State &state)
+{
+    QListWidget *l = list("List1");
+    l->setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        l->setCurrentRow(0);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        for (int row = 1; row < l->count(); ++row)
+            QTest::keyClick(l, Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+    if (l->currentRow() != l->count() - 1 || label("lblCodeFrom") != QStringLiteral("ZWD"))
+        state.SkipWithError("the walk did not reach the last country");
+}
+
+void BM_ChartToPdf(benchmark::State &state)
+{
+    pickPair();
+    calculate();
+    const travamint::ui::ChartData data = g_window->chartData();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            travamint::ui::renderChart(&writer, data);
+        }
+        bytes = buffer.size();
+    }
+    if (bytes < 1000)
+        state.SkipWithError("the chart wrote no PDF");
+}
+
+} // namespace
+
+BENCHMARK(BM_OriginPick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OriginPickAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestinationPick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestinationPickAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Calculate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkDownAllOrigins)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartToPdf)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toUtf8());
+    QApplication app(argc, argv);
+    travamint::platform::recordMessages(true);
+    auto window = std::make_unique<frmconvertDemo>();
+    window->show();
+    QCoreApplication::processEvents();
+    g_window = window.get();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
