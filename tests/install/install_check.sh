@@ -38,12 +38,25 @@ if [ -f "$icon" ] && ! cmp -s "$icon" "$(dirname "$0")/../../resources/travamint
     fail "installed icon differs from resources/travamint.svg"
 fi
 
-# Files the program finds beside itself go along when the build made them.
-for f in tv.qch libtravamint_helpviewer.so; do
-    if [ -e "$build/bin/$f" ]; then
-        [ -f "$pkgdir/$f" ] && pass "$f beside the program" || fail "$f built but not installed beside the program"
+# An installed program must not reach back into the build tree for its libraries.
+if command -v readelf >/dev/null && [ -x "$pkgdir/travamint" ]; then
+    if readelf -d "$pkgdir"/travamint "$pkgdir"/*.so 2>/dev/null | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
+        fail "an installed binary's run path names the build tree"
     else
-        echo "note: $build/bin/$f not built; not expected in the install"
+        pass "no run path into the build tree"
+    fi
+fi
+
+# What the build puts beside the program (the help file, the help viewer module) the program looks
+# for beside itself, so all of it goes along, and stays identical.
+for f in "$build"/bin/*; do
+    name=$(basename "$f")
+    [ "$name" = travamint ] && continue
+    if [ -f "$pkgdir/$name" ]; then
+        pass "$name beside the program"
+        case "$name" in *.so) ;; *) cmp -s "$f" "$pkgdir/$name" || fail "$name differs from the built one" ;; esac
+    else
+        fail "$name is built beside the program but not installed beside it"
     fi
 done
 
