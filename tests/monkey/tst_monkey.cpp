@@ -186,7 +186,7 @@ void tst_Monkey::initTestCase()
         m_seed = quint32(QDateTime::currentMSecsSinceEpoch());
     m_steps = qEnvironmentVariableIntValue("TRAVAMINT_MONKEY_STEPS", &ok);
     if (!ok || m_steps <= 0)
-        m_steps = 3000;
+        m_steps = 10000;
     m_random.seed(m_seed);
     std::printf("monkey: seed %u, %d steps, locale %s (replay with TRAVAMINT_MONKEY_SEED=%u)\n", m_seed, m_steps,
                 qPrintable(QLocale().name()), m_seed);
