@@ -9,10 +9,10 @@ namespace travamint::catalogue {
 
 // One currency of the built-in catalogue. All texts are constant data compiled into the program.
 struct CurrencyEntry {
-    QStringView CODE;        // three upper-case letters
-    QStringView ROE;         // units per 1 US dollar, always with "." as the decimal point
-    QStringView Currency;    // the unit line, e.g. "1 Dirham = 100 Fils"
-    QStringView Description; // the currency's name, e.g. "UAE Dirhams"
+    QStringView CODE;                     // three upper-case letters
+    QStringView ROE;                      // units per 1 US dollar, always with "." as the decimal point
+    QStringView Currency;                 // the unit line, e.g. "1 Dirham = 100 Fils"
+    QStringView Description;              // the currency's name, e.g. "UAE Dirhams"
     std::span<const QStringView> Country; // the keys, in lookup order
 };
 

@@ -23,14 +23,14 @@ enum class FocusTarget { Unchanged, List1, MaskEntry, MaskEntry2 };
 
 // What the window must do. Applied in this order: message, restore, focus, cells.
 struct CalcOutcome {
-    QString message;                   // shown as plain text when not empty
-    RateBox restore = RateBox::None;   // the box that gets restoreText
+    QString message;                 // shown as plain text when not empty
+    RateBox restore = RateBox::None; // the box that gets restoreText
     QString restoreText;
     FocusTarget focus = FocusTarget::Unchanged;
-    bool selectFocusedText = false;    // select the text of the focused rate box
-    bool fill = false;                 // write the four columns below into rows 1..20
+    bool selectFocusedText = false; // select the text of the focused rate box
+    bool fill = false;              // write the four columns below into rows 1..20
     QStringList column0, column1, column2, column3;
-    double originRate = 0;             // the rates the equivalents were computed with, when fill
+    double originRate = 0; // the rates the equivalents were computed with, when fill
     double destinationRate = 0;
 };
 

@@ -18,9 +18,9 @@ double ParseLeadingNumber(QStringView text);
 std::optional<double> ParseStrictNumber(QStringView text, const QLocale &locale = QLocale());
 
 enum class NumberPattern {
-    Grouped,     // "###,###": grouped whole number, empty for 0
-    Money,       // "###,##0.00": grouped, at least one integer digit, two decimals
-    LargeMoney,  // "###,###,##0.00": the same text as Money
+    Grouped,    // "###,###": grouped whole number, empty for 0
+    Money,      // "###,##0.00": grouped, at least one integer digit, two decimals
+    LargeMoney, // "###,###,##0.00": the same text as Money
 };
 
 // Formats with the locale's group and decimal separators; groups under every locale, C included.
