@@ -224,15 +224,19 @@ private slots:
             else
                 QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key(key));
         });
+        // Only a way out that failed leaves the window for the guard to close.
+        bool guardFired = false;
         QTimer guard;
+        guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, this, [&] {
+            guardFired = true;
             if (shown)
                 shown->close();
         });
         guard.start(2000);
         showAbout(&owner);
         QVERIFY(modalOverOwner);
-        QVERIFY(guard.remainingTime() > 0);
+        QVERIFY2(!guardFired, "the About window stayed open");
     }
 
     void gesture_data()
