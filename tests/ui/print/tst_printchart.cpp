@@ -183,6 +183,9 @@ QString render(const ChartData &data, const QString &pdf, const QPageSize &page 
 
 } // namespace
 
+Q_DECLARE_METATYPE(ChartData)
+Q_DECLARE_METATYPE(Device)
+
 class TestPrintChart : public QObject {
     Q_OBJECT
 
@@ -411,9 +414,6 @@ private slots:
 private:
     QTemporaryDir m_dir;
 };
-
-Q_DECLARE_METATYPE(ChartData)
-Q_DECLARE_METATYPE(Device)
 
 QTEST_MAIN(TestPrintChart)
 #include "tst_printchart.moc"
