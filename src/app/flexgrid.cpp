@@ -21,6 +21,15 @@ class FixedRowDelegate : public QStyledItemDelegate {
 public:
     explicit FixedRowDelegate(FlexGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+    // Only the headers wrap. Qt breaks a number at any digit, and the bottom-aligned data cells
+    // would show only its last line; unwrapped, a number too wide is elided, visibly cut.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.row() >= m_grid->fixedRows())
+            option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         if (index.row() >= m_grid->fixedRows()) {

@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -73,6 +75,7 @@ private slots:
     void arrowKeysPickEveryItemPassed();
     void focusFlagsFollowTheRateBoxes();
     void longNameWrapsInItsHeaderCell();
+    void onlyTheHeaderRowWraps();
     void pickAfterCalculateClearsEquivalents();
 
     void calculateFillsTheTable_data();
@@ -530,6 +533,39 @@ void tst_MainWindow::longNameWrapsInItsHeaderCell()
     const QRect wrapped = fm.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap | Qt::AlignHCenter, name);
     QVERIFY(wrapped.height() > fm.height());
     QVERIFY(wrapped.height() <= g->rowHeight(0));
+}
+
+void tst_MainWindow::onlyTheHeaderRowWraps()
+{
+    // What the table hands the style for each cell it draws, by the cell's text.
+    class Recorder : public QProxyStyle {
+    public:
+        void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget) const override
+        {
+            if (element == CE_ItemViewItem) {
+                const auto *item = static_cast<const QStyleOptionViewItem *>(option);
+                if (!item->text.isEmpty())
+                    seen[item->text] = item->features.testFlag(QStyleOptionViewItem::WrapText);
+            }
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+        mutable QHash<QString, bool> seen; // text -> drawn wrapped
+    };
+    Recorder recorder;
+    QTableWidget *g = grid();
+    g->setStyle(&recorder);
+    const auto restore = qScopeGuard([g] { g->setStyle(nullptr); });
+
+    clickItem("List2", QStringLiteral("Holland (The Netherlands)"));
+    // Too wide for its cell: wrapped, bottom-aligned, it would show only its last digits.
+    const QString wide = local("1,000,000,000,000.00");
+    g->item(5, 1)->setText(wide);
+    QVERIFY(QFontMetrics(g->font()).horizontalAdvance(wide) > g->columnWidth(1));
+    g->grab();
+    QCOMPARE(recorder.seen.value(QStringLiteral("Holland (The Netherlands)"), false), true);
+    QVERIFY(recorder.seen.contains(wide));
+    QCOMPARE(recorder.seen.value(wide), false);
 }
 
 void tst_MainWindow::pickAfterCalculateClearsEquivalents()
