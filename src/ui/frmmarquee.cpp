@@ -83,8 +83,7 @@ void frmMarquee::Load()
     IconCornerX = false;
     IconCornerY = false;
     centreOnScreen(this);
-    m_left = startLeft;
-    placeLabel();
+    setScrollPosition(startLeft);
     Timer1->start();
 }
 
@@ -103,6 +102,12 @@ void frmMarquee::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmMarquee::setScrollPosition(double left)
+{
+    m_left = left;
+    placeLabel();
 }
 
 void frmMarquee::Timer1Timer()

@@ -18,6 +18,7 @@ public:
 
     // Label1's left edge inside the strip, in twips.
     double scrollPosition() const { return m_left; }
+    void setScrollPosition(double left);
 
 protected:
     void showEvent(QShowEvent *event) override;

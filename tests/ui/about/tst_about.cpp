@@ -349,6 +349,43 @@ private slots:
         QCOMPARE(travamint::ui::scrollStep(left, width, 4230), next);
     }
 
+    void creditsWrap_data()
+    {
+        QTest::addColumn<QString>("text"); // empty: the credits text as built
+        QTest::newRow("the credits text") << QString();
+        QTest::newRow("a short text") << QStringLiteral("Thanks");
+    }
+
+    // On the real window: the wrap waits until the text is strictly past minus the label's own width.
+    void creditsWrap()
+    {
+        QFETCH(QString, text);
+        frmMarquee marquee;
+        marquee.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&marquee));
+        auto *timer = marquee.findChild<QTimer *>(QStringLiteral("Timer1"));
+        auto *label = marquee.findChild<QLabel *>(QStringLiteral("Label1"));
+        timer->stop(); // only the ticks sent below
+        if (!text.isEmpty()) {
+            label->setText(text);
+            label->adjustSize();
+        }
+        const double width = label->width() * twipsPerPixel();
+        QVERIFY(width > 25);
+        auto tick = [&] { QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); };
+
+        marquee.setScrollPosition(-width + 25);
+        tick();
+        QCOMPARE(marquee.scrollPosition(), -width);
+        QCOMPARE(label->pos(), twips(-width, -15));
+        tick();
+        QCOMPARE(marquee.scrollPosition(), 4230.0);
+        QCOMPARE(label->pos(), twips(4230, -15));
+        tick();
+        QCOMPARE(marquee.scrollPosition(), 4205.0);
+        QCOMPARE(label->pos(), twips(4205, -15));
+    }
+
     // The timer moves the label in whole steps, and every showing starts over and disarms.
     void creditsScroll()
     {
