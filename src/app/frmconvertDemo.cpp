@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QValidator>
 
 using namespace travamint;
 using platform::twips;
@@ -134,6 +135,24 @@ void showText(QLabel *label, QStringView text)
     label->setText(text.toString());
     label->setAccessibleDescription(text.toString());
 }
+
+// QLineEdit's length limit counts UTF-16 units and can keep the first half of a character that
+// does not fit; such a half is dropped, so a box holds whole characters only.
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (input[i].isHighSurrogate() && (i + 1 == input.size() || !input[i + 1].isLowSurrogate())) {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 } // namespace
 
@@ -275,6 +294,7 @@ void frmconvertDemo::buildLayout()
     }
     for (QLineEdit *box : {MaskEntry, MaskEntry2}) {
         box->setMaxLength(64);
+        box->setValidator(new WholeCharacters(box));
         box->setFont(layoutFont(QStringLiteral("Arial"), 9, true));
         box->setToolTip(box == MaskEntry ? t.rateTip1 : t.rateTip2);
         setColour(box, QPalette::Base, Grey);

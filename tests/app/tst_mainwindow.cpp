@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
@@ -74,6 +75,8 @@ private slots:
     void pickAgainRestoresTheCatalogueRate();
     void arrowKeysPickEveryItemPassed();
     void focusFlagsFollowTheRateBoxes();
+    void rateBoxLimitKeepsWholeCharacters_data();
+    void rateBoxLimitKeepsWholeCharacters();
     void longNameWrapsInItsHeaderCell();
     void onlyTheHeaderRowWraps();
     void pickAfterCalculateClearsEquivalents();
@@ -518,6 +521,48 @@ void tst_MainWindow::focusFlagsFollowTheRateBoxes()
     QCOMPARE(QApplication::focusWidget(), box("MaskEntry"));
     QVERIFY(m_window->rateFromFocused());
     QVERIFY(!m_window->rateToFocused());
+}
+
+void tst_MainWindow::rateBoxLimitKeepsWholeCharacters_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("pasted"); // else typed as one key
+    QTest::addColumn<QString>("after");
+
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const QString a63(63, u'a');
+    const QString a62(62, u'a');
+    QTest::newRow("typed emoji one unit past the limit") << a63 << 63 << emoji << false << a63;
+    QTest::newRow("typed emoji just fitting") << a62 << 62 << emoji << false << a62 + emoji;
+    QTest::newRow("pasted text cut inside its emoji") << QString(60, u'a') << 60 << QStringLiteral("bcd") + emoji
+                                                      << true << QString(60, u'a') + QStringLiteral("bcd");
+    QTest::newRow("pasted emoji cut in the middle of the text") << a63 << 10 << emoji << true << a63;
+}
+
+void tst_MainWindow::rateBoxLimitKeepsWholeCharacters()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, input);
+    QFETCH(bool, pasted);
+    QFETCH(QString, after);
+    clickItem("List1", QStringLiteral("Albania"));
+    QLineEdit *rate = box("MaskEntry");
+    clickInto(rate);
+    rate->selectAll();
+    QTest::keyClicks(rate, before);
+    rate->setCursorPosition(cursor);
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(rate, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::sendKeyEvent(QTest::Press, rate, Qt::Key_unknown, input, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, rate, Qt::Key_unknown, input, Qt::NoModifier);
+    }
+    QCOMPARE(rate->text(), after);
+    QCOMPARE(rate->cursorPosition(), cursor + int(after.size() - before.size()));
 }
 
 void tst_MainWindow::longNameWrapsInItsHeaderCell()
