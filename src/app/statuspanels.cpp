@@ -37,7 +37,7 @@ StatusPanels::StatusPanels(QStatusBar *bar, const Texts &texts) : QObject(bar), 
     m_num->setToolTip(texts.numTip);
     m_date = addPanel(bar, "panelDate", 1440, texts.dateName);
     m_date->setAlignment(Qt::AlignCenter);
-    m_date->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    refreshDate();
     m_hint = addPanel(bar, "panelHint", 6320, texts.hintName);
     refreshNumLock();
     qApp->installEventFilter(this);
@@ -60,23 +60,36 @@ void StatusPanels::refreshNumLock()
     m_num->setAccessibleDescription(on ? m_texts.numOn : m_texts.numOff);
 }
 
+void StatusPanels::refreshDate()
+{
+    m_date->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
 bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
 {
+    bool activated = false;
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_NumLock)
             refreshNumLock();
         break;
+    case QEvent::ApplicationStateChange:
+        activated = static_cast<QApplicationStateChangeEvent *>(event)->applicationState() == Qt::ApplicationActive;
+        break;
     case QEvent::ApplicationActivate:
-        refreshNumLock();
+        activated = true;
         break;
     case QEvent::WindowActivate:
-        if (watched == m_num->window())
-            refreshNumLock();
+        activated = watched == m_num->window();
         break;
     default:
         break;
+    }
+    // The key may have been pressed, and the day may have changed, while the program was inactive.
+    if (activated) {
+        refreshNumLock();
+        refreshDate();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -7,7 +7,8 @@ class QLabel;
 class QStatusBar;
 
 // The three panels of the main window's status bar: Num Lock, today's date and the hint text.
-// The Num Lock panel follows the key through an application-wide event filter, as the program
+// The Num Lock panel follows the key, and both it and the date are read again whenever the
+// program or its window becomes active, through an application-wide event filter: the program
 // keeps no timer of its own.
 class StatusPanels : public QObject {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
 
     void setHintText(const QString &text);
     void refreshNumLock();
+    void refreshDate();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -68,6 +68,8 @@ private slots:
     void tableShowsWholeWithoutScrolling();
     void resizingMovesNothing();
     void statusBarPanels();
+    void datePanelFollowsActivation_data();
+    void datePanelFollowsActivation();
     void tabOrder();
 
     void pick_data();
@@ -358,6 +360,31 @@ void tst_MainWindow::statusBarPanels()
     QListWidget *l1 = list("List1");
     QTest::mouseMove(l1->viewport(), l1->viewport()->rect().center());
     QTRY_COMPARE(hint->text(), QStringLiteral("Choose origin country from this list"));
+}
+
+void tst_MainWindow::datePanelFollowsActivation_data()
+{
+    QTest::addColumn<bool>("toWindow"); // else to the application
+    QTest::addColumn<int>("type");
+    QTest::newRow("window activated") << true << int(QEvent::WindowActivate);
+    QTest::newRow("application activated") << false << int(QEvent::ApplicationActivate);
+    QTest::newRow("application state becomes active") << false << int(QEvent::ApplicationStateChange);
+}
+
+void tst_MainWindow::datePanelFollowsActivation()
+{
+    QFETCH(bool, toWindow);
+    QFETCH(int, type);
+    // A window left open overnight shows yesterday's date until it is next activated.
+    auto *date = child<QLabel>("panelDate");
+    date->setText(QStringLiteral("yesterday"));
+    std::unique_ptr<QEvent> event;
+    if (type == QEvent::ApplicationStateChange)
+        event = std::make_unique<QApplicationStateChangeEvent>(Qt::ApplicationActive);
+    else
+        event = std::make_unique<QEvent>(QEvent::Type(type));
+    QApplication::sendEvent(toWindow ? static_cast<QObject *>(m_window.get()) : qApp, event.get());
+    QCOMPARE(date->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
 void tst_MainWindow::tabOrder()
