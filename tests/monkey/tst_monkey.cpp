@@ -33,6 +33,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace travamint;
 
@@ -170,7 +171,8 @@ private:
     std::optional<Rates> m_filledWith;
     QStringList m_equivalentsBefore;
     bool m_clicked = false;        // this step clicked a country, which always picks
-    bool m_calculateWrote = false; // this step's Calculate changed the equivalents
+    bool m_calculateWrote = false; // this step's Calculate wrote the table
+    int m_calculateMessages = 0;
 };
 
 void tst_Monkey::initTestCase()
@@ -253,7 +255,7 @@ void tst_Monkey::randomSteps()
         checkInvariants(what, m_clicked || selection() != selectedBefore);
         if (QTest::currentTestFailed())
             return;
-        messages += int(platform::takeRecordedMessages().size());
+        messages += int(platform::takeRecordedMessages().size()) + std::exchange(m_calculateMessages, 0);
         fills += m_calculateWrote ? 1 : 0;
     }
     QStringList windows;
@@ -339,9 +341,11 @@ QString tst_Monkey::calculate()
         return QStringLiteral("Calculate (disabled)");
     const Rates read{m_rate1->text(), m_rate2->text()};
     m_calculate->trigger();
-    // What it wrote, it wrote from the rates it read. An unchanged table was either not written or
-    // written with the same figures, which then match the rates that wrote them first.
-    m_calculateWrote = equivalents() != m_equivalentsBefore;
+    // Calculate writes the table exactly when it has nothing to say; comparing the cells would miss a
+    // write whose equivalents happen to read the same, e.g. all "0.00", and keep stale rates.
+    const QStringList said = platform::takeRecordedMessages();
+    m_calculateMessages += int(said.size());
+    m_calculateWrote = said.isEmpty();
     if (m_calculateWrote)
         m_filledWith = read;
     return QStringLiteral("Calculate with \"%1\" and \"%2\"").arg(read.origin, read.destination);
