@@ -31,7 +31,7 @@ using namespace travamint;
 
 namespace {
 
-// A number text as the spec's examples write it ("3,893.59"), in the current locale's form.
+// A number written the US way ("3,893.59"), in the current locale's form.
 QString local(const char *text)
 {
     QString marked = QString::fromLatin1(text);
