@@ -243,19 +243,32 @@ void frmconvertDemo::buildLayout()
     Label2 = make<QLabel>(Frame1, "Label2", t.nameTo);
     gridconvert = make<FlexGrid>(client, "gridconvert", t.table);
 
-    // Place and size in twips, inside each control's container.
+    // Left, top, width and height in twips, inside each control's container.
     struct Place {
         QWidget *control;
         double left, top, width, height;
     };
+    // clang-format off
     const Place places[] = {
-        {fraList, 90, 30, 3270, 5820},     {lblList1, 15, 120, 2670, 270},       {lblCodeFrom, 2685, 120, 540, 270},
-        {List1, 30, 375, 3195, 2580},      {lblList2, -15, 2955, 2670, 285},     {lblCodeTo, 2655, 2970, 540, 285},
-        {List2, 30, 3240, 3195, 2580},     {Frame1, 3315, 15, 6480, 825},        {lblTitle1, 90, 120, 3120, 255},
-        {lblUSD1, 120, 465, 660, 285},     {MaskEntry, 765, 390, 990, 345},      {Label1, 1770, 390, 1380, 420},
-        {lblTitle2, 3315, 120, 3120, 255}, {lblUSD2, 3315, 465, 615, 285},       {MaskEntry2, 3960, 375, 990, 345},
-        {Label2, 4980, 390, 1380, 420},    {gridconvert, 3450, 885, 6225, 4995}, // Load gives it its final size
+        {fraList,     90,   30,   3270, 5820},
+        {lblList1,    15,   120,  2670, 270},
+        {lblCodeFrom, 2685, 120,  540,  270},
+        {List1,       30,   375,  3195, 2580},
+        {lblList2,    -15,  2955, 2670, 285},
+        {lblCodeTo,   2655, 2970, 540,  285},
+        {List2,       30,   3240, 3195, 2580},
+        {Frame1,      3315, 15,   6480, 825},
+        {lblTitle1,   90,   120,  3120, 255},
+        {lblUSD1,     120,  465,  660,  285},
+        {MaskEntry,   765,  390,  990,  345},
+        {Label1,      1770, 390,  1380, 420},
+        {lblTitle2,   3315, 120,  3120, 255},
+        {lblUSD2,     3315, 465,  615,  285},
+        {MaskEntry2,  3960, 375,  990,  345},
+        {Label2,      4980, 390,  1380, 420},
+        {gridconvert, 3450, 885,  6225, 4995}, // Load gives it its final size
     };
+    // clang-format on
     for (const Place &p : places)
         p.control->setGeometry(platform::twipsRect(p.left, p.top, p.width, p.height));
 
