@@ -157,7 +157,13 @@ void HelpViewer::buildHelpUi()
 
     QHelpContentWidget *contents = named(m_engine->contentWidget(), QStringLiteral("helpContents"), t.contentsName);
     contents->setHeaderHidden(true);
+    // Enter and a double-click come as linkActivated; one click on an entry opens its page as well.
     connect(contents, &QHelpContentWidget::linkActivated, m_browser, &HelpBrowser::showPage);
+    connect(contents, &QAbstractItemView::clicked, m_browser, [this](const QModelIndex &at) {
+        const QHelpContentItem *item = m_engine->contentModel()->contentItemAt(at);
+        if (item && item->url().isValid())
+            m_browser->showPage(item->url());
+    });
     m_contentsTab = contents;
 
     auto *filter = named(new QLineEdit, QStringLiteral("helpIndexFilter"), t.indexFilterName);

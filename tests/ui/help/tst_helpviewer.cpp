@@ -31,6 +31,8 @@ class tst_HelpViewer : public QObject {
 private slots:
     void initTestCase();
     void opensAtContents();
+    void contentsEntryOpensPage_data();
+    void contentsEntryOpensPage();
     void indexLeadsToPage();
     void searchFindsCalculate();
     void linksInPages_data();
@@ -101,6 +103,49 @@ void tst_HelpViewer::opensAtContents()
     viewer->showContents();
     QCOMPARE(tabs->currentWidget(), contents);
     QCOMPARE(browser->source().fileName(), QStringLiteral("rates.html"));
+}
+
+void tst_HelpViewer::contentsEntryOpensPage_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("one click") << false;
+    QTest::newRow("Enter") << true;
+}
+
+void tst_HelpViewer::contentsEntryOpensPage()
+{
+    QFETCH(bool, byKey);
+    auto viewer = openViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+    auto *contents = viewer->findChild<QHelpContentWidget *>(QStringLiteral("helpContents"));
+    auto *browser = viewer->findChild<HelpBrowser *>(QStringLiteral("helpBrowser"));
+    QVERIFY(contents && browser);
+    QTRY_COMPARE(browser->source().fileName(), QStringLiteral("index.html"));
+
+    auto *model = qobject_cast<QHelpContentModel *>(contents->model());
+    QVERIFY(model);
+    const QModelIndex top = model->index(0, 0);
+    QModelIndex entry;
+    for (int row = 0; row < model->rowCount(top) && !entry.isValid(); ++row) {
+        if (model->contentItemAt(model->index(row, 0, top))->title() == QLatin1String("Calculate"))
+            entry = model->index(row, 0, top);
+    }
+    QVERIFY(entry.isValid());
+    const QUrl page = model->contentItemAt(entry)->url();
+    QCOMPARE(page.fileName(), QStringLiteral("calculate.html"));
+
+    if (byKey) {
+        contents->setFocus();
+        contents->setCurrentIndex(entry);
+        QCOMPARE(browser->source().fileName(), QStringLiteral("index.html"));
+        QTest::keyClick(contents, Qt::Key_Return);
+    } else {
+        const QRect at = contents->visualRect(entry);
+        QVERIFY(contents->viewport()->rect().contains(at.center()));
+        QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, at.center());
+    }
+    QTRY_COMPARE(browser->source(), page);
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Calculate")));
 }
 
 void tst_HelpViewer::indexLeadsToPage()
