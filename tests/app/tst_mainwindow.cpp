@@ -1,4 +1,5 @@
 #include "app/frmconvertDemo.h"
+#include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
 #include "platform/twips.h"
@@ -65,6 +66,8 @@ private slots:
     void menuBar();
     void placesControlsInTwips_data();
     void placesControlsInTwips();
+    void labelsAndRateBoxesLook_data();
+    void labelsAndRateBoxesLook();
     void tableShowsWholeWithoutScrolling();
     void resizingMovesNothing();
     void statusBarPanels();
@@ -87,6 +90,8 @@ private slots:
     void calculateFillsTheTable();
     void calculateAppliesTheMessageOutcome_data();
     void calculateAppliesTheMessageOutcome();
+    void hourglassWhileHandlersRun_data();
+    void hourglassWhileHandlersRun();
     void chartDataCarriesTheRatesAsUsed();
     void menuCommandsReachTheirWindows();
     void exitClosesTheWindow();
@@ -121,6 +126,7 @@ private:
 
     std::unique_ptr<frmconvertDemo> m_window;
     int m_probeCalls = 0;
+    QList<Qt::CursorShape> m_probeCursors; // the window's pointer at each printer probe
     std::optional<bool> m_printer = true;
     QList<QUrl> m_urls;
 };
@@ -136,9 +142,11 @@ void tst_MainWindow::initTestCase()
 void tst_MainWindow::init()
 {
     m_probeCalls = 0;
+    m_probeCursors.clear();
     m_printer = true;
     platform::setPrinterProbe([this] {
         ++m_probeCalls;
+        m_probeCursors << m_window->cursor().shape();
         return m_printer;
     });
     m_window = std::make_unique<frmconvertDemo>();
@@ -278,13 +286,22 @@ void tst_MainWindow::placesControlsInTwips_data()
         QTest::newRow(name) << QString::fromLatin1(name) << platform::twipsRect(l, t, w, h);
     };
     row("fraList", 90, 30, 3270, 5820);
+    row("lblList1", 15, 120, 2670, 270);
     row("lblCodeFrom", 2685, 120, 540, 270);
+    row("List1", 30, 375, 3195, 2580);
     row("lblList2", -15, 2955, 2670, 285);
+    row("lblCodeTo", 2655, 2970, 540, 285);
     row("List2", 30, 3240, 3195, 2580);
     row("Frame1", 3315, 15, 6480, 825);
+    row("lblTitle1", 90, 120, 3120, 255);
+    row("lblUSD1", 120, 465, 660, 285);
+    row("MaskEntry", 765, 390, 990, 345);
+    row("Label1", 1770, 390, 1380, 420);
+    row("lblTitle2", 3315, 120, 3120, 255);
+    row("lblUSD2", 3315, 465, 615, 285);
     row("MaskEntry2", 3960, 375, 990, 345);
     row("Label2", 4980, 390, 1380, 420);
-    row("gridconvert", 3450, 885, 6120, 4950);
+    row("gridconvert", 3450, 885, 6120, 4950); // as Load leaves it
 }
 
 void tst_MainWindow::placesControlsInTwips()
@@ -292,6 +309,71 @@ void tst_MainWindow::placesControlsInTwips()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QCOMPARE(child<QWidget>(name.toLatin1().constData())->geometry(), place);
+}
+
+void tst_MainWindow::labelsAndRateBoxesLook_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption"); // after United Arab Emirates to Albania
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("filled"); // paints its own background
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("wordWrap");
+
+    const QColor grey(192, 192, 192), green(0, 128, 0), red(192, 0, 0), black(Qt::black), white(Qt::white);
+    const int plain = Qt::AlignLeft | Qt::AlignVCenter;
+    const int centred = Qt::AlignCenter;
+    const int centredTop = Qt::AlignHCenter | Qt::AlignTop;
+    auto row = [](const char *name, const QString &caption, double points, bool bold, QColor text, QColor background,
+                  bool filled, int alignment, bool wordWrap) {
+        QTest::newRow(name) << QString::fromLatin1(name) << caption << points << bold << text << background << filled
+                            << alignment << wordWrap;
+    };
+    row("lblList1", "Select Country to convert from:", 8.25, false, black, grey, true, plain, false);
+    row("lblList2", "Select Country to convert to:", 8.25, false, black, grey, true, plain, false);
+    row("lblCodeFrom", "AED", 8.25, true, green, grey, false, centred, false);
+    row("lblCodeTo", "ALL", 8.25, true, red, grey, false, centred, false);
+    row("lblTitle1", "1 Dirham = 100 Fils", 8.25, false, white, green, true, centred, false);
+    row("lblTitle2", "1 Lek = 100 Qindarka", 8.25, false, white, red, true, centred, false);
+    row("lblUSD1", "1 USD =", 8.25, false, black, grey, false, plain, false);
+    row("lblUSD2", "1 USD =", 8.25, false, black, grey, false, plain, true);
+    row("Label1", "UAE Dirhams", 8.25, false, black, grey, false, centredTop, true);
+    row("Label2", "Albanian Leks", 8.25, false, black, grey, false, centredTop, true);
+    row("MaskEntry", local("3.6727"), 9, true, green, grey, false, plain, false);
+    row("MaskEntry2", "143", 9, true, red, grey, false, plain, false);
+}
+
+void tst_MainWindow::labelsAndRateBoxesLook()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(bool, filled);
+    QFETCH(int, alignment);
+    QFETCH(bool, wordWrap);
+    clickItem("List1", QStringLiteral("United Arab Emirates"));
+    clickItem("List2", QStringLiteral("Albania"));
+
+    QWidget *w = child<QWidget>(name.toLatin1().constData());
+    const auto *label = qobject_cast<QLabel *>(w);
+    const auto *edit = qobject_cast<QLineEdit *>(w);
+    QVERIFY(label || edit);
+    QCOMPARE(label ? label->text() : edit->text(), caption);
+    QCOMPARE(w->font().family(), platform::layoutFont(QStringLiteral("Arial"), points, bold).family());
+    QCOMPARE(w->font().pointSizeF(), points);
+    QCOMPARE(w->font().bold(), bold);
+    // A label draws on its Window colour, a box on its Base colour.
+    QCOMPARE(w->palette().color(w->foregroundRole()), text);
+    QCOMPARE(w->palette().color(w->backgroundRole()), background);
+    QCOMPARE(w->autoFillBackground(), filled);
+    QCOMPARE(int(label ? label->alignment() : edit->alignment()), alignment);
+    QCOMPARE(label && label->wordWrap(), wordWrap);
 }
 
 void tst_MainWindow::tableShowsWholeWithoutScrolling()
@@ -669,24 +751,38 @@ void tst_MainWindow::calculateFillsTheTable_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("typed"); // typed into MaskEntry before Calculate, if any
     QTest::addColumn<QStringList>("row1");
     QTest::addColumn<QStringList>("row20");
     QTest::newRow("UAE to Albania") << "United Arab Emirates"
-                                    << "Albania" << QStringList{"1", "38.94", "5", "194.68"}
+                                    << "Albania"
+                                    << "" << QStringList{"1", "38.94", "5", "194.68"}
                                     << QStringList{"20", "778.72", "100", "3,893.59"};
     QTest::newRow("Albania to UAE") << "Albania"
-                                    << "United Arab Emirates" << QStringList{"100", "2.57", "500", "12.84"}
+                                    << "United Arab Emirates"
+                                    << "" << QStringList{"100", "2.57", "500", "12.84"}
                                     << QStringList{"2,000", "51.37", "10,000", "256.83"};
+    QTest::newRow("UAE rate typed into another tier") << "United Arab Emirates"
+                                                      << "Albania"
+                                                      << "143" << QStringList{"100", "100.00", "500", "500.00"}
+                                                      << QStringList{"2,000", "2,000.00", "10,000", "10,000.00"};
 }
 
 void tst_MainWindow::calculateFillsTheTable()
 {
     QFETCH(QString, from);
     QFETCH(QString, to);
+    QFETCH(QString, typed);
     QFETCH(QStringList, row1);
     QFETCH(QStringList, row20);
     clickItem("List1", from);
     clickItem("List2", to);
+    if (!typed.isEmpty()) {
+        QLineEdit *rate = box("MaskEntry");
+        clickInto(rate);
+        rate->selectAll();
+        QTest::keyClicks(rate, typed);
+    }
     m_printer = false;
     action("mnuCalculate")->trigger();
 
@@ -759,6 +855,69 @@ void tst_MainWindow::calculateAppliesTheMessageOutcome()
     QCOMPARE(QApplication::focusWidget() == edit, selected);
     QCOMPARE(edit->selectedText(), selected ? restored : QString());
     QCOMPARE(column(1), QStringList(20, QString()));
+    verifyNormalPointer();
+}
+
+void tst_MainWindow::hourglassWhileHandlersRun_data()
+{
+    QTest::addColumn<QString>("origin"); // picked first, if any
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("list"); // the pick to watch, or none for Calculate
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<bool>("message");
+    auto row = [](const char *name, const char *origin, const char *destination, const char *list, const char *country,
+                  bool message) {
+        QTest::newRow(name) << QString::fromLatin1(origin) << QString::fromLatin1(destination)
+                            << QString::fromLatin1(list) << QString::fromLatin1(country) << message;
+    };
+    row("origin pick", "", "", "List1", "Albania", false);
+    row("destination pick", "", "", "List2", "Albania", false);
+    row("Calculate filling the table", "United Arab Emirates", "Albania", "", "", false);
+    row("Calculate showing a message", "Albania", "Albania", "", "", true);
+}
+
+void tst_MainWindow::hourglassWhileHandlersRun()
+{
+    QFETCH(QString, origin);
+    QFETCH(QString, destination);
+    QFETCH(QString, list);
+    QFETCH(QString, country);
+    QFETCH(bool, message);
+    if (!origin.isEmpty())
+        clickItem("List1", origin);
+    if (!destination.isEmpty())
+        clickItem("List2", destination);
+    m_probeCursors.clear();
+
+    // A real message box: its own event loop lets a timer look at the pointers while it is up.
+    platform::recordMessages(!message);
+    const auto record = qScopeGuard([] { platform::recordMessages(true); });
+    bool shown = false;
+    Qt::CursorShape windowCursor = Qt::ArrowCursor;
+    Qt::CursorShape boxCursor = Qt::WaitCursor;
+    if (message) {
+        QTimer::singleShot(0, this, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            shown = true;
+            windowCursor = m_window->cursor().shape();
+            boxCursor = box->cursor().shape();
+            box->close();
+        });
+    }
+    if (list.isEmpty())
+        action("mnuCalculate")->trigger();
+    else
+        clickItem(list.toLatin1().constData(), country);
+
+    QCOMPARE(m_probeCursors, QList<Qt::CursorShape>{Qt::WaitCursor});
+    if (message) {
+        QVERIFY(shown);
+        QCOMPARE(windowCursor, Qt::WaitCursor);
+        // The box itself is for reading, not waiting.
+        QCOMPARE(boxCursor, Qt::ArrowCursor);
+    }
     verifyNormalPointer();
 }
 
