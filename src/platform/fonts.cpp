@@ -1,18 +1,42 @@
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace travamint::platform {
 
+namespace {
+
+// The first of the candidates that is installed, looked up once per family. Naming an installed
+// family spares the font matcher its fallback search, a good part of the start-up time.
+QString installedFamily(const QString &family)
+{
+    static QHash<QString, QString> resolved;
+    const auto found = resolved.constFind(family);
+    if (found != resolved.cend())
+        return *found;
+    QStringList candidates{family};
+    if (family == QLatin1String("Arial") || family == QLatin1String("MS Sans Serif"))
+        candidates << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
+    else if (family == QLatin1String("Comic Sans MS"))
+        candidates << QStringLiteral("Comic Neue") << QStringLiteral("DejaVu Sans");
+    QString chosen = family;
+    for (const QString &candidate : candidates) {
+        if (QFontDatabase::hasFamily(candidate)) {
+            chosen = candidate;
+            break;
+        }
+    }
+    resolved.insert(family, chosen);
+    return chosen;
+}
+
+} // namespace
+
 QFont layoutFont(const QString &family, double pointSize, bool bold, bool italic)
 {
-    QStringList families{family};
-    if (family == QLatin1String("Arial") || family == QLatin1String("MS Sans Serif"))
-        families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
-    else if (family == QLatin1String("Comic Sans MS"))
-        families << QStringLiteral("Comic Neue") << QStringLiteral("DejaVu Sans");
-    QFont font;
-    font.setFamilies(families);
+    QFont font(installedFamily(family));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);

@@ -1,5 +1,6 @@
 #include "ui/declares.h"
 
+#include "platform/icon.h"
 #include "platform/twips.h"
 
 #include <QScreen>
@@ -56,7 +57,7 @@ void makeFixedDialog(QWidget *window, double widthTwips, double heightTwips)
 
 QIcon programIcon()
 {
-    return QIcon(QStringLiteral(":/travamint.svg"));
+    return platform::programIcon();
 }
 
 void setColours(QWidget *widget, const QColor &text, const QColor &background)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace travamint::platform {
+
+// The program's icon, from pixmaps rendered at build time (cheap to load; no SVG at start-up).
+QIcon programIcon();
+
+} // namespace travamint::platform
