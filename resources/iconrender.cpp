@@ -1,15 +1,21 @@
 // Renders the program's SVG icon into PNG files of the given sizes, at build time.
 // usage: travamint_iconrender ICON.svg OUTDIR SIZE...
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // A private runtime folder (QTemporaryDir makes it 0700) keeps Qt quiet in build logs.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s ICON.svg OUTDIR SIZE...\n", argv[0]);
