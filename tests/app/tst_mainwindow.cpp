@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -38,6 +37,16 @@ QString local(const char *text)
     QString marked = QString::fromLatin1(text);
     marked.replace(u',', u'G').replace(u'.', u'P');
     return inLocale(marked, QLocale());
+}
+
+// Today in the short date form of the locale the test runs under, as its users write dates;
+// empty under a locale the test does not know.
+QString todayAsShown()
+{
+    const QHash<QString, QString> forms{
+        {"en_US", "M/d/yy"}, {"de_DE", "dd.MM.yy"}, {"fr_FR", "dd/MM/yyyy"}, {"C", "d MMM yyyy"}};
+    const QString form = forms.value(QLocale::system().name());
+    return form.isEmpty() ? QString() : QDate::currentDate().toString(form);
 }
 
 QStringList locals(const QStringList &texts)
@@ -134,7 +143,7 @@ private:
 void tst_MainWindow::initTestCase()
 {
     failOnQtWarnings();
-    // The second run of this program is meant to read and write numbers the German way.
+    // Each run of this program reads and writes numbers in the form of the locale it was given.
     QCOMPARE(QLocale().name(), qEnvironmentVariable("LANG").section(u'.', 0, 0));
     platform::recordMessages(true);
 }
@@ -428,14 +437,7 @@ void tst_MainWindow::statusBarPanels()
     // The offscreen platform cannot tell the key's state: the panel is dimmed, not claiming "on".
     QVERIFY(num->palette().color(QPalette::WindowText) != date->palette().color(QPalette::WindowText));
 
-    const QString today = date->text();
-    QCOMPARE(today, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-    if (QLocale::system().name() == u"en_US")
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{2}$")).match(today).hasMatch(),
-                 qPrintable(today));
-    else if (QLocale::system().name() == u"de_DE")
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{2}$")).match(today).hasMatch(),
-                 qPrintable(today));
+    QCOMPARE(date->text(), todayAsShown());
 
     QVERIFY(hint->text().isEmpty());
     // The hints are installed on the window: a pointer move over List1 explains the list.
@@ -466,7 +468,7 @@ void tst_MainWindow::datePanelFollowsActivation()
     else
         event = std::make_unique<QEvent>(QEvent::Type(type));
     QApplication::sendEvent(toWindow ? static_cast<QObject *>(m_window.get()) : qApp, event.get());
-    QCOMPARE(date->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    QCOMPARE(date->text(), todayAsShown());
 }
 
 void tst_MainWindow::tabOrder()
@@ -713,7 +715,7 @@ void tst_MainWindow::onlyTheHeaderRowWraps()
 
     clickItem("List2", QStringLiteral("Holland (The Netherlands)"));
     // Too wide for its cell: wrapped, bottom-aligned, it would show only its last digits.
-    const QString wide = local("1,000,000,000,000.00");
+    const QString wide = local("1,000,000,000,000,000.00");
     g->item(5, 1)->setText(wide);
     QVERIFY(QFontMetrics(g->font()).horizontalAdvance(wide) > g->columnWidth(1));
     g->grab();
