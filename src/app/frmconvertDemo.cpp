@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "platform/fonts.h"
 #include "platform/hourglass.h"
+#include "platform/icon.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
 #include "platform/twips.h"
@@ -160,7 +161,7 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmconvertDemo"));
     setWindowTitle(texts().caption);
-    setWindowIcon(QIcon(QStringLiteral(":/travamint.svg")));
+    setWindowIcon(platform::programIcon());
     setColour(this, QPalette::Window, Grey);
     // The style's disabled grey vanishes on this background; Calculate and Print start disabled.
     QPalette dimmed = palette();
