@@ -21,9 +21,11 @@ QString installedFamily(const QString &family)
         candidates << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
     else if (family == QLatin1String("Comic Sans MS"))
         candidates << QStringLiteral("Comic Neue") << QStringLiteral("DejaVu Sans");
+    // The plain list: hasFamily() would ask fontconfig to resolve every missing name as an alias.
+    const QStringList installed = QFontDatabase::families();
     QString chosen = family;
     for (const QString &candidate : candidates) {
-        if (QFontDatabase::hasFamily(candidate)) {
+        if (installed.contains(candidate, Qt::CaseInsensitive)) {
             chosen = candidate;
             break;
         }

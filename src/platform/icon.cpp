@@ -4,9 +4,9 @@ namespace travamint::platform {
 
 QIcon programIcon()
 {
-    // Files with their sizes given load only when a size is asked for.
+    // Qt decodes each file as it is added, so only the sizes a window and the About box use.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/travamint-%1.png").arg(size), QSize(size, size));
     return icon;
 }
