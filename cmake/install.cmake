@@ -4,12 +4,8 @@
 set(TRAVAMINT_INSTALL_PKGDIR ${CMAKE_INSTALL_LIBDIR}/travamint)
 
 install(TARGETS travamint RUNTIME DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
-if(TARGET travamint_helpviewer)
-    install(TARGETS travamint_helpviewer LIBRARY DESTINATION ${TRAVAMINT_INSTALL_PKGDIR}
-        RUNTIME DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
-endif()
-# Built by the help target when the help sources are there; absent otherwise.
-install(FILES ${PROJECT_BINARY_DIR}/bin/tv.qch DESTINATION ${TRAVAMINT_INSTALL_PKGDIR} OPTIONAL)
+install(TARGETS travamint_helpviewer LIBRARY DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
+install(FILES ${PROJECT_BINARY_DIR}/bin/tv.qch DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
 
 # A relative link, so the tree can be moved or staged with DESTDIR.
 file(RELATIVE_PATH _travamint_link_target /${CMAKE_INSTALL_BINDIR} /${TRAVAMINT_INSTALL_PKGDIR}/travamint)

@@ -10,7 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core fonts-comic-neue
     xvfb xauth x11-utils xdotool imagemagick poppler-utils
     clang-14 libclang-rt-14-dev libbenchmark-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream time
 )
 
 missing=()

@@ -12,7 +12,7 @@ QStringList g_recorded;
 
 QString programTitle()
 {
-    return QStringLiteral("TravamintDemo");
+    return QCoreApplication::translate("MessageBox", "TravamintDemo");
 }
 
 void showMessage(QWidget *owner, const QString &text)

@@ -1,7 +1,5 @@
 #include "platform/printers.h"
 
-#include <QPrinterInfo>
-
 namespace travamint::platform {
 
 namespace {
