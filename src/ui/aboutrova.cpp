@@ -1,6 +1,7 @@
 #include "ui/aboutrova.h"
 
 #include "platform/fonts.h"
+#include "platform/icon.h"
 #include "platform/twips.h"
 #include "ui/declares.h"
 #include "ui/frmmarquee.h"
@@ -81,7 +82,7 @@ AboutROVA::AboutROVA(QWidget *parent) : QDialog(parent)
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
     setColours(picIcon, Qt::black, QColor(192, 192, 192));
-    picIcon->setPixmap(programIcon().pixmap(picIcon->contentsRect().size()));
+    picIcon->setPixmap(platform::programIcon().pixmap(picIcon->contentsRect().size()));
     picIcon->setMouseTracking(true);
 
     const QFont arial = layoutFont(QStringLiteral("Arial"), 8.25);

@@ -52,12 +52,7 @@ void makeFixedDialog(QWidget *window, double widthTwips, double heightTwips)
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setFixedSize(platform::twips(QSizeF(widthTwips, heightTwips)));
-    window->setWindowIcon(programIcon());
-}
-
-QIcon programIcon()
-{
-    return platform::programIcon();
+    window->setWindowIcon(platform::programIcon());
 }
 
 void setColours(QWidget *widget, const QColor &text, const QColor &background)

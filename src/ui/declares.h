@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QIcon>
 
 class QWidget;
 
@@ -23,7 +22,6 @@ void centreOnScreen(QWidget *window);
 // Shared by the About and credits windows: a fixed dialog with the program's icon, no minimise or
 // maximise button, and a client area of the given size in twips.
 void makeFixedDialog(QWidget *window, double widthTwips, double heightTwips);
-QIcon programIcon();
 // Text and background colours; an invalid background leaves the widget see-through.
 void setColours(QWidget *widget, const QColor &text, const QColor &background = QColor());
 

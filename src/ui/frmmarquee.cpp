@@ -1,6 +1,7 @@
 #include "ui/frmmarquee.h"
 
 #include "platform/fonts.h"
+#include "platform/icon.h"
 #include "platform/twips.h"
 #include "ui/declares.h"
 
@@ -15,6 +16,7 @@ namespace {
 constexpr double stripWidth = 4230;
 constexpr double startLeft = 435;
 constexpr double labelTop = -15;
+constexpr double imageSide = 480;
 
 } // namespace
 
@@ -46,12 +48,13 @@ frmMarquee::frmMarquee(QWidget *parent) : QDialog(parent)
     setColours(Label1, Qt::black, green);
 
     const double imageLefts[] = {180, 675, 1155, 1650, 2145, 2625, 3120, 3615};
+    const QPixmap icon = platform::programIcon().pixmap(platform::twips(QSizeF(imageSide, imageSide)));
     int number = 1;
     for (const double left : imageLefts) {
         auto *image = new QLabel(this);
         image->setObjectName(QStringLiteral("Image%1").arg(number++));
-        image->setGeometry(twipsRect(left, 495, 480, 480));
-        image->setPixmap(programIcon().pixmap(image->size()));
+        image->setGeometry(twipsRect(left, 495, imageSide, imageSide));
+        image->setPixmap(icon);
     }
 
     Timer1 = new QTimer(this);
