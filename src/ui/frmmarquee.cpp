@@ -14,7 +14,6 @@ namespace travamint::ui {
 namespace {
 
 constexpr double stripWidth = 4230;
-constexpr double startLeft = 435;
 constexpr double labelTop = -15;
 constexpr double imageSide = 480;
 
@@ -55,6 +54,7 @@ frmMarquee::frmMarquee(QWidget *parent) : QDialog(parent)
         image->setObjectName(QStringLiteral("Image%1").arg(number++));
         image->setGeometry(twipsRect(left, 495, imageSide, imageSide));
         image->setPixmap(icon);
+        Images.append(image);
     }
 
     Timer1 = new QTimer(this);
@@ -77,8 +77,8 @@ void frmMarquee::setTexts()
                        "project and its volunteers, and to every traveller who carries a Travamint chart across a "
                        "border. Safe journeys!"));
     Label1->setAccessibleName(tr("Credits text"));
-    for (int number = 1; number <= 8; ++number)
-        findChild<QLabel *>(QStringLiteral("Image%1").arg(number))->setAccessibleName(tr("Travamint icon"));
+    for (QLabel *image : Images)
+        image->setAccessibleName(tr("Travamint icon"));
 }
 
 void frmMarquee::Load()
@@ -115,8 +115,7 @@ void frmMarquee::setScrollPosition(double left)
 
 void frmMarquee::Timer1Timer()
 {
-    m_left = scrollStep(m_left, platform::pixelsToTwips(Label1->width()), stripWidth);
-    placeLabel();
+    setScrollPosition(scrollStep(m_left, platform::pixelsToTwips(Label1->width()), stripWidth));
 }
 
 void frmMarquee::placeLabel()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 class QLabel;
 class QTimer;
@@ -30,10 +31,13 @@ private:
     void Timer1Timer();
     void placeLabel();
 
+    static constexpr double startLeft = 435;
+
     QWidget *Picture1;
     QLabel *Label1;
+    QList<QLabel *> Images;
     QTimer *Timer1;
-    double m_left = 435;
+    double m_left = startLeft;
 };
 
 } // namespace travamint::ui
