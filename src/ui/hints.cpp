@@ -8,7 +8,6 @@
 #include <QHoverEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QWidget>
 
 namespace travamint::ui {

@@ -6,8 +6,6 @@
 
 class QHelpEngine;
 class QHelpEngineCore;
-class QLabel;
-class QLineEdit;
 class QTabWidget;
 
 namespace travamint::ui {
@@ -50,7 +48,7 @@ private:
     void showFirstPage();
 
     QString m_helpFile;
-    QTemporaryDir m_collectionDir; // declared before the engine: the engine closes its files first
+    QTemporaryDir m_collectionDir; // removed after the destructor has deleted the engine and closed its files
     QHelpEngine *m_engine = nullptr;
     QTabWidget *m_tabs = nullptr;
     QWidget *m_contentsTab = nullptr;
