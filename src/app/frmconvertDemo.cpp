@@ -19,7 +19,6 @@
 #include "ui/hints.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -371,13 +370,13 @@ void frmconvertDemo::Load()
     AddListItems();
     platform::Hourglass hourglass(this);
     // The program opens no file by a relative path, so the current directory is left as it is.
-    gridconvert->setRows(21);
-    gridconvert->setCols(4);
-    for (int c = 0; c < 4; ++c) {
+    gridconvert->setRows(TableRows);
+    gridconvert->setCols(TableColumns);
+    for (int c = 0; c < TableColumns; ++c) {
         gridconvert->setColWidth(c, 1530);
         gridconvert->setColAlignment(c, FlexGrid::AlignLeftBottom);
     }
-    for (int r = 1; r <= 20; ++r)
+    for (int r = 1; r <= AmountRows; ++r)
         gridconvert->setRowHeight(r, 220);
     gridconvert->resize(gridconvert->width(), twips(4950));
     gridconvert->setRowHeight(0, 425);
@@ -550,8 +549,8 @@ ui::ChartData frmconvertDemo::chartData() const
     }
     data.calculated = m_calculated.has_value();
     data.printed = QDate::currentDate();
-    for (int r = 0; r < 21; ++r)
-        for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < TableRows; ++r)
+        for (int c = 0; c < TableColumns; ++c)
             data.cells[std::size_t(r)][std::size_t(c)] = gridconvert->textAt(r, c);
     return data;
 }

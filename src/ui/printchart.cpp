@@ -272,18 +272,18 @@ void drawInfoPanel(Painter &d, const QRectF &panel, const ChartData &data)
 // Column widths that show every cell whole: the body font shrinks until the widest numbers fit.
 struct TableFit {
     double points = kBodyPoints;
-    std::array<double, 4> widths{};
+    std::array<double, TableColumns> widths{};
 };
 
 TableFit fitTable(const Painter &d, const ChartData &data, double width, double pad)
 {
     const double minWidth = d.mm(13);
     TableFit fit;
-    std::array<double, 4> natural{};
+    std::array<double, TableColumns> natural{};
     for (double points = kBodyPoints; points >= 4.0; points -= 0.25) {
         const QFontMetricsF m = d.metrics(Painter::font(points));
         double total = 0;
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < TableColumns; ++c) {
             natural[c] = 2 * pad;
             for (std::size_t r = 1; r < data.cells.size(); ++r)
                 natural[c] = std::max(natural[c], m.horizontalAdvance(plainText(data.cells[r][c])) + 2 * pad);
@@ -294,18 +294,18 @@ TableFit fitTable(const Painter &d, const ChartData &data, double width, double 
         fit.points = points;
         if (total <= width) {
             for (double &w : fit.widths)
-                w += (width - total) / 4;
+                w += (width - total) / TableColumns;
             return fit;
         }
     }
     // Still too wide at the smallest legible size: columns that fit keep their width, the widest share
     // what is left and elide.
-    std::array<bool, 4> settled{};
+    std::array<bool, TableColumns> settled{};
     double left = width;
-    int open = 4;
+    int open = TableColumns;
     for (bool changed = true; changed && open > 0;) {
         changed = false;
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < TableColumns; ++c) {
             if (!settled[c] && natural[c] <= left / open) {
                 fit.widths[c] = natural[c];
                 settled[c] = true;
@@ -315,7 +315,7 @@ TableFit fitTable(const Painter &d, const ChartData &data, double width, double 
             }
         }
     }
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < TableColumns; ++c)
         if (!settled[c])
             fit.widths[c] = left / open;
     return fit;
@@ -326,8 +326,8 @@ void drawTablePanel(Painter &d, const QRectF &panel, const ChartData &data)
     const QRectF inner = panel.adjusted(d.mm(2.5), d.mm(2.8), -d.mm(2.5), -d.mm(2.5));
     const double pad = d.mm(0.8);
     const TableFit fit = fitTable(d, data, inner.width(), pad);
-    std::array<double, 5> edges{inner.left()};
-    for (int c = 0; c < 4; ++c)
+    std::array<double, TableColumns + 1> edges{inner.left()};
+    for (int c = 0; c < TableColumns; ++c)
         edges[c + 1] = edges[c] + fit.widths[c];
     const auto sideOf = [&](int c) -> const ChartSide & { return c % 2 == 0 ? data.origin : data.destination; };
     const auto accentOf = [](int c) { return c % 2 == 0 ? kOrigin : kDestination; };
@@ -336,15 +336,15 @@ void drawTablePanel(Painter &d, const QRectF &panel, const ChartData &data)
     const QFont headFont = Painter::font(5.5, true);
     const QFont codeFont = Painter::font(5.5);
     const QFontMetricsF headMetrics = d.metrics(headFont);
-    std::array<QStringList, 4> heads;
+    std::array<QStringList, TableColumns> heads;
     qsizetype headLines = 1;
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < TableColumns; ++c) {
         const QString name = plainText(data.cells[0][c]).trimmed();
         heads[c] = name.isEmpty() ? QStringList() : d.wrap(name, headFont, fit.widths[c] - 2 * pad, 2);
         headLines = std::max(headLines, heads[c].size());
     }
     const double codeTop = inner.top() + headLines * headMetrics.lineSpacing();
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < TableColumns; ++c) {
         const double x = edges[c] + pad;
         const double w = fit.widths[c] - 2 * pad;
         // Bottom-aligned, so a one-line name sits right above its code.
@@ -358,7 +358,7 @@ void drawTablePanel(Painter &d, const QRectF &panel, const ChartData &data)
         d.text(shown, codeFont, kMuted, x, codeTop + d.metrics(codeFont).ascent(), w, Qt::AlignRight);
     }
     const double ruleY = codeTop + d.metrics(codeFont).height() + d.mm(0.5);
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < TableColumns; ++c)
         d.line(QPointF(edges[c] + pad / 2, ruleY), QPointF(edges[c + 1] - pad / 2, ruleY), accentOf(c), 0.35);
 
     // Body: 20 rows, every other one shaded, numbers right-aligned.
@@ -375,7 +375,7 @@ void drawTablePanel(Painter &d, const QRectF &panel, const ChartData &data)
     for (int r = 1; r <= rows; ++r) {
         // Centre the digits, which have no descenders, rather than the font's full height.
         const double baseline = bodyTop + (r - 1) * pitch + (pitch + bodyMetrics.capHeight()) / 2;
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < TableColumns; ++c) {
             const double w = fit.widths[c] - 2 * pad;
             const QString cell = bodyMetrics.elidedText(plainText(data.cells[r][c]).trimmed(), Qt::ElideRight, w);
             d.text(cell, bodyFont, Qt::black, edges[c] + pad, baseline, w, Qt::AlignRight);

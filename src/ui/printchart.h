@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/tiers.h"
+
 #include <QDate>
 #include <QRectF>
 #include <QString>
@@ -25,7 +27,7 @@ struct ChartData {
     ChartSide destination;
     bool calculated = false; // the equivalents are filled
     QDate printed;
-    std::array<std::array<QString, 4>, 21> cells; // row 0 is the header row
+    std::array<std::array<QString, TableColumns>, TableRows> cells; // row 0 is the header row
 };
 
 // Where the card lands on a page: its rectangle in millimetres from the paper's top-left corner.
