@@ -4,6 +4,7 @@
 #include "app/flexgrid.h"
 #include "app/statuspanels.h"
 #include "catalogue/catalogue.h"
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/hourglass.h"
 #include "platform/icon.h"
@@ -29,13 +30,14 @@
 #include <QValidator>
 
 using namespace travamint;
+using platform::DestinationRed;
+using platform::Grey;
+using platform::OriginGreen;
+using platform::setColour;
+using platform::setColours;
 using platform::twips;
 
 namespace {
-
-const QColor Grey(192, 192, 192);
-const QColor OriginGreen(0, 128, 0);
-const QColor DestinationRed(192, 0, 0);
 
 // Every text the window shows or tells a screen reader, in one place.
 struct Texts {
@@ -109,24 +111,11 @@ QWidget *makeFrame(QWidget *parent, const char *name, const QString &accessibleN
     return frame;
 }
 
-void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
-
 // lblList1/2, the code labels and the unit labels carry a one-line border.
 void setBorder(QLabel *label)
 {
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
-}
-
-void setOpaque(QLabel *label, const QColor &background)
-{
-    label->setAutoFillBackground(true);
-    setColour(label, QPalette::Window, background);
 }
 
 // A label's text changes with the pick; screen readers get it as the label's description.
@@ -165,7 +154,7 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
     // The style's disabled grey vanishes on this background; Calculate and Print start disabled.
     QPalette dimmed = palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        dimmed.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+        dimmed.setColor(QPalette::Disabled, role, platform::DarkGrey);
     setPalette(dimmed);
     setAutoFillBackground(true);
     buildMenus();
@@ -279,14 +268,13 @@ void frmconvertDemo::buildLayout()
         caption->setText(caption == lblList1 ? t.list1 : t.list2);
         caption->setFont(arial);
         setBorder(caption);
-        setOpaque(caption, Grey);
-        setColour(caption, QPalette::WindowText, Qt::black);
+        setColours(caption, Qt::black, Grey);
     }
     for (QLabel *code : {lblCodeFrom, lblCodeTo}) {
         code->setFont(arialBold);
         setBorder(code);
         code->setAlignment(Qt::AlignCenter);
-        setColour(code, QPalette::WindowText, code == lblCodeFrom ? OriginGreen : DestinationRed);
+        setColours(code, code == lblCodeFrom ? OriginGreen : DestinationRed);
     }
     for (CountryList *list : {List1, List2}) {
         list->setFont(arial);
@@ -296,14 +284,13 @@ void frmconvertDemo::buildLayout()
         unit->setFont(arial);
         setBorder(unit);
         unit->setAlignment(Qt::AlignCenter);
-        setOpaque(unit, unit == lblTitle1 ? OriginGreen : DestinationRed);
-        setColour(unit, QPalette::WindowText, Qt::white);
+        setColours(unit, Qt::white, unit == lblTitle1 ? OriginGreen : DestinationRed);
     }
     for (QLabel *usd : {lblUSD1, lblUSD2}) {
         usd->setText(t.usd);
         usd->setFont(arial);
         usd->setWordWrap(usd == lblUSD2);
-        setColour(usd, QPalette::WindowText, Qt::black);
+        setColours(usd, Qt::black);
     }
     for (QLineEdit *box : {MaskEntry, MaskEntry2}) {
         box->setMaxLength(64);
@@ -318,7 +305,7 @@ void frmconvertDemo::buildLayout()
         name->setFont(arial);
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         name->setWordWrap(true);
-        setColour(name, QPalette::WindowText, Qt::black);
+        setColours(name, Qt::black);
     }
     gridconvert->setFont(arial);
 

@@ -1,5 +1,6 @@
 #include "app/statuspanels.h"
 
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/numlock.h"
 #include "platform/twips.h"
@@ -55,7 +56,7 @@ void StatusPanels::refreshNumLock()
     QPalette palette = m_num->parentWidget()->palette();
     // The classic grey of dimmed text: still readable on the grey bar, unlike the style's own.
     if (!on)
-        palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
+        palette.setColor(QPalette::WindowText, travamint::platform::DarkGrey);
     m_num->setPalette(palette);
     m_num->setAccessibleDescription(on ? m_texts.numOn : m_texts.numOff);
 }

@@ -1,5 +1,6 @@
 #include "ui/aboutrova.h"
 
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/icon.h"
 #include "platform/twips.h"
@@ -18,6 +19,8 @@
 namespace travamint::ui {
 
 namespace {
+
+using platform::setColours;
 
 const QString creditsCode = QStringLiteral("ZOQ");
 
@@ -74,14 +77,14 @@ AboutROVA::AboutROVA(QWidget *parent) : QDialog(parent)
     makeFixedDialog(this, 5655, 3630);
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25, true, true));
     // The main window's grey, on which the separator's white line reads as etched.
-    setColours(this, Qt::black, QColor(192, 192, 192));
+    setColours(this, Qt::black, platform::Grey);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(twipsRect(240, 240, 540, 540));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
-    setColours(picIcon, Qt::black, QColor(192, 192, 192));
+    setColours(picIcon, Qt::black, platform::Grey);
     picIcon->setPixmap(platform::programIcon().pixmap(picIcon->contentsRect().size()));
     picIcon->setMouseTracking(true);
 
@@ -97,7 +100,7 @@ AboutROVA::AboutROVA(QWidget *parent) : QDialog(parent)
 
     // Line1: a grey line over a white one, the etched separator.
     using platform::twips;
-    line(this, 1, QRect(twips(225), twips(2205), twips(5450) - twips(225), 1), QColor(128, 128, 128));
+    line(this, 1, QRect(twips(225), twips(2205), twips(5450) - twips(225), 1), platform::DarkGrey);
     line(this, 0, QRect(twips(240), twips(2220), twips(5450) - twips(240), 2), Qt::white);
 
     lblDisclaimer = label(this, "lblDisclaimer", twipsRect(225, 2325, 3900, 1230), arial, Qt::black);

@@ -55,15 +55,4 @@ void makeFixedDialog(QWidget *window, double widthTwips, double heightTwips)
     window->setWindowIcon(platform::programIcon());
 }
 
-void setColours(QWidget *widget, const QColor &text, const QColor &background)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
-
 } // namespace travamint::ui

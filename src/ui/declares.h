@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
 class QWidget;
 
 namespace travamint::ui {
@@ -22,7 +20,5 @@ void centreOnScreen(QWidget *window);
 // Shared by the About and credits windows: a fixed dialog with the program's icon, no minimise or
 // maximise button, and a client area of the given size in twips.
 void makeFixedDialog(QWidget *window, double widthTwips, double heightTwips);
-// Text and background colours; an invalid background leaves the widget see-through.
-void setColours(QWidget *widget, const QColor &text, const QColor &background = QColor());
 
 } // namespace travamint::ui

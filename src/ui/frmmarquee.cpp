@@ -1,5 +1,6 @@
 #include "ui/frmmarquee.h"
 
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/icon.h"
 #include "platform/twips.h"
@@ -29,6 +30,7 @@ double scrollStep(double left, double width, double stripWidth)
 
 frmMarquee::frmMarquee(QWidget *parent) : QDialog(parent)
 {
+    using platform::setColours;
     using platform::twipsRect;
     setObjectName(QStringLiteral("frmMarquee"));
     makeFixedDialog(this, 4275, 975);

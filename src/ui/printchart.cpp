@@ -1,5 +1,6 @@
 #include "ui/printchart.h"
 
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "ui/chartpreview.h"
 
@@ -47,8 +48,8 @@ constexpr double kMargin = 6.0; // printable corner to card: room for the cut ma
 constexpr double kMarkGap = 1.0;
 constexpr double kMarkLen = 3.0;
 
-const QColor kOrigin(0, 128, 0);
-const QColor kDestination(192, 0, 0);
+using platform::DestinationRed;
+using platform::OriginGreen;
 const QColor kShade(236, 236, 236);
 const QColor kRule(150, 150, 150);
 const QColor kMuted(90, 90, 90);
@@ -261,12 +262,12 @@ void drawInfoPanel(Painter &d, const QRectF &panel, const ChartData &data)
     };
     d.measuring = true;
     const double heights =
-        side(texts.from, data.origin, kOrigin, 0) + side(texts.to, data.destination, kDestination, 0);
+        side(texts.from, data.origin, OriginGreen, 0) + side(texts.to, data.destination, DestinationRed, 0);
     d.measuring = false;
     const double gap = std::clamp((footTop - y - heights) / 3, d.mm(1.5), d.mm(4.5));
     y += gap;
-    y += side(texts.from, data.origin, kOrigin, y) + gap;
-    side(texts.to, data.destination, kDestination, y);
+    y += side(texts.from, data.origin, OriginGreen, y) + gap;
+    side(texts.to, data.destination, DestinationRed, y);
 }
 
 // Column widths that show every cell whole: the body font shrinks until the widest numbers fit.
@@ -330,7 +331,7 @@ void drawTablePanel(Painter &d, const QRectF &panel, const ChartData &data)
     for (int c = 0; c < TableColumns; ++c)
         edges[c + 1] = edges[c] + fit.widths[c];
     const auto sideOf = [&](int c) -> const ChartSide & { return c % 2 == 0 ? data.origin : data.destination; };
-    const auto accentOf = [](int c) { return c % 2 == 0 ? kOrigin : kDestination; };
+    const auto accentOf = [](int c) { return c % 2 == 0 ? OriginGreen : DestinationRed; };
 
     // Header: the country over its columns, wrapped onto two lines at most, its code beneath.
     const QFont headFont = Painter::font(5.5, true);
