@@ -67,33 +67,33 @@ std::vector<int> pixelSizes(const std::vector<double> &twipSizes)
     return px;
 }
 
-} // namespace
-
-Qt::Alignment FlexGrid::toQt(int code)
+Qt::Alignment toQt(int code)
 {
     switch (code) {
-    case AlignLeftTop:
+    case FlexGrid::AlignLeftTop:
         return Qt::AlignLeft | Qt::AlignTop;
-    case AlignLeftCenter:
+    case FlexGrid::AlignLeftCenter:
         return Qt::AlignLeft | Qt::AlignVCenter;
-    case AlignLeftBottom:
+    case FlexGrid::AlignLeftBottom:
         return Qt::AlignLeft | Qt::AlignBottom;
-    case AlignCenterTop:
+    case FlexGrid::AlignCenterTop:
         return Qt::AlignHCenter | Qt::AlignTop;
-    case AlignCenterCenter:
+    case FlexGrid::AlignCenterCenter:
         return Qt::AlignCenter;
-    case AlignCenterBottom:
+    case FlexGrid::AlignCenterBottom:
         return Qt::AlignHCenter | Qt::AlignBottom;
-    case AlignRightTop:
+    case FlexGrid::AlignRightTop:
         return Qt::AlignRight | Qt::AlignTop;
-    case AlignRightCenter:
+    case FlexGrid::AlignRightCenter:
         return Qt::AlignRight | Qt::AlignVCenter;
-    case AlignRightBottom:
+    case FlexGrid::AlignRightBottom:
         return Qt::AlignRight | Qt::AlignBottom;
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
+
+} // namespace
 
 FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
 {
@@ -131,7 +131,7 @@ void FlexGrid::setRows(int rows)
     m_rowTwips.resize(std::size_t(rows), m_rowTwips.empty() ? 240.0 : m_rowTwips.back());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columnCount(); ++c)
-            resetItem(r, c);
+            ensureItem(r, c);
     applySizes();
 }
 
@@ -142,7 +142,7 @@ void FlexGrid::setCols(int cols)
     m_colAlignment.resize(std::size_t(cols), AlignGeneral);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < cols; ++c)
-            resetItem(r, c);
+            ensureItem(r, c);
     applySizes();
 }
 
@@ -158,35 +158,20 @@ void FlexGrid::setColWidth(int col, double twipsWidth)
     applySizes();
 }
 
-double FlexGrid::colWidth(int col) const
-{
-    return m_colTwips.at(std::size_t(col));
-}
-
 void FlexGrid::setRowHeight(int row, double twipsHeight)
 {
     m_rowTwips.at(std::size_t(row)) = twipsHeight;
     applySizes();
 }
 
-double FlexGrid::rowHeight(int row) const
-{
-    return m_rowTwips.at(std::size_t(row));
-}
-
 void FlexGrid::setColAlignment(int col, int code)
 {
     m_colAlignment.at(std::size_t(col)) = code;
     for (int r = 0; r < rowCount(); ++r) {
-        QTableWidgetItem *it = cell(r, col);
+        QTableWidgetItem *it = ensureItem(r, col);
         if (!it->data(CellAlignmentRole).isValid())
             it->setTextAlignment(toQt(code));
     }
-}
-
-int FlexGrid::colAlignment(int col) const
-{
-    return m_colAlignment.at(std::size_t(col));
 }
 
 void FlexGrid::setCol(int col)
@@ -203,26 +188,14 @@ void FlexGrid::setRow(int row)
 
 void FlexGrid::setCellAlignment(int code)
 {
-    QTableWidgetItem *it = cell(m_row, m_col);
+    QTableWidgetItem *it = ensureItem(m_row, m_col);
     it->setData(CellAlignmentRole, code);
     it->setTextAlignment(toQt(code));
 }
 
-int FlexGrid::cellAlignment() const
-{
-    const QTableWidgetItem *it = item(m_row, m_col);
-    const QVariant own = it ? it->data(CellAlignmentRole) : QVariant();
-    return own.isValid() ? own.toInt() : colAlignment(m_col);
-}
-
 void FlexGrid::setText(const QString &text)
 {
-    cell(m_row, m_col)->setText(text);
-}
-
-QString FlexGrid::text() const
-{
-    return textAt(m_row, m_col);
+    ensureItem(m_row, m_col)->setText(text);
 }
 
 QString FlexGrid::textAt(int row, int col) const
@@ -231,22 +204,16 @@ QString FlexGrid::textAt(int row, int col) const
     return it ? it->text() : QString();
 }
 
-QTableWidgetItem *FlexGrid::cell(int row, int col)
+QTableWidgetItem *FlexGrid::ensureItem(int row, int col)
 {
-    if (!item(row, col))
-        resetItem(row, col);
-    return item(row, col);
-}
-
-void FlexGrid::resetItem(int row, int col)
-{
-    if (item(row, col))
-        return;
+    if (QTableWidgetItem *existing = item(row, col))
+        return existing;
     auto *it = new QTableWidgetItem;
     // The user reads the table; only the program writes it.
     it->setFlags(Qt::ItemIsEnabled);
     it->setTextAlignment(toQt(col < int(m_colAlignment.size()) ? m_colAlignment[std::size_t(col)] : AlignGeneral));
     setItem(row, col, it);
+    return it;
 }
 
 void FlexGrid::applySizes()

@@ -23,7 +23,6 @@ public:
         AlignRightBottom = 8,
         AlignGeneral = 9,
     };
-    static Qt::Alignment toQt(int code);
 
     explicit FlexGrid(QWidget *parent = nullptr);
 
@@ -33,21 +32,15 @@ public:
     int fixedRows() const { return m_fixedRows; }
 
     void setColWidth(int col, double twips);
-    double colWidth(int col) const;
     void setRowHeight(int row, double twips);
-    double rowHeight(int row) const;
     void setColAlignment(int col, int code);
-    int colAlignment(int col) const;
 
     // The current cell.
-    int col() const { return m_col; }
     int row() const { return m_row; }
     void setCol(int col);
     void setRow(int row);
     void setCellAlignment(int code);
-    int cellAlignment() const;
     void setText(const QString &text);
-    QString text() const;
 
     // Any cell, for reading the table as shown.
     QString textAt(int row, int col) const;
@@ -56,9 +49,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QTableWidgetItem *cell(int row, int col);
     void applySizes();
-    void resetItem(int row, int col);
+    QTableWidgetItem *ensureItem(int row, int col);
 
     int m_col = 0;
     int m_row = 0;
