@@ -1,17 +1,17 @@
 #include "app/frmconvertDemo.h"
+#include "localesupport.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
 #include "platform/twips.h"
-#include "table/localesupport.h"
 #include "table/numbers.h"
 #include "testsupport.h"
 #include "ui/databank.h"
+#include "urlrecorder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,9 +61,6 @@ QStringList locals(const QStringList &texts)
 
 class tst_MainWindow : public QObject {
     Q_OBJECT
-
-public slots:
-    void openUrl(const QUrl &url) { m_urls.append(url); }
 
 private slots:
     void initTestCase();
@@ -137,7 +134,6 @@ private:
     int m_probeCalls = 0;
     QList<Qt::CursorShape> m_probeCursors; // the window's pointer at each printer probe
     std::optional<bool> m_printer = true;
-    QList<QUrl> m_urls;
 };
 
 void tst_MainWindow::initTestCase()
@@ -969,11 +965,11 @@ void tst_MainWindow::chartDataCarriesTheRatesAsUsed()
 
 void tst_MainWindow::menuCommandsReachTheirWindows()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
-    m_urls.clear();
-    action("mnuDatabank")->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(m_urls, QList<QUrl>{ui::databankUrl()});
+    {
+        UrlRecorder browser;
+        action("mnuDatabank")->trigger();
+        QCOMPARE(browser.urls, QList<QUrl>{ui::databankUrl()});
+    }
 
     // About and Print open modal windows; each closes here as soon as it shows.
     clickItem("List1", QStringLiteral("Albania"));

@@ -9,13 +9,13 @@
 #include "platform/messagebox.h"
 #include "testsupport.h"
 #include "ui/printchart.h"
+#include "urlrecorder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,9 +118,6 @@ QStringList hostileRates(const QLocale &locale)
 class tst_Monkey : public QObject {
     Q_OBJECT
 
-public slots:
-    void openUrl(const QUrl &url) { m_urls.append(url); }
-
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -160,7 +157,7 @@ private:
     int m_steps = 0;
     QByteArray m_catalogue;
     QStringList m_hostile;
-    QList<QUrl> m_urls;
+    std::unique_ptr<UrlRecorder> m_browser;
     QMap<QString, int> m_windowsSeen; // the other windows opened and closed, by name
     std::deque<QString> m_recent;     // the last steps, printed with a failure
 
@@ -179,8 +176,7 @@ void tst_Monkey::initTestCase()
 {
     failOnQtWarnings();
     platform::recordMessages(true);
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+    m_browser = std::make_unique<UrlRecorder>(QStringList{QStringLiteral("https"), QStringLiteral("http")});
 
     bool ok = false;
     m_seed = qEnvironmentVariable("TRAVAMINT_MONKEY_SEED").toUInt(&ok);
@@ -216,8 +212,7 @@ void tst_Monkey::initTestCase()
 
 void tst_Monkey::cleanupTestCase()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    m_browser.reset();
     platform::recordMessages(false);
     m_window.reset();
 }
@@ -263,7 +258,7 @@ void tst_Monkey::randomSteps()
         windows << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
     std::printf("monkey: %d steps done with seed %u under %s; %d calculations wrote the table, %d messages, %d "
                 "databank requests; windows closed: %s\n",
-                m_steps, m_seed, qPrintable(QLocale().name()), fills, messages, int(m_urls.size()),
+                m_steps, m_seed, qPrintable(QLocale().name()), fills, messages, int(m_browser->urls.size()),
                 qPrintable(windows.join(QStringLiteral(", "))));
     // A run that never filled the table would have checked little.
     QVERIFY2(fills > 0, "no Calculate wrote the table");
@@ -451,7 +446,7 @@ QString tst_Monkey::openHelp()
 QString tst_Monkey::openDatabank()
 {
     m_databank->trigger();
-    return QStringLiteral("Internet Databank (%1 requests so far)").arg(m_urls.size());
+    return QStringLiteral("Internet Databank (%1 requests so far)").arg(m_browser->urls.size());
 }
 
 QString tst_Monkey::selection() const
