@@ -91,23 +91,27 @@ CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale)
         return messageOnly(sameCountryMessage());
     if (input.originCountry.isEmpty())
         return messageOnly(noOriginMessage());
-    if (input.originRate.isEmpty())
-        return restoreDefault(RateBox::Origin, input.originRate, input.rateFromDefault);
-    if (input.destinationRate.isEmpty())
+    const auto restoreOrigin = [&] { return restoreDefault(RateBox::Origin, input.originRate, input.rateFromDefault); };
+    const auto restoreDestination = [&] {
         return restoreDefault(RateBox::Destination, input.destinationRate, input.rateToDefault);
+    };
+    if (input.originRate.isEmpty())
+        return restoreOrigin();
+    if (input.destinationRate.isEmpty())
+        return restoreDestination();
 
     // The box whose rate cannot be used is the one put back, the origin's first.
     const std::optional<double> origin = usableRate(input.originRate, locale);
     if (!origin)
-        return restoreDefault(RateBox::Origin, input.originRate, input.rateFromDefault);
+        return restoreOrigin();
     const std::optional<double> destination = usableRate(input.destinationRate, locale);
     if (!destination)
-        return restoreDefault(RateBox::Destination, input.destinationRate, input.rateToDefault);
+        return restoreDestination();
 
     // The amounts follow the leading number of the origin text, as when the origin was picked.
     const std::optional<AmountTier> tier = FindAmountTier(ParseLeadingNumber(input.originRate));
     if (!tier) {
-        CalcOutcome out = restoreDefault(RateBox::Origin, input.originRate, input.rateFromDefault);
+        CalcOutcome out = restoreOrigin();
         out.focus = FocusTarget::List1;
         out.selectFocusedText = false;
         return out;
@@ -120,7 +124,7 @@ CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale)
         const double far = amountAt(*tier, 2, row) * q;
         // Only a vanishingly small origin rate can carry the product past the range of a double.
         if (!std::isfinite(near) || !std::isfinite(far))
-            return restoreDefault(RateBox::Origin, input.originRate, input.rateFromDefault);
+            return restoreOrigin();
         out.column1.append(formatNumber(near, tier->pattern, locale));
         out.column3.append(formatNumber(far, tier->pattern, locale));
     }
