@@ -1,6 +1,9 @@
 #include "app/countrylist.h"
 
+#include "platform/focusoutline.h"
+
 #include <QFocusEvent>
+#include <QPainter>
 
 CountryList::CountryList(QWidget *parent) : QListWidget(parent)
 {
@@ -45,6 +48,23 @@ void CountryList::focusInEvent(QFocusEvent *event)
     QListWidget::focusInEvent(event);
     if (!hadCurrent && selectedItems().isEmpty())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void CountryList::focusOutEvent(QFocusEvent *event)
+{
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+void CountryList::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    // A frame round the list shows where the keys go, also while nothing is picked and no item is marked.
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    travamint::platform::drawFocusOutline(painter, viewport()->rect(), palette());
 }
 
 void CountryList::mousePressEvent(QMouseEvent *event)

@@ -1,9 +1,11 @@
 #include "app/flexgrid.h"
 
+#include "platform/focusoutline.h"
 #include "platform/twips.h"
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -128,6 +130,8 @@ void FlexGrid::resizeEvent(QResizeEvent *event)
 void FlexGrid::setRows(int rows)
 {
     setRowCount(rows);
+    // Rows have no numbers a screen reader should read out as row headers.
+    setVerticalHeaderLabels(QStringList(rows, QString()));
     m_rowTwips.resize(std::size_t(rows), m_rowTwips.empty() ? 240.0 : m_rowTwips.back());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columnCount(); ++c)
@@ -138,6 +142,8 @@ void FlexGrid::setRows(int rows)
 void FlexGrid::setCols(int cols)
 {
     setColumnCount(cols);
+    for (int c = 0; c < cols; ++c)
+        mirrorHeader(c);
     m_colTwips.resize(std::size_t(cols), m_colTwips.empty() ? 960.0 : m_colTwips.back());
     m_colAlignment.resize(std::size_t(cols), AlignGeneral);
     for (int r = 0; r < rowCount(); ++r)
@@ -149,6 +155,8 @@ void FlexGrid::setCols(int cols)
 void FlexGrid::setFixedRows(int rows)
 {
     m_fixedRows = rows;
+    for (int c = 0; c < columnCount(); ++c)
+        mirrorHeader(c);
     viewport()->update();
 }
 
@@ -177,13 +185,47 @@ void FlexGrid::setColAlignment(int col, int code)
 void FlexGrid::setCol(int col)
 {
     m_col = col;
+    const QScopedValueRollback writing(m_writing, true);
     setCurrentCell(m_row, m_col, QItemSelectionModel::NoUpdate);
 }
 
 void FlexGrid::setRow(int row)
 {
     m_row = row;
+    const QScopedValueRollback writing(m_writing, true);
     setCurrentCell(m_row, m_col, QItemSelectionModel::NoUpdate);
+}
+
+void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The table view tells a screen reader of every move of the current cell, even without the
+    // focus; a pick walks it over some eighty cells, which would drown what the user is doing.
+    if (m_writing || !hasFocus())
+        QAbstractItemView::currentChanged(current, previous);
+    else
+        QTableWidget::currentChanged(current, previous);
+}
+
+void FlexGrid::paintEvent(QPaintEvent *event)
+{
+    QTableWidget::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    QPainter painter(viewport());
+    travamint::platform::drawFocusOutline(painter, visualRect(current), palette());
+}
+
+void FlexGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent *event)
+{
+    QTableWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 void FlexGrid::setCellAlignment(int code)
@@ -196,6 +238,21 @@ void FlexGrid::setCellAlignment(int code)
 void FlexGrid::setText(const QString &text)
 {
     ensureItem(m_row, m_col)->setText(text);
+    if (m_row == 0)
+        mirrorHeader(m_col);
+}
+
+void FlexGrid::mirrorHeader(int col)
+{
+    // The hidden header sections carry the first fixed row's texts for a screen reader, which reads
+    // a cell with its column's header: "Albania, 38.94". Without a fixed row they say nothing.
+    const QString text = m_fixedRows > 0 ? textAt(0, col) : QString();
+    QTableWidgetItem *header = horizontalHeaderItem(col);
+    if (!header) {
+        header = new QTableWidgetItem;
+        setHorizontalHeaderItem(col, header);
+    }
+    header->setText(text);
 }
 
 QString FlexGrid::textAt(int row, int col) const

@@ -7,6 +7,8 @@
 // A QTableWidget that behaves like the flex grid the table was designed on: every write goes
 // through the current cell (Col, Row, then CellAlignment or Text), sizes are in twips, the first
 // FixedRows rows are real rows drawn as headers, and there are no header sections or scroll bars.
+// A screen reader gets the first fixed row's texts as the table's column headers as well, and
+// hears the current cell only when the user moves it, not on every write that goes through it.
 class FlexGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -47,14 +49,20 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void applySizes();
+    void mirrorHeader(int col);
     QTableWidgetItem *ensureItem(int row, int col);
 
     int m_col = 0;
     int m_row = 0;
     int m_fixedRows = 0;
+    bool m_writing = false; // the program, not the user, is moving the current cell
     std::vector<double> m_colTwips;
     std::vector<double> m_rowTwips;
     std::vector<int> m_colAlignment;

@@ -4,6 +4,7 @@
 #include "app/flexgrid.h"
 #include "app/statuspanels.h"
 #include "catalogue/catalogue.h"
+#include "platform/announce.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/hourglass.h"
@@ -60,7 +61,6 @@ struct Texts {
         frmconvertDemo::tr("Indicates if Num Lock key is on or off"),
         frmconvertDemo::tr("Num Lock is on"),
         frmconvertDemo::tr("Num Lock is off"),
-        frmconvertDemo::tr("Num Lock"),
         frmconvertDemo::tr("Today's date"),
         frmconvertDemo::tr("Hint"),
     };
@@ -73,7 +73,6 @@ struct Texts {
     QString codeTo = frmconvertDemo::tr("Destination currency code");
     QString unitFrom = frmconvertDemo::tr("Origin currency units");
     QString unitTo = frmconvertDemo::tr("Destination currency units");
-    QString usdName = frmconvertDemo::tr("1 US dollar equals");
     QString rateFrom = frmconvertDemo::tr("Origin rate per 1 US dollar");
     QString rateTo = frmconvertDemo::tr("Destination rate per 1 US dollar");
     QString nameFrom = frmconvertDemo::tr("Origin currency name");
@@ -121,8 +120,7 @@ void setBorder(QLabel *label)
 // A label's text changes with the pick; screen readers get it as the label's description.
 void showText(QLabel *label, QStringView text)
 {
-    label->setText(text.toString());
-    label->setAccessibleDescription(text.toString());
+    platform::showDescribedText(label, text.toString());
 }
 
 // QLineEdit's length limit counts UTF-16 units and can keep the first half of a character that
@@ -223,11 +221,11 @@ void frmconvertDemo::buildLayout()
     List2 = make<CountryList>(fraList, "List2", t.destination);
     Frame1 = makeFrame(client, "Frame1", t.rates);
     lblTitle1 = make<QLabel>(Frame1, "lblTitle1", t.unitFrom);
-    lblUSD1 = make<QLabel>(Frame1, "lblUSD1", t.usdName);
+    lblUSD1 = make<QLabel>(Frame1, "lblUSD1", t.usd);
     MaskEntry = make<QLineEdit>(Frame1, "MaskEntry", t.rateFrom);
     Label1 = make<QLabel>(Frame1, "Label1", t.nameFrom);
     lblTitle2 = make<QLabel>(Frame1, "lblTitle2", t.unitTo);
-    lblUSD2 = make<QLabel>(Frame1, "lblUSD2", t.usdName);
+    lblUSD2 = make<QLabel>(Frame1, "lblUSD2", t.usd);
     MaskEntry2 = make<QLineEdit>(Frame1, "MaskEntry2", t.rateTo);
     Label2 = make<QLabel>(Frame1, "Label2", t.nameTo);
     gridconvert = make<FlexGrid>(client, "gridconvert", t.table);

@@ -1,5 +1,6 @@
 #include "app/statuspanels.h"
 
+#include "platform/announce.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/numlock.h"
@@ -12,6 +13,8 @@
 #include <QLocale>
 #include <QStatusBar>
 
+using travamint::platform::setAccessibleDescriptionAnnounced;
+using travamint::platform::showDescribedText;
 using travamint::platform::twips;
 
 namespace {
@@ -32,7 +35,7 @@ QLabel *addPanel(QStatusBar *bar, const char *name, double widthTwips, const QSt
 
 StatusPanels::StatusPanels(QStatusBar *bar, const Texts &texts) : QObject(bar), m_texts(texts)
 {
-    m_num = addPanel(bar, "panelNum", 1440, texts.numName);
+    m_num = addPanel(bar, "panelNum", 1440, texts.num);
     m_num->setText(texts.num);
     m_num->setAlignment(Qt::AlignCenter);
     m_num->setToolTip(texts.numTip);
@@ -46,7 +49,8 @@ StatusPanels::StatusPanels(QStatusBar *bar, const Texts &texts) : QObject(bar), 
 
 void StatusPanels::setHintText(const QString &text)
 {
-    m_hint->setText(text);
+    // Announced as each new hint comes, so a client watching the bar hears it.
+    showDescribedText(m_hint, text);
 }
 
 void StatusPanels::refreshNumLock()
@@ -58,12 +62,12 @@ void StatusPanels::refreshNumLock()
     if (!on)
         palette.setColor(QPalette::WindowText, travamint::platform::DarkGrey);
     m_num->setPalette(palette);
-    m_num->setAccessibleDescription(on ? m_texts.numOn : m_texts.numOff);
+    setAccessibleDescriptionAnnounced(m_num, on ? m_texts.numOn : m_texts.numOff);
 }
 
 void StatusPanels::refreshDate()
 {
-    m_date->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    showDescribedText(m_date, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
 bool StatusPanels::eventFilter(QObject *watched, QEvent *event)

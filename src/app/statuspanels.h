@@ -10,11 +10,14 @@ class QStatusBar;
 // The Num Lock panel follows the key, and both it and the date are read again whenever the
 // program or its window becomes active, through an application-wide event filter: the program
 // keeps no timer of its own.
+// For a screen reader the date and hint panels keep their role as the name and carry their text as
+// the description, announced on every write; the Num Lock panel is named by its text and tells
+// the key's state in its description.
 class StatusPanels : public QObject {
     Q_OBJECT
 public:
     struct Texts {
-        QString num, numTip, numOn, numOff, numName, dateName, hintName;
+        QString num, numTip, numOn, numOff, dateName, hintName;
     };
     StatusPanels(QStatusBar *bar, const Texts &texts);
 

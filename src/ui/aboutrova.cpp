@@ -1,5 +1,6 @@
 #include "ui/aboutrova.h"
 
+#include "platform/announce.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/icon.h"
@@ -124,17 +125,15 @@ AboutROVA::AboutROVA(QWidget *parent) : QDialog(parent)
 
 void AboutROVA::setTexts()
 {
+    using platform::showNamedText;
     setWindowTitle(tr("About Travamint"));
     setAccessibleName(tr("About Travamint"));
     picIcon->setAccessibleName(tr("Travamint icon"));
-    lblTitle->setText(tr("Travamint"));
-    lblTitle->setAccessibleName(tr("Title"));
-    lblVersion->setText(tr("Version 1.0"));
-    lblVersion->setAccessibleName(tr("Version"));
-    lblCopyright->setAccessibleName(tr("Copyright"));
-    lblDescription->setText(tr("Convert the currencies of over 260 countries. Print a wallet size currency chart to "
-                               "carry with you on your travels."));
-    lblDescription->setAccessibleName(tr("Description"));
+    // Each text says what it is, so a screen reader reads it as the label's name.
+    showNamedText(lblTitle, tr("Travamint"));
+    showNamedText(lblVersion, tr("Version 1.0"));
+    showNamedText(lblDescription, tr("Convert the currencies of over 260 countries. Print a wallet size currency chart "
+                                     "to carry with you on your travels."));
     for (QFrame *l : findChildren<QFrame *>(QStringLiteral("Line1")))
         l->setAccessibleName(tr("Separator"));
     lblDisclaimer->setText(QString());
@@ -146,8 +145,8 @@ void AboutROVA::setTexts()
 void AboutROVA::Load()
 {
     centreOnScreen(this);
-    lblVersion->setText(versionCaption(QStringLiteral(TRAVAMINT_VERSION)));
-    lblCopyright->setText(copyrightNotice());
+    platform::showNamedText(lblVersion, versionCaption(QStringLiteral(TRAVAMINT_VERSION)));
+    platform::showNamedText(lblCopyright, copyrightNotice());
 }
 
 void AboutROVA::showEvent(QShowEvent *event)

@@ -1,8 +1,11 @@
 #include "ui/chartpreview.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QPrintPreviewWidget>
 #include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace travamint::ui {
 
@@ -20,6 +23,58 @@ ChartPreview::ChartPreview(QWidget *owner) : QPrintPreviewDialog(&m_printer, own
     resize(room.boundedTo(QSize(960, 760)));
     if (auto *fitWidth = findChild<QAction *>(QStringLiteral("fitWidthAction")))
         fitWidth->trigger();
+    setUpKeyboard();
+}
+
+void ChartPreview::setUpKeyboard()
+{
+    auto *bar = findChild<QToolBar *>();
+    auto *print = findChild<QAction *>(QStringLiteral("printAction"));
+    auto *pageSetup = findChild<QAction *>(QStringLiteral("pageSetupAction"));
+    if (!bar || !print || !pageSetup)
+        return;
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    m_printButton = bar->widgetForAction(print);
+    QWidget *pageSetupButton = bar->widgetForAction(pageSetup);
+    if (!m_printButton || !pageSetupButton)
+        return;
+
+    // The tool bar's buttons take no focus of their own; these two come first, before the zoom box,
+    // the page field and the page.
+    QList<QWidget *> chain{m_printButton, pageSetupButton};
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && !chain.contains(w))
+            chain.append(w);
+    m_printButton->setFocusPolicy(Qt::StrongFocus);
+    pageSetupButton->setFocusPolicy(Qt::StrongFocus);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    for (QToolButton *button : bar->findChildren<QToolButton *>())
+        button->installEventFilter(this);
+}
+
+void ChartPreview::showEvent(QShowEvent *event)
+{
+    QPrintPreviewDialog::showEvent(event);
+    // Every opening starts on Print, the step the user most likely came for.
+    if (m_printButton && !event->spontaneous())
+        m_printButton->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool ChartPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    // A tool button answers only Space; Enter presses it too, as it would a dialog's button.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *button = qobject_cast<QToolButton *>(watched);
+        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter) && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return QPrintPreviewDialog::eventFilter(watched, event);
 }
 
 ChartPreview *ChartPreview::of(QWidget *owner)

@@ -1,5 +1,6 @@
 #include "ui/frmmarquee.h"
 
+#include "platform/announce.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/icon.h"
@@ -74,11 +75,12 @@ void frmMarquee::setTexts()
     setWindowTitle(tr("Credits"));
     setAccessibleName(tr("Credits"));
     Picture1->setAccessibleName(tr("Credits strip"));
-    Label1->setText(tr("Travamint is made by the Travamint developers, with thanks to the Qt Project and everyone "
-                       "who builds Qt, to the makers of the Liberation, DejaVu and Comic Neue fonts, to the Debian "
-                       "project and its volunteers, and to every traveller who carries a Travamint chart across a "
-                       "border. Safe journeys!"));
-    Label1->setAccessibleName(tr("Credits text"));
+    // The line of credits says what it is: a screen reader reads it whole as the label's name.
+    platform::showNamedText(
+        Label1, tr("Travamint is made by the Travamint developers, with thanks to the Qt Project and everyone "
+                   "who builds Qt, to the makers of the Liberation, DejaVu and Comic Neue fonts, to the Debian "
+                   "project and its volunteers, and to every traveller who carries a Travamint chart across a "
+                   "border. Safe journeys!"));
     for (QLabel *image : Images)
         image->setAccessibleName(tr("Travamint icon"));
 }
