@@ -11,6 +11,7 @@ packages=(
     xvfb xauth x11-utils xdotool imagemagick poppler-utils
     clang-14 libclang-rt-14-dev libbenchmark-dev
     desktop-file-utils appstream time
+    at-spi2-core dbus dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()

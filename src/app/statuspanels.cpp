@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QStatusBar>
 
-using travamint::platform::setAccessibleDescriptionAnnounced;
 using travamint::platform::showDescribedText;
 using travamint::platform::twips;
 
@@ -62,7 +61,9 @@ void StatusPanels::refreshNumLock()
     if (!on)
         palette.setColor(QPalette::WindowText, travamint::platform::DarkGrey);
     m_num->setPalette(palette);
-    setAccessibleDescriptionAnnounced(m_num, on ? m_texts.numOn : m_texts.numOff);
+    const QString state = on ? m_texts.numOn : m_texts.numOff;
+    if (m_num->accessibleDescription() != state)
+        m_num->setAccessibleDescription(state);
 }
 
 void StatusPanels::refreshDate()

@@ -29,9 +29,19 @@ ChartPreview::ChartPreview(QWidget *owner) : QPrintPreviewDialog(&m_printer, own
 void ChartPreview::setUpKeyboard()
 {
     auto *bar = findChild<QToolBar *>();
-    auto *print = findChild<QAction *>(QStringLiteral("printAction"));
-    auto *pageSetup = findChild<QAction *>(QStringLiteral("pageSetupAction"));
-    if (!bar || !print || !pageSetup)
+    if (!bar)
+        return;
+    // The preview's own actions carry no object names; they are known by their (translated) texts.
+    const auto action = [bar](const char *text) -> QAction * {
+        const QString wanted = QCoreApplication::translate("QPrintPreviewDialog", text);
+        for (QAction *a : bar->actions())
+            if (a->text() == wanted)
+                return a;
+        return nullptr;
+    };
+    QAction *print = action("Print");
+    QAction *pageSetup = action("Page setup");
+    if (!print || !pageSetup)
         return;
     print->setShortcut(QKeySequence::Print);
     print->setShortcutContext(Qt::WindowShortcut);

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# keyboard_check.sh PROGRAM OUTDIR
+# Uses the program with the keyboard alone, as a user without a mouse would, on the display that
+# a11y_session.sh provides: picks both countries by typing their names, types a rate, calculates,
+# opens the print preview, prints the chart to a PDF file named in the print dialog's file field,
+# and finds the file written. Real key events only; screenshots of each step go to OUTDIR.
+set -uo pipefail
+program=$1 outdir=$2
+mkdir -p "$outdir"
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+shot() { import -display "$DISPLAY" -window root "$outdir/keyboard-$1.png" && echo "screenshot: $outdir/keyboard-$1.png"; }
+key() { xdotool key --clearmodifiers "$@"; }
+typed() { printf '%s' "$1" | xdotool type --delay 20 --file -; }
+# A window of the program with this exact title, within the deadline.
+window() {
+    timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" --name "^$1\$" 2>/dev/null | head -n1
+}
+
+"$program" 2>"$work/stderr" &
+app_pid=$!
+main=$(window Travamint)
+[ -n "$main" ] || fail "no window titled \"Travamint\" within 10 s"
+xdotool windowfocus --sync "$main"
+sleep 0.3
+shot 1-start
+
+# The table has the focus at start and the rate boxes are passed over: Tab reaches the destination
+# list, then the origin list.
+key Tab
+typed "Albania"
+key Tab
+typed "United Arab Emirates"
+sleep 0.5 # the list's type-ahead ends after a pause; the next key then starts afresh
+shot 2-picked
+# From the origin list Tab goes round to the destination rate box: a rate of our own.
+key Tab
+key ctrl+a
+typed "150"
+key alt+c
+sleep 0.3
+shot 3-calculated
+
+key alt+p
+preview=$(window "Print Travamint chart")
+[ -n "$preview" ] || fail "Alt+P opened no print preview"
+sleep 0.3
+shot 4-preview
+# The preview opens with the focus on Print; Enter presses it. With no printer installed the print
+# dialog offers "Print to File (PDF)"; Alt+F reaches its output file field.
+key Return
+dialog=$(window Print)
+[ -n "$dialog" ] || fail "Enter on the preview's Print opened no print dialog"
+sleep 0.3
+pdf=$work/chart.pdf
+key alt+f
+key ctrl+a
+typed "$pdf"
+shot 5-print-dialog
+key Return
+
+for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.05; done
+[ -s "$pdf" ] || fail "no PDF written to $pdf"
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^Print Travamint chart$' >/dev/null 2>&1 || break; sleep 0.05; done
+head -c 5 "$pdf" | grep -q '%PDF-' || fail "$pdf is not a PDF"
+cp "$pdf" "$outdir/keyboard-chart.pdf"
+text=$(pdftotext "$pdf" - 2>/dev/null)
+# 150 Leks to the dollar against the built-in 3.6727 Dirhams: 1 Dirham is 40.84 Leks.
+for want in "United Arab Emirates" "Albania" "40.84"; do
+    grep -qF "$want" <<<"$text" || fail "the printed chart does not show \"$want\""
+done
+echo "PDF written: $(wc -c <"$pdf") bytes, showing both countries and the typed rate's figures"
+
+xdotool windowfocus --sync "$main" 2>/dev/null
+key alt+x
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$app_pid" 2>/dev/null && fail "Alt+X did not end the program"
+app_pid=
+if grep -v 'XDG_RUNTIME_DIR' "$work/stderr" | grep -q .; then
+    cat "$work/stderr"
+    fail "the program printed the above"
+fi
+echo "keyboard-only use checked"
