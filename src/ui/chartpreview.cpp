@@ -13,7 +13,9 @@ ChartPreview::ChartPreview(QWidget *owner) : QPrintPreviewDialog(&m_printer, own
 {
     setObjectName(QStringLiteral("chartPreview"));
     setWindowTitle(tr("Print Travamint chart"));
-    setAccessibleName(tr("Print preview of the currency chart"));
+    // A screen reader names the window by its title, as the title bar does.
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(tr("Print preview of the currency chart"));
     m_printer.setDocName(tr("Travamint chart"));
     connect(this, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter *target) { renderChart(target, m_data); });

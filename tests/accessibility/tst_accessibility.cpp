@@ -1,0 +1,466 @@
+// Walks every window as a screen reader meets it, in process: each text a window shows must reach
+// the accessibility tree as the name or the description of its control (or, for text a user edits
+// or reads as a document, as that control's text), and each change of such a text must send an
+// accessibility event. Runs on a real X display with the accessibility bus up (a11y_session.sh),
+// since Qt sends no accessibility events at all while no bridge is active.
+
+#include "app/frmconvertDemo.h"
+#include "platform/messagebox.h"
+#include "testsupport.h"
+#include "ui/aboutrova.h"
+#include "ui/chartpreview.h"
+#include "ui/frmmarquee.h"
+#include "ui/helpviewer/helpviewer.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTabBar>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <functional>
+#include <memory>
+
+using namespace travamint;
+
+namespace {
+
+struct Recorded {
+    QObject *object;
+    QAccessible::Event type;
+};
+QList<Recorded> g_events;
+
+void record(QAccessibleEvent *event)
+{
+    g_events.append({event->object(), event->type()});
+}
+
+// One text a control shows; byValue: it may reach a client as the control's own text instead of a
+// name (what the user types into a box, the page of a document).
+struct Shown {
+    QString text;
+    bool byValue = false;
+    bool operator==(const Shown &other) const { return text == other.text && byValue == other.byValue; }
+};
+
+QString withoutMnemonic(QString text)
+{
+    // "&&" is a literal ampersand; a single "&" marks the mnemonic and is not shown.
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+void itemTexts(const QAbstractItemModel *model, const QModelIndex &parent, const QTreeView *tree, QList<Shown> &out)
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        for (int c = 0; c < model->columnCount(parent); ++c) {
+            const QModelIndex index = model->index(r, c, parent);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (!text.isEmpty())
+                out.append({text});
+            if (tree && c == 0 && tree->isExpanded(index))
+                itemTexts(model, index, tree, out);
+        }
+    }
+}
+
+// What a control shows as text, by its kind.
+QList<Shown> shownTexts(QWidget *w)
+{
+    QList<Shown> out;
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (!label->text().isEmpty())
+            out.append({label->textFormat() == Qt::RichText ||
+                                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))
+                            ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                            : label->text()});
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        auto *tool = qobject_cast<QToolButton *>(w);
+        if (!button->text().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+            out.append({withoutMnemonic(button->text())});
+    } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        if (!edit->text().isEmpty() && edit->echoMode() == QLineEdit::Normal)
+            out.append({edit->text(), true});
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        if (!combo->currentText().isEmpty())
+            out.append({combo->currentText(), true});
+    } else if (auto *document = qobject_cast<QTextEdit *>(w)) {
+        if (!document->toPlainText().isEmpty())
+            out.append({document->toPlainText(), true});
+    } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            out.append({withoutMnemonic(tabs->tabText(i))});
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+        if (view->model())
+            itemTexts(view->model(), view->rootIndex(), qobject_cast<QTreeView *>(view), out);
+    } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
+        for (QAction *a : bar->actions())
+            if (!a->isSeparator())
+                out.append({withoutMnemonic(a->text())});
+    }
+    return out;
+}
+
+bool reaches(QAccessibleInterface *iface, const Shown &shown, int depth = 0)
+{
+    if (!iface || !iface->isValid())
+        return false;
+    if (iface->text(QAccessible::Name) == shown.text || iface->text(QAccessible::Description) == shown.text)
+        return true;
+    if (shown.byValue) {
+        if (QAccessibleTextInterface *text = iface->textInterface())
+            if (text->text(0, text->characterCount()) == shown.text)
+                return true;
+        if (iface->text(QAccessible::Value) == shown.text)
+            return true;
+    }
+    // A control's parts: an item view's cells and headers, a combo box's edit field.
+    if (depth < 2)
+        for (int i = 0; i < iface->childCount(); ++i)
+            if (reaches(iface->child(i), shown, depth + 1))
+                return true;
+    return false;
+}
+
+QList<QWidget *> visibleControls(QWidget *window)
+{
+    QList<QWidget *> out{window};
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->isVisibleTo(window) && !w->isWindow())
+            out.append(w);
+    return out;
+}
+
+// Every visible text of the window that reaches no client, as "control: text" lines.
+QStringList unreachedTexts(QWidget *window)
+{
+    QStringList missing;
+    for (QWidget *w : visibleControls(window)) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        for (const Shown &shown : shownTexts(w))
+            if (!reaches(iface, shown))
+                missing << QStringLiteral("%1 (%2): \"%3\"")
+                               .arg(w->objectName(), w->metaObject()->className(), shown.text.left(80));
+    }
+    if (!window->windowTitle().isEmpty()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
+        if (iface->text(QAccessible::Name) != window->windowTitle())
+            missing << QStringLiteral("the window's title: \"%1\"").arg(window->windowTitle());
+    }
+    // The menus' commands, and the main window's submenu.
+    for (QMenu *menu : window->findChildren<QMenu *>()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(menu);
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator() && !reaches(iface, {withoutMnemonic(a->text())}))
+                missing << QStringLiteral("menu %1: \"%2\"").arg(menu->objectName(), a->text());
+    }
+    return missing;
+}
+
+using Snapshot = QHash<QWidget *, QList<Shown>>;
+
+Snapshot snapshot(const QList<QWidget *> &windows)
+{
+    Snapshot s;
+    for (QWidget *window : windows)
+        for (QWidget *w : visibleControls(window))
+            s.insert(w, shownTexts(w));
+    return s;
+}
+
+bool isTextEvent(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TableModelChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Runs what changes texts, then names every control whose shown texts changed without an event.
+QStringList silentChanges(const QList<QWidget *> &windows, const std::function<void()> &change)
+{
+    const Snapshot before = snapshot(windows);
+    g_events.clear();
+    change();
+    const Snapshot after = snapshot(windows);
+    QStringList silent;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key()) || before.value(it.key()) == it.value())
+            continue;
+        const bool announced = std::any_of(g_events.cbegin(), g_events.cend(), [&](const Recorded &e) {
+            return e.object == it.key() && isTextEvent(e.type);
+        });
+        if (!announced)
+            silent << it.key()->objectName() + QLatin1Char('/') + QLatin1String(it.key()->metaObject()->className());
+    }
+    return silent;
+}
+
+template <class T> T *child(QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+} // namespace
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void mainWindowTexts();
+    void pickAndCalculateAnnounced_data();
+    void pickAndCalculateAnnounced();
+    void hintAnnounced();
+    void numLockAnnounced();
+    void tableHeaders();
+    void aboutAndCredits();
+    void helpViewer();
+    void printPreview();
+    void messageBox();
+
+private:
+    void pickByTyping(const char *list, const QString &country);
+
+    std::unique_ptr<frmconvertDemo> m_window;
+};
+
+void tst_Accessibility::initTestCase()
+{
+    failOnQtWarnings();
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QAccessible::installUpdateHandler(record);
+    QTRY_VERIFY2(QAccessible::isActive(), "the accessibility bridge did not come up");
+    m_window = std::make_unique<frmconvertDemo>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_Accessibility::mainWindowTexts()
+{
+    // At start, with both sides picked, and once calculated.
+    QCOMPARE(unreachedTexts(m_window.get()), QStringList());
+    platform::recordMessages(true);
+    pickByTyping("List1", QStringLiteral("United Arab Emirates"));
+    pickByTyping("List2", QStringLiteral("Albania"));
+    QCOMPARE(unreachedTexts(m_window.get()), QStringList());
+    m_window->findChild<QAction *>(QStringLiteral("mnuCalculate"))->trigger();
+    QCOMPARE(platform::takeRecordedMessages(), QStringList());
+    QCOMPARE(unreachedTexts(m_window.get()), QStringList());
+    platform::recordMessages(false);
+}
+
+void tst_Accessibility::pickByTyping(const char *list, const QString &country)
+{
+    auto *view = child<QListWidget>(m_window.get(), list);
+    view->setFocus();
+    QTest::keyClicks(view, country);
+    QCOMPARE(view->currentItem() ? view->currentItem()->text() : QString(), country);
+    // The list's type-ahead starts afresh after a pause.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+}
+
+void tst_Accessibility::pickAndCalculateAnnounced_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QStringList>("described"); // controls whose description must now be these texts
+    QTest::newRow("origin") << "List1"
+                            << "Japan" << QStringList{"lblCodeFrom=JPY", "lblTitle1=Yen", "Label1=Japanese Yens"};
+    QTest::newRow("destination") << "List2"
+                                 << "Switzerland"
+                                 << QStringList{"lblCodeTo=CHF", "lblTitle2=1 Franc = 100 Centimes",
+                                                "Label2=Swiss Francs"};
+    QTest::newRow("calculate") << QString() << QString() << QStringList();
+}
+
+void tst_Accessibility::pickAndCalculateAnnounced()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, country);
+    QFETCH(QStringList, described);
+    platform::recordMessages(true);
+    const QStringList silent = silentChanges({m_window.get()}, [&] {
+        if (list.isEmpty())
+            m_window->findChild<QAction *>(QStringLiteral("mnuCalculate"))->trigger();
+        else
+            pickByTyping(qPrintable(list), country);
+    });
+    platform::recordMessages(false);
+    QCOMPARE(silent.join(QLatin1Char('\n')), QString());
+    for (const QString &pair : described) {
+        const QString name = pair.section(QLatin1Char('='), 0, 0);
+        auto *label = child<QLabel>(m_window.get(), qPrintable(name));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(iface->text(QAccessible::Description), pair.section(QLatin1Char('='), 1));
+        // The role stays the name, so a client still says what the text is.
+        QVERIFY2(iface->text(QAccessible::Name) != label->text(), qPrintable(name));
+    }
+}
+
+void tst_Accessibility::hintAnnounced()
+{
+    QWidget *viewport = child<QListWidget>(m_window.get(), "List2")->viewport();
+    QWidget *hint = child<QLabel>(m_window.get(), "panelHint");
+    const QStringList silent = silentChanges({m_window.get()}, [&] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    });
+    QCOMPARE(silent.join(QLatin1Char('\n')), QString());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(hint);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Hint"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Choose destination country from this list"));
+    QVERIFY(std::any_of(g_events.cbegin(), g_events.cend(), [hint](const Recorded &e) {
+        return e.object == hint && e.type == QAccessible::DescriptionChanged;
+    }));
+
+    // The date panel says what it is by name and which day by description.
+    QAccessibleInterface *date = QAccessible::queryAccessibleInterface(child<QLabel>(m_window.get(), "panelDate"));
+    QCOMPARE(date->text(QAccessible::Name), QStringLiteral("Today's date"));
+    QCOMPARE(date->text(QAccessible::Description),
+             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+void tst_Accessibility::numLockAnnounced()
+{
+    // The real key on the display, twice, so that the state is left as it was found.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QWidget *num = child<QLabel>(m_window.get(), "panelNum");
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(num);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("NUM"));
+    for (int press = 0; press < 2; ++press) {
+        const QString before = iface->text(QAccessible::Description);
+        g_events.clear();
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Num_Lock")}), 0);
+        QTRY_VERIFY(iface->text(QAccessible::Description) != before);
+        QVERIFY(iface->text(QAccessible::Description) == QLatin1String("Num Lock is on") ||
+                iface->text(QAccessible::Description) == QLatin1String("Num Lock is off"));
+        QVERIFY(std::any_of(g_events.cbegin(), g_events.cend(), [num](const Recorded &e) {
+            return e.object == num && e.type == QAccessible::DescriptionChanged;
+        }));
+    }
+}
+
+void tst_Accessibility::tableHeaders()
+{
+    // Japan to Switzerland, calculated by the rows above: a cell comes with its column's header.
+    auto *grid = m_window->findChild<QWidget *>(QStringLiteral("gridconvert"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleTableInterface *table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 21); // the grid as the window shows it
+    QCOMPARE(table->columnCount(), 4);
+    const QStringList headers{"Japan", "Switzerland", "Japan", "Switzerland"};
+    for (int c = 0; c < 4; ++c) {
+        QAccessibleInterface *cell = table->cellAt(5, c);
+        QVERIFY(cell && cell->tableCellInterface());
+        const QList<QAccessibleInterface *> header = cell->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(header.size(), 1);
+        QCOMPARE(header.first()->text(QAccessible::Name), headers.at(c));
+        QVERIFY(!cell->text(QAccessible::Name).isEmpty());
+    }
+    // No row numbers that the window does not show.
+    QAccessibleInterface *cell = table->cellAt(5, 1);
+    for (QAccessibleInterface *rowHeader : cell->tableCellInterface()->rowHeaderCells())
+        QCOMPARE(rowHeader->text(QAccessible::Name), QString());
+}
+
+void tst_Accessibility::aboutAndCredits()
+{
+    ui::AboutROVA about(m_window.get());
+    // Loading rewrites the version line: that must be heard too.
+    const QStringList silent = silentChanges({&about}, [&] {
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+    });
+    QCOMPARE(silent.join(QLatin1Char('\n')), QString());
+    QCOMPARE(unreachedTexts(&about).join(QLatin1Char('\n')), QString());
+    QAccessibleInterface *version = QAccessible::queryAccessibleInterface(child<QLabel>(&about, "lblVersion"));
+    QCOMPARE(version->text(QAccessible::Name), QStringLiteral("Version " TRAVAMINT_VERSION));
+    about.close();
+
+    ui::frmMarquee credits(m_window.get());
+    credits.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&credits));
+    QCOMPARE(unreachedTexts(&credits).join(QLatin1Char('\n')), QString());
+    credits.close();
+}
+
+void tst_Accessibility::helpViewer()
+{
+    const QString helpFile = qEnvironmentVariable("TRAVAMINT_BIN_DIR") + QStringLiteral("/tv.qch");
+    QVERIFY2(QFileInfo::exists(helpFile), qPrintable(helpFile));
+    ui::HelpViewer viewer(helpFile, m_window.get());
+    viewer.show();
+    viewer.showContents();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    auto *page = viewer.findChild<QTextEdit *>(QStringLiteral("helpBrowser"));
+    QVERIFY(page);
+    QTRY_VERIFY(!page->toPlainText().isEmpty());
+    QCOMPARE(unreachedTexts(&viewer).join(QLatin1Char('\n')), QString());
+    viewer.close();
+}
+
+void tst_Accessibility::printPreview()
+{
+    ui::ChartPreview preview(m_window.get());
+    preview.setChart(m_window->chartData());
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QCOMPARE(unreachedTexts(&preview).join(QLatin1Char('\n')), QString());
+    // The tool bar speaks by its actions' names, shown as icons.
+    for (QToolButton *button : preview.findChildren<QToolButton *>())
+        if (button->defaultAction())
+            QVERIFY2(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty(),
+                     qPrintable(button->defaultAction()->text()));
+    preview.close();
+}
+
+void tst_Accessibility::messageBox()
+{
+    // The box is modal: read it from inside its own event loop, then close it with Enter.
+    QStringList missing{QStringLiteral("no box shown")};
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget *box = QApplication::activeModalWidget();
+        missing = unreachedTexts(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    platform::showMessage(m_window.get(), QStringLiteral("You've picked the same country. <b>1</b>"));
+    QCOMPARE(missing.join(QLatin1Char('\n')), QString());
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
