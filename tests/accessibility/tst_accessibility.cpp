@@ -247,6 +247,7 @@ private slots:
     void aboutAndCredits();
     void helpViewer();
     void printPreview();
+    void printPreviewKeys();
     void messageBox();
 
 private:
@@ -446,6 +447,69 @@ void tst_Accessibility::printPreview()
             QVERIFY2(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty(),
                      qPrintable(button->defaultAction()->text()));
     preview.close();
+}
+
+// The title of the modal dialog that the action opens, closed again at once; empty when none opens.
+QString modalOpenedBy(const std::function<void()> &action)
+{
+    QString title;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    poll.start();
+    action();
+    QTest::qWait(50);
+    return title;
+}
+
+QString actionText(QWidget *w)
+{
+    auto *button = qobject_cast<QToolButton *>(w);
+    return button && button->defaultAction() ? button->defaultAction()->text() : QString();
+}
+
+void tst_Accessibility::printPreviewKeys()
+{
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    const QString pageSetup = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
+    ui::ChartPreview preview(m_window.get());
+    preview.setChart(m_window->chartData());
+    preview.show();
+    QCOMPARE(actionText(preview.focusWidget()), print);
+    // Ctrl+P is a shortcut of the window, which works only while the window is active.
+    preview.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &preview);
+    QCOMPARE(actionText(QApplication::focusWidget()), print);
+
+    // Enter presses the focused button: Print opens the print dialog.
+    QCOMPARE(modalOpenedBy([&] { QTest::keyClick(preview.focusWidget(), Qt::Key_Return); }), print);
+    QVERIFY(preview.isVisible());
+
+    // Tab: Print, Page setup, then the rest of the window, and round to Print again.
+    QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(actionText(preview.focusWidget()), pageSetup);
+    QList<QWidget *> stops;
+    for (int i = 0; i < 10 && actionText(preview.focusWidget()) != print; ++i) {
+        stops << preview.focusWidget();
+        QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(actionText(preview.focusWidget()), print);
+    QVERIFY2(stops.size() >= 4, "after Page setup, Tab reaches the zoom box, the page field and the page");
+
+    // Ctrl+P prints from wherever the focus is.
+    QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
+    QVERIFY(actionText(preview.focusWidget()).isEmpty());
+    QCOMPARE(modalOpenedBy([&] { QTest::keyClick(preview.focusWidget(), Qt::Key_P, Qt::ControlModifier); }), print);
+    QVERIFY(preview.isVisible());
+
+    QTest::keyClick(preview.focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!preview.isVisible());
 }
 
 void tst_Accessibility::messageBox()
