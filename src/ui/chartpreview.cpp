@@ -65,6 +65,9 @@ void ChartPreview::setUpKeyboard()
 
     for (QToolButton *button : bar->findChildren<QToolButton *>())
         button->installEventFilter(this);
+    // The style draws no focus on a flat tool button; without a mark the user cannot see where Enter goes.
+    bar->setStyleSheet(
+        QStringLiteral("QToolButton:focus { border: 2px solid palette(highlight); border-radius: 3px; }"));
 }
 
 void ChartPreview::showEvent(QShowEvent *event)
