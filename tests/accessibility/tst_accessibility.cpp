@@ -383,19 +383,19 @@ void tst_Accessibility::tableHeaders()
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 21); // the grid as the window shows it
     QCOMPARE(table->columnCount(), 4);
+    // What a client asks for a cell's column header comes from the header data read here. (The
+    // header cell objects that Qt hands out for that are its own and never freed, so the test
+    // does not ask for them; the client on the accessibility bus does.)
     const QStringList headers{"Japan", "Switzerland", "Japan", "Switzerland"};
     for (int c = 0; c < 4; ++c) {
+        QCOMPARE(table->columnDescription(c), headers.at(c));
         QAccessibleInterface *cell = table->cellAt(5, c);
         QVERIFY(cell && cell->tableCellInterface());
-        const QList<QAccessibleInterface *> header = cell->tableCellInterface()->columnHeaderCells();
-        QCOMPARE(header.size(), 1);
-        QCOMPARE(header.first()->text(QAccessible::Name), headers.at(c));
         QVERIFY(!cell->text(QAccessible::Name).isEmpty());
     }
     // No row numbers that the window does not show.
-    QAccessibleInterface *cell = table->cellAt(5, 1);
-    for (QAccessibleInterface *rowHeader : cell->tableCellInterface()->rowHeaderCells())
-        QCOMPARE(rowHeader->text(QAccessible::Name), QString());
+    for (int r = 0; r < table->rowCount(); ++r)
+        QCOMPARE(table->rowDescription(r), QString());
 }
 
 void tst_Accessibility::aboutAndCredits()
@@ -501,7 +501,10 @@ void tst_Accessibility::printPreviewKeys()
     QCOMPARE(actionText(preview.focusWidget()), print);
     QVERIFY2(stops.size() >= 4, "after Page setup, Tab reaches the zoom box, the page field and the page");
 
-    // Ctrl+P prints from wherever the focus is.
+    // Ctrl+P prints from wherever the focus is. With no window manager here, the window takes
+    // the keyboard back from the closed print dialog only when asked.
+    preview.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &preview);
     QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
     QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
     QVERIFY(actionText(preview.focusWidget()).isEmpty());
