@@ -11,7 +11,7 @@ class QStatusBar;
 // program or its window becomes active, through an application-wide event filter: the program
 // keeps no timer of its own.
 // For a screen reader the date and hint panels keep their role as the name and carry their text as
-// the description, announced on every write; the Num Lock panel is named by its text and tells
+// the description, announced whenever it changes; the Num Lock panel is named by its text and tells
 // the key's state in its description.
 class StatusPanels : public QObject {
     Q_OBJECT
