@@ -11,6 +11,8 @@ namespace {
 
 bool pick(frmconvertDemo &window, const char *list, const QString &country)
 {
+    if (country.isEmpty())
+        return true; // this side stays unpicked
     auto *l = window.findChild<QListWidget *>(QLatin1String(list));
     const QList<QListWidgetItem *> found = l ? l->findItems(country, Qt::MatchExactly) : QList<QListWidgetItem *>();
     if (found.isEmpty())

@@ -7,7 +7,7 @@
 // One pair as a traveller would chart it: picked in the real main window, the rates typed in where
 // given, Calculate chosen unless told otherwise.
 struct PairRequest {
-    QString origin;
+    QString origin; // left unpicked when empty
     QString destination;
     QString originRate;      // typed into the origin box when not empty
     QString destinationRate; // likewise for the destination box
