@@ -8,14 +8,16 @@ namespace travamint {
 
 namespace {
 
-// Decimals of the shortest text that reads back as the same double, capped where a rate stops being
-// anything a person types.
-int decimalsOf(double value, int cap)
+// Decimals of the shortest text that reads back as the same double.
+int decimalsOf(double value)
 {
     const QString shortest = QString::number(value, 'f', QLocale::FloatingPointShortest);
     const qsizetype dot = shortest.indexOf(u'.');
-    return dot < 0 ? 0 : int(std::min<qsizetype>(shortest.size() - dot - 1, cap));
+    return dot < 0 ? 0 : int(shortest.size() - dot - 1);
 }
+
+// Past this many decimals a number is written with an exponent: rounding it to fewer would show 0.
+constexpr int MaxDecimals = 12;
 
 // The whole part comes from formatNumber, so that the chart groups and writes digits like the table;
 // the further decimals are written in the locale's digits.
@@ -91,7 +93,10 @@ QString formatRate(double rate, const QLocale &locale)
 {
     if (!std::isfinite(rate))
         return {};
-    return withDecimals(rate, decimalsOf(rate, 12), locale);
+    const int decimals = decimalsOf(rate);
+    if (decimals > MaxDecimals)
+        return locale.toString(rate, 'e', QLocale::FloatingPointShortest);
+    return withDecimals(rate, decimals, locale);
 }
 
 QString formatDirectRate(double value, const QLocale &locale)
@@ -101,8 +106,10 @@ QString formatDirectRate(double value, const QLocale &locale)
     const double size = std::fabs(value);
     if (size >= 1 || size == 0)
         return formatNumber(value, NumberPattern::Money, locale);
-    // Four significant digits: 0.02568, 0.000001654.
-    const int decimals = std::min(3 - int(std::floor(std::log10(size))), 15);
+    // Four significant digits: 0.02568, 0.000001707.
+    const int decimals = 3 - int(std::floor(std::log10(size)));
+    if (decimals > MaxDecimals)
+        return locale.toString(value, 'e', 3);
     return withDecimals(value, decimals, locale);
 }
 

@@ -28,11 +28,11 @@ struct ChartTexts {
 public:
     const QString arrow = QStringLiteral(" \u2192 ");
     const QString notChosen = tr("not chosen yet");
-    const QString rateLine = tr("1 USD = %1 %2");
+    const QString rateLine = tr("%1 USD = %2 %3"); // one, in the locale's digits, like the figures
     const QString noRate = tr("no rate");
     const QString builtIn = tr("built-in rate (mid-2001)");
     const QString typed = tr("your rate");
-    const QString direct = tr("1 %1 = %2 %3");
+    const QString direct = tr("%1 %2 = %3 %4");
     const QString printed = tr("Printed %1");
     const QString notCalculated = tr("Equivalents not calculated yet");
     const QString refused = tr("These rates give figures too large to chart this way round.");
@@ -222,7 +222,7 @@ bool chosen(const ChartSide &side)
 QString rateLine(const ChartTexts &texts, const ChartSide &side, const QString &read)
 {
     const QString rate = read.isEmpty() ? plainText(side.rateText) : read;
-    return rate.isEmpty() ? texts.noRate : texts.rateLine.arg(rate, codeOf(side));
+    return rate.isEmpty() ? texts.noRate : texts.rateLine.arg(QLocale().toString(1), rate, codeOf(side));
 }
 
 // Draws the heading and returns the y below it.
@@ -304,16 +304,15 @@ double drawHeading(Painter &d, const ChartTexts &texts, const Direction &dir, co
 
     // The direct rate, or why there are no equivalents.
     QString direct;
-    QColor ink = Qt::black;
     if (dir.panel.state == ChartPanel::State::Calculated)
-        direct = texts.direct.arg(codeOf(dir.from), dir.panel.directRate, codeOf(dir.to));
+        direct = texts.direct.arg(QLocale().toString(1), codeOf(dir.from), dir.panel.directRate, codeOf(dir.to));
     else if (!dir.calculated)
         direct = texts.notCalculated;
     if (!direct.isEmpty()) {
         QFont font = Painter::font(8, true);
         font.setPointSizeF(d.fitLine(direct, font, inner.width()));
         const QFontMetricsF m = d.metrics(font);
-        d.text(direct, font, ink, inner.left(), y + m.ascent());
+        d.text(direct, font, Qt::black, inner.left(), y + m.ascent());
         y += m.lineSpacing();
     }
     return y + d.mm(0.6);
