@@ -6,6 +6,7 @@
 #   scripts/chart.sh "United Arab Emirates" Albania
 #   scripts/chart.sh --destination-rate 150 --date 2026-12-18 "United Arab Emirates" Albania /tmp/card.png
 #   LANG=de_DE.UTF-8 scripts/chart.sh Turkey Germany /tmp/de.png
+#   TRAVAMINT_CHART_DPI=100 scripts/chart.sh "United Arab Emirates" Albania resources/help/chart.png
 #
 # Options before the countries go to the printer tool: --origin-rate, --destination-rate (typed as in
 # the rate boxes, in the locale's form), --uncalculated (before Calculate), --date YYYY-MM-DD.
@@ -22,7 +23,7 @@ while [ $# -gt 0 ] && [ "${1#--}" != "$1" ]; do
     esac
 done
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
-    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 fi
 origin=$1 destination=$2 out=${3:-$root/docs/chart.png}
