@@ -214,6 +214,32 @@ std::pair<QRectF, QRectF> panels(const QRectF &card)
             QRectF(QPointF(card.left(), card.center().y()), QSizeF(card.width(), card.height() / 2))};
 }
 
+// The words of a panel's table, below the codes over its four columns.
+QList<Word> tableWords(const Page &side, const QString &from, const QString &to)
+{
+    double header = -1;
+    for (const Word &w : side.words) {
+        const qsizetype codes = std::count_if(side.words.begin(), side.words.end(), [&](const Word &other) {
+            return qAbs(other.baseline() - w.baseline()) < 0.25 && (other.text == from || other.text == to);
+        });
+        if (codes == 4)
+            header = w.baseline();
+    }
+    QList<Word> table;
+    for (const Word &w : side.words)
+        if (header >= 0 && w.baseline() > header + 0.5)
+            table << w;
+    return table;
+}
+
+double smallest(const QList<Word> &words)
+{
+    double points = 100;
+    for (const Word &w : words)
+        points = std::min(points, w.points());
+    return points;
+}
+
 // A chart printed on A4, read back whole and panel by panel.
 struct Card {
     QRectF rect;
@@ -387,24 +413,40 @@ private slots:
             QVERIFY(side.hasRow({heading[from], heading[to], heading[from], heading[to]}));
 
             const CalcOutcome &core = ways[way];
-            QStringList figures;
             for (int r = 0; r < 20; ++r) {
                 const QStringList row{core.column0[r], core.column1[r], core.column2[r], core.column3[r]};
                 QVERIFY2(side.hasRow(row), qPrintable(row.join(' ') + " missing from:\n" + side.dump()));
-                figures << row;
             }
-            // Measured from the page, below the codes over the columns: the smallest figure is still
-            // easy to read.
-            const auto header = std::find_if(side.words.begin(), side.words.end(), [&](const Word &w) {
-                return w.text == heading[to] && side.count(heading[to]) >= 2 && w.points() < 8;
-            });
-            QVERIFY(header != side.words.end());
-            double smallest = 100;
-            for (const Word &w : side.words)
-                if (w.baseline() > header->baseline() + 0.5 && figures.contains(w.text))
-                    smallest = std::min(smallest, w.points());
-            QVERIFY2(smallest >= 6.95, qPrintable(QString("a figure at %1 pt").arg(smallest)));
-            qInfo("%s: smallest figure %.2f pt", way == 0 ? "front" : "back", smallest);
+            // The 80 figures and nothing else, the smallest of them still easy to read (measured from
+            // the page).
+            const QList<Word> table = tableWords(side, heading[from], heading[to]);
+            QCOMPARE(table.size(), 80);
+            QVERIFY2(smallest(table) >= 6.95, qPrintable(QString("a figure at %1 pt").arg(smallest(table))));
+            qInfo("%s: smallest figure %.2f pt", way == 0 ? "front" : "back", smallest(table));
+        }
+    }
+
+    void everyCurrencyChartsWholeAgainstTheLargestRate_data()
+    {
+        // Against Turkey's 1,270,000 to the dollar, each currency meets the longest figures it can
+        // have, both ways round.
+        QTest::addColumn<QString>("origin");
+        for (const travamint::catalogue::CurrencyEntry &entry : travamint::catalogue::entries())
+            if (entry.CODE != u"TRL")
+                QTest::newRow(entry.CODE.toLatin1()) << entry.Country.front().toString();
+    }
+
+    void everyCurrencyChartsWholeAgainstTheLargestRate()
+    {
+        QFETCH(QString, origin);
+        const ChartData data = pair({origin, "Turkey", QString(), QString()});
+        QVERIFY(data.calculated);
+        const Card card = printCard(data, m_dir.filePath("catalogue.pdf"));
+        verifyLegibleLayout(card.page, card.rect);
+        const QString code = data.origin.code;
+        for (const QList<Word> &table : {tableWords(card.front, code, "TRL"), tableWords(card.back, "TRL", code)}) {
+            QCOMPARE(table.size(), 80);
+            QVERIFY2(smallest(table) >= 6.95, qPrintable(QString("a figure at %1 pt").arg(smallest(table))));
         }
     }
 
