@@ -288,7 +288,10 @@ double drawHeading(Painter &d, const ChartTexts &texts, const Direction &dir, co
     const QFontMetricsF rateMetrics = d.metrics(rateFont);
     for (const RateLine &r : rates) {
         const double baseline = y + rateMetrics.ascent();
-        const double lineWidth = d.text(r.rate, rateFont, Qt::black, inner.left(), baseline);
+        // Only a typed text runs wider than the panel on its own; it is drawn smaller, whole.
+        QFont lineFont = rateFont;
+        lineFont.setPointSizeF(d.fitLine(r.rate, rateFont, inner.width()));
+        const double lineWidth = d.text(r.rate, lineFont, Qt::black, inner.left(), baseline);
         if (lineWidth + gap + d.width(r.mark, markFont) > inner.width()) {
             // A typed rate too long to share its line: the mark goes below it.
             y += rateMetrics.lineSpacing();
@@ -401,7 +404,7 @@ void drawBody(Painter &d, const ChartTexts &texts, const Direction &dir, const Q
     const double bodyTop = ruleY + d.mm(0.5);
     const double pitch = (area.bottom() - bodyTop) / AmountRows;
     // Digits have no descenders: most of the pitch can go to their height.
-    const double heightPoints = pitch * 0.95 / d.mm(25.4 / 72) / 1.0;
+    const double heightPoints = pitch * 0.95 / d.mm(25.4 / 72);
     const std::array<double, TableColumns - 1> gaps{d.mm(1.8), d.mm(3.2), d.mm(1.8)};
     std::array<double, TableColumns> minimum{};
     for (int c = 0; c < TableColumns; ++c)

@@ -495,6 +495,8 @@ private slots:
                                           << "1 USD = <b>1</b> ALL your rate";
         QTest::newRow("entity in a rate") << "&amp;143"
                                           << "1 USD = &amp;143 ALL your rate";
+        const QString longText = QString("9").repeated(60);
+        QTest::newRow("a rate longer than the card") << longText << "1 USD = " + longText + " ALL your rate";
     }
 
     void typedTextIsDrawnAsTyped()
@@ -502,8 +504,10 @@ private slots:
         QFETCH(QString, rate);
         QFETCH(QString, expected);
         const ChartData data = pair({"United Arab Emirates", "Albania", QString(), rate, false});
-        const Page page(render(data, m_dir.filePath("typed.pdf")));
+        QRectF card;
+        const Page page(render(data, m_dir.filePath("typed.pdf"), QPageSize(QPageSize::A4), &card));
         QVERIFY2(page.text().contains(expected), qPrintable(page.dump()));
+        verifyLegibleLayout(page, card);
     }
 
     void chartStaysOnTheCard_data()
