@@ -1,6 +1,6 @@
 // Timings of the main window's table work on the real frmconvertDemo, offscreen: a pick on either
 // side with all its cell writes, one Calculate, a walk with the Down arrow through every origin,
-// and the wallet chart rendered into a PDF.
+// and the two-way wallet chart rendered into a PDF.
 
 #include "app/frmconvertDemo.h"
 #include "platform/messagebox.h"
@@ -107,9 +107,14 @@ void BM_WalkDownAllOrigins(benchmark::State &state)
         state.SkipWithError("the walk did not reach the last country");
 }
 
-void BM_ChartToPdf(benchmark::State &state)
+// The two-way chart: a pair of the lowest tier, and Turkey and Germany, whose long figures make the
+// layout try the most type sizes before they fit.
+void chartToPdf(benchmark::State &state, bool longFigures)
 {
-    pickPair();
+    list("List1")->setCurrentRow(
+        rowOf(list("List1"), longFigures ? QStringLiteral("Germany") : QStringLiteral("United Arab Emirates")));
+    list("List2")->setCurrentRow(
+        rowOf(list("List2"), longFigures ? QStringLiteral("Turkey") : QStringLiteral("Albania")));
     calculate();
     const travamint::ui::ChartData data = g_window->chartData();
     qint64 bytes = 0;
@@ -122,8 +127,17 @@ void BM_ChartToPdf(benchmark::State &state)
         }
         bytes = buffer.size();
     }
-    if (bytes < 1000)
-        state.SkipWithError("the chart wrote no PDF");
+    if (bytes < 1000 || !data.calculated)
+        state.SkipWithError("the chart wrote no calculated PDF");
+}
+
+void BM_ChartToPdf(benchmark::State &state)
+{
+    chartToPdf(state, false);
+}
+void BM_ChartToPdfLongFigures(benchmark::State &state)
+{
+    chartToPdf(state, true);
 }
 
 } // namespace
@@ -135,6 +149,7 @@ BENCHMARK(BM_DestinationPickAndPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Calculate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkDownAllOrigins)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartToPdfLongFigures)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

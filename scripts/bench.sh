@@ -73,6 +73,7 @@ awk -F, 'BEGIN {
     label["Calculate"] = "Calculate"
     label["WalkDownAllOrigins"] = "Down arrow through all origins (262 picks)"
     label["ChartToPdf"] = "Wallet chart rendered to PDF"
+    label["ChartToPdfLongFigures"] = "Wallet chart, Germany to Turkey"
 }
 $1 ~ /_median"?$/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/^BM_/, "", name)

@@ -467,15 +467,7 @@ void frmconvertDemo::mnuCalculateClick()
 {
     platform::Hourglass hourglass(this);
     setPrintAvailability();
-    CalcInput input;
-    input.originCountry = List1->currentText();
-    input.destinationCountry = List2->currentText();
-    input.originRate = MaskEntry->text();
-    input.destinationRate = MaskEntry2->text();
-    input.rateFromDefault = RateFromDefault;
-    input.rateToDefault = RateToDefault;
-    input.rateFromFocused = RateFromFocused;
-    input.rateToFocused = RateToFocused;
+    const CalcInput input = calcInput();
     const CalcOutcome outcome = decideCalculate(input);
 
     if (!outcome.message.isEmpty())
@@ -511,15 +503,29 @@ void frmconvertDemo::mnuCalculateClick()
         writeColumn(2, outcome.column2);
         writeColumn(1, outcome.column1);
         writeColumn(3, outcome.column3);
-        m_calculated = Calculated{chartSide(Side::Origin), chartSide(Side::Destination)};
+        m_calculated = Calculated{chartSide(Side::Origin), chartSide(Side::Destination), input};
     }
+}
+
+CalcInput frmconvertDemo::calcInput() const
+{
+    CalcInput input;
+    input.originCountry = List1->currentText();
+    input.destinationCountry = List2->currentText();
+    input.originRate = MaskEntry->text();
+    input.destinationRate = MaskEntry2->text();
+    input.rateFromDefault = RateFromDefault;
+    input.rateToDefault = RateToDefault;
+    input.rateFromFocused = RateFromFocused;
+    input.rateToFocused = RateToFocused;
+    return input;
 }
 
 ui::ChartSide frmconvertDemo::chartSide(Side s) const
 {
     const SideWidgets w = side(s);
     const QString &saved = s == Side::Origin ? RateFromDefault : RateToDefault;
-    return {w.list->currentText(), w.code->text(), w.rate->text(), w.rate->text() == saved};
+    return {w.list->currentText(), w.code->text(), w.name->text(), w.rate->text(), w.rate->text() == saved};
 }
 
 ui::ChartData frmconvertDemo::chartData() const
@@ -528,9 +534,11 @@ ui::ChartData frmconvertDemo::chartData() const
     if (m_calculated) {
         data.origin = m_calculated->origin;
         data.destination = m_calculated->destination;
+        data.input = m_calculated->input;
     } else {
         data.origin = chartSide(Side::Origin);
         data.destination = chartSide(Side::Destination);
+        data.input = calcInput();
     }
     data.calculated = m_calculated.has_value();
     data.printed = QDate::currentDate();

@@ -62,6 +62,7 @@ private:
     void writeColumn(int col, const QStringList &texts);
     SideWidgets side(Side s) const;
     travamint::ui::ChartSide chartSide(Side s) const;
+    travamint::CalcInput calcInput() const;
 
     QWidget *fraList = nullptr;
     QLabel *lblList1 = nullptr;
@@ -98,6 +99,7 @@ private:
     struct Calculated {
         travamint::ui::ChartSide origin;
         travamint::ui::ChartSide destination;
+        travamint::CalcInput input;
     };
     std::optional<Calculated> m_calculated;
     bool m_recentreOnShow = true;

@@ -2,15 +2,15 @@
 
 #include "platform/colours.h"
 #include "platform/fonts.h"
+#include "table/chartpanels.h"
 #include "ui/chartpreview.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -26,27 +26,29 @@ struct ChartTexts {
     Q_DECLARE_TR_FUNCTIONS(ChartTexts)
 
 public:
-    const QString title = tr("Travamint");
-    const QString subtitle = tr("Wallet currency chart");
-    const QString from = tr("From");
-    const QString to = tr("To");
-    const QString notChosen = tr("Not chosen yet");
-    const QString rateLine = tr("1 USD = %1 %2");
-    const QString noRate = tr("No rate");
-    const QString builtIn = tr("built-in rate");
+    const QString arrow = QStringLiteral(" \u2192 ");
+    const QString notChosen = tr("not chosen yet");
+    const QString rateLine = tr("%1 USD = %2 %3"); // one, in the locale's digits, like the figures
+    const QString noRate = tr("no rate");
+    const QString builtIn = tr("built-in rate (mid-2001)");
     const QString typed = tr("your rate");
+    const QString direct = tr("%1 %2 = %3 %4");
     const QString printed = tr("Printed %1");
     const QString notCalculated = tr("Equivalents not calculated yet");
+    const QString refused = tr("These rates give figures too large to chart this way round.");
 };
 
-constexpr double kBodyPoints = 6.0; // the table's largest type size; it shrinks for wide numbers
-
-// Card geometry, in millimetres.
-constexpr double kPanelW = 85.0;
-constexpr double kPanelH = 55.0;
+// Card geometry, in millimetres: two upright bank-card panels.
+constexpr double kPanelW = 55.0;
+constexpr double kPanelH = 85.0;
 constexpr double kMargin = 6.0; // printable corner to card: room for the cut marks
 constexpr double kMarkGap = 1.0;
 constexpr double kMarkLen = 3.0;
+
+// The figures: never below the smallest size that still reads at arm's length, unless a typed rate
+// makes a figure too wide for the card at all.
+constexpr double kMinFigurePoints = 7.0;
+constexpr double kMaxFigurePoints = 10.0;
 
 using platform::DestinationRed;
 using platform::OriginGreen;
@@ -100,7 +102,17 @@ QString plainText(QString s)
     for (QChar &c : s)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = u' ';
-    return s;
+    return s.trimmed();
+}
+
+// The narrow cut of the figures' face, for pairs whose figures are too long for the regular one.
+QString narrowFamily()
+{
+    static const QString family = [] {
+        const QString narrow = QStringLiteral("Liberation Sans Narrow");
+        return QFontDatabase::families().contains(narrow) ? narrow : QString();
+    }();
+    return family;
 }
 
 class Painter {
@@ -112,52 +124,63 @@ public:
 
     double mm(double v) const { return v * m_perMm; }
     QFontMetricsF metrics(const QFont &font) const { return QFontMetricsF(font, m_device); }
+    double width(const QString &s, const QFont &font) const { return metrics(font).horizontalAdvance(s); }
 
     static QFont font(double points, bool bold = false, bool italic = false)
     {
         return platform::layoutFont(QStringLiteral("Arial"), points, bold, italic);
     }
 
-    // Breaks text at blanks into at most maxLines lines of the width, eliding what still does not fit.
-    QStringList wrap(const QString &text, const QFont &font, double width, int maxLines) const
+    // Breaks text at blanks into lines of the width; a word longer than the width gets a line of its own.
+    QStringList wrap(const QString &text, const QFont &font, double width) const
     {
         QTextLayout layout(text, font, m_device);
         QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
         QStringList lines;
-        while (lines.size() < maxLines) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            if (lines.size() == maxLines - 1) {
-                lines << metrics(font).elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
-                break;
-            }
-            lines << metrics(font).elidedText(text.mid(line.textStart(), line.textLength()).trimmed(), Qt::ElideRight,
-                                              width);
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
         }
         layout.endLayout();
         return lines;
     }
 
-    // One line on a baseline, aligned within [x, x + width].
-    void text(const QString &s, const QFont &font, const QColor &color, double x, double baseline, double width,
-              Qt::Alignment align = Qt::AlignLeft)
+    // The largest size up to points, and not below floor, at which text wraps into at most maxLines.
+    double fitWrapped(const QString &text, double points, double floor, double width, int maxLines,
+                      bool bold = false) const
     {
-        const double advance = metrics(font).horizontalAdvance(s);
+        for (; points > floor; points -= 0.25)
+            if (wrap(text, font(points, bold), width).size() <= maxLines)
+                return points;
+        return floor;
+    }
+
+    // The largest size up to points at which one line fits the width.
+    double fitLine(const QString &text, const QFont &font, double width) const
+    {
+        const double advance = this->width(text, font);
+        if (advance <= width)
+            return font.pointSizeF();
+        return font.pointSizeF() * width / advance * 0.995;
+    }
+
+    // One line on a baseline, aligned within [x, x + width]; returns its advance.
+    double text(const QString &s, const QFont &font, const QColor &color, double x, double baseline, double width = 0,
+                Qt::Alignment align = Qt::AlignLeft)
+    {
+        const double advance = this->width(s, font);
         double left = x;
         if (align & Qt::AlignRight)
             left = x + width - advance;
         else if (align & Qt::AlignHCenter)
             left = x + (width - advance) / 2;
-        if (measuring)
-            return;
         p.setFont(font);
         p.setPen(color);
         p.drawText(QPointF(left, baseline), s);
+        return advance;
     }
 
     void line(const QPointF &a, const QPointF &b, const QColor &color, double widthMm,
@@ -169,221 +192,264 @@ public:
     }
 
     QPainter &p;
-    bool measuring = false; // lay out without drawing
 
 private:
     QPaintDevice *m_device;
     double m_perMm;
 };
 
-void drawIcon(QPainter &p, const QRectF &box)
+// One panel's direction: its sides in reading order and what the core made of them.
+struct Direction {
+    const ChartSide &from;
+    const ChartSide &to;
+    QColor fromColour;
+    QColor toColour;
+    ChartPanel panel;
+    bool calculated;
+};
+
+QString codeOf(const ChartSide &side)
 {
-    static const QString path = QStringLiteral(":/travamint.svg");
-    if (!QFile::exists(path))
-        return;
-    QSvgRenderer icon(path);
-    if (icon.isValid())
-        icon.render(&p, box);
+    return plainText(side.code);
 }
 
-// Draws one side's block and returns the y below it.
-double drawSide(Painter &d, const ChartTexts &texts, const QString &label, const ChartSide &side, const QColor &accent,
-                double x, double y, double width)
+bool chosen(const ChartSide &side)
 {
-    QFont labelFont = Painter::font(5.5, true);
-    labelFont.setCapitalization(QFont::AllUppercase);
-    labelFont.setLetterSpacing(QFont::PercentageSpacing, 112);
-    const QFontMetricsF labelMetrics = d.metrics(labelFont);
-    d.text(label, labelFont, accent, x, y + labelMetrics.ascent(), width);
-    y += labelMetrics.height() + d.mm(0.3);
+    return !plainText(side.country).isEmpty();
+}
 
-    const QString country = plainText(side.country).trimmed();
-    if (country.isEmpty()) {
-        const QFont missing = Painter::font(8, false, true);
-        d.text(texts.notChosen, missing, kMuted, x, y + d.metrics(missing).ascent(), width);
-        return y + d.metrics(missing).height();
-    }
+// "1 USD = 3.6727 AED", with the rate as read, or as typed when it could not be read.
+QString rateLine(const ChartTexts &texts, const ChartSide &side, const QString &read)
+{
+    const QString rate = read.isEmpty() ? plainText(side.rateText) : read;
+    return rate.isEmpty() ? texts.noRate : texts.rateLine.arg(QLocale().toString(1), rate, codeOf(side));
+}
 
-    const QFont nameFont = Painter::font(9, true);
+// Draws the heading and returns the y below it.
+double drawHeading(Painter &d, const ChartTexts &texts, const Direction &dir, const QDate &printed, const QRectF &inner)
+{
+    double y = inner.top();
+    // The date in a form that reads alike in every language and cannot be taken for another day.
+    const QString date =
+        printed.isValid() ? texts.printed.arg(QLocale::c().toString(printed, QStringLiteral("d MMM yyyy"))) : QString();
+    const QFont dateFont = Painter::font(6);
+    const double dateWidth = d.width(date, dateFont);
+
+    // The codes, large, with the arrow of direction.
+    const QString from = chosen(dir.from) ? codeOf(dir.from) : QStringLiteral("?");
+    const QString to = chosen(dir.to) ? codeOf(dir.to) : QStringLiteral("?");
+    QFont codes = Painter::font(12, true);
+    codes.setPointSizeF(std::min(12.0, d.fitLine(from + texts.arrow + to, codes, inner.width() - dateWidth - d.mm(2))));
+    const QFontMetricsF codeMetrics = d.metrics(codes);
+    const double codeBaseline = y + codeMetrics.ascent();
+    double x = inner.left();
+    x += d.text(from, codes, dir.fromColour, x, codeBaseline);
+    x += d.text(texts.arrow, codes, Qt::black, x, codeBaseline);
+    d.text(to, codes, dir.toColour, x, codeBaseline);
+    d.text(date, dateFont, kMuted, inner.left(), codeBaseline, inner.width(), Qt::AlignRight);
+    y += codeMetrics.height() + d.mm(0.4);
+
+    // The currencies' names, wrapped onto two lines at most, smaller when that is not enough.
+    const auto nameOf = [&](const ChartSide &side) {
+        const QString name = plainText(side.name);
+        return !chosen(side) ? texts.notChosen : name.isEmpty() ? codeOf(side) : name;
+    };
+    const QString names = nameOf(dir.from) + texts.arrow + nameOf(dir.to);
+    const QFont nameFont = Painter::font(d.fitWrapped(names, 7.5, 5.5, inner.width(), 2, true), true);
     const QFontMetricsF nameMetrics = d.metrics(nameFont);
-    for (const QString &line : d.wrap(country, nameFont, width, 2)) {
-        d.text(line, nameFont, accent, x, y + nameMetrics.ascent(), width);
+    for (const QString &line : d.wrap(names, nameFont, inner.width())) {
+        QFont shown = nameFont;
+        shown.setPointSizeF(d.fitLine(line, nameFont, inner.width()));
+        d.text(line, shown, Qt::black, inner.left(), y + nameMetrics.ascent());
         y += nameMetrics.lineSpacing();
+    }
+    y += d.mm(0.6);
+
+    // Both rates as used, each marked where it came from; both lines at one size, the wider one fitting.
+    struct RateLine {
+        QString rate;
+        QString mark;
+    };
+    QList<RateLine> rates;
+    for (const auto &[side, read] : {std::pair{&dir.from, dir.panel.fromRate}, std::pair{&dir.to, dir.panel.toRate}})
+        if (chosen(*side))
+            rates.append({rateLine(texts, *side, read), plainText(side->rateText).isEmpty() ? QString()
+                                                        : side->builtInRate                 ? texts.builtIn
+                                                                                            : texts.typed});
+    const double gap = d.mm(1.5);
+    double scale = 1.0;
+    for (const RateLine &r : rates) {
+        const double both = d.width(r.rate, Painter::font(7)) + gap + d.width(r.mark, Painter::font(6.5, false, true));
+        scale = std::min(scale, inner.width() / both * 0.99);
+    }
+    scale = std::max(scale, 0.8);
+    const QFont rateFont = Painter::font(7 * scale);
+    const QFont markFont = Painter::font(6.5 * scale, false, true);
+    const QFontMetricsF rateMetrics = d.metrics(rateFont);
+    for (const RateLine &r : rates) {
+        const double baseline = y + rateMetrics.ascent();
+        // Only a typed text runs wider than the panel on its own; it is drawn smaller, whole.
+        QFont lineFont = rateFont;
+        lineFont.setPointSizeF(d.fitLine(r.rate, rateFont, inner.width()));
+        const double lineWidth = d.text(r.rate, lineFont, Qt::black, inner.left(), baseline);
+        if (lineWidth + gap + d.width(r.mark, markFont) > inner.width()) {
+            // A typed rate too long to share its line: the mark goes below it.
+            y += rateMetrics.lineSpacing();
+            QFont font = markFont;
+            font.setPointSizeF(d.fitLine(r.mark, markFont, inner.width()));
+            d.text(r.mark, font, kMuted, inner.left(), y + rateMetrics.ascent(), inner.width(), Qt::AlignRight);
+        } else {
+            d.text(r.mark, markFont, kMuted, inner.left(), baseline, inner.width(), Qt::AlignRight);
+        }
+        y += rateMetrics.lineSpacing();
     }
     y += d.mm(0.3);
 
-    const QFont rateFont = Painter::font(7);
-    const QFont markFont = Painter::font(6, false, true);
-    const QFontMetricsF rateMetrics = d.metrics(rateFont);
-    const QString rate = plainText(side.rateText).trimmed();
-    const QString mark = rate.isEmpty() ? QString() : side.builtInRate ? texts.builtIn : texts.typed;
-    const double markWidth = d.metrics(markFont).horizontalAdvance(mark);
-    const QString rateLine = rate.isEmpty() ? texts.noRate : texts.rateLine.arg(rate, plainText(side.code).trimmed());
-    const double baseline = y + rateMetrics.ascent();
-    const double rateRoom = width - markWidth - d.mm(2);
-    d.text(rateMetrics.elidedText(rateLine, Qt::ElideRight, rateRoom), rateFont, Qt::black, x, baseline, rateRoom);
-    d.text(mark, markFont, kMuted, x, baseline, width, Qt::AlignRight);
-    return y + rateMetrics.height();
+    // The direct rate, or why there are no equivalents.
+    QString direct;
+    if (dir.panel.state == ChartPanel::State::Calculated)
+        direct = texts.direct.arg(QLocale().toString(1), codeOf(dir.from), dir.panel.directRate, codeOf(dir.to));
+    else if (!dir.calculated)
+        direct = texts.notCalculated;
+    if (!direct.isEmpty()) {
+        QFont font = Painter::font(8, true);
+        font.setPointSizeF(d.fitLine(direct, font, inner.width()));
+        const QFontMetricsF m = d.metrics(font);
+        d.text(direct, font, Qt::black, inner.left(), y + m.ascent());
+        y += m.lineSpacing();
+    }
+    return y + d.mm(0.6);
 }
 
-void drawInfoPanel(Painter &d, const QRectF &panel, const ChartData &data)
-{
-    const ChartTexts texts;
-    const QRectF inner = panel.adjusted(d.mm(4), d.mm(3.5), -d.mm(4), -d.mm(3));
-    double y = inner.top();
-
-    const double iconSize = d.mm(7.5);
-    drawIcon(d.p, QRectF(inner.left(), y, iconSize, iconSize));
-    const double textLeft = inner.left() + iconSize + d.mm(2.2);
-    const double textWidth = inner.right() - textLeft;
-    d.text(texts.title, Painter::font(14, true), Qt::black, textLeft, y + d.mm(4.6), textWidth);
-    d.text(texts.subtitle, Painter::font(6.5), kMuted, textLeft, y + iconSize - d.mm(0.2), textWidth);
-    y += iconSize + d.mm(1.8);
-    d.line(QPointF(inner.left(), y), QPointF(inner.right(), y), kRule, 0.2);
-
-    // The foot: the date, and a warning when the table is not complete yet.
-    const QFont dateFont = Painter::font(6);
-    const QFont noteFont = Painter::font(6.5, true);
-    const QFontMetricsF dateMetrics = d.metrics(dateFont);
-    const QString date =
-        data.printed.isValid() ? texts.printed.arg(QLocale().toString(data.printed, QLocale::LongFormat)) : QString();
-    const QString note = data.calculated ? QString() : texts.notCalculated;
-    const double baseline = inner.bottom() - dateMetrics.descent();
-    const double both = dateMetrics.horizontalAdvance(date) + d.metrics(noteFont).horizontalAdvance(note);
-    const double noteBaseline = both + d.mm(3) <= inner.width() ? baseline : baseline - dateMetrics.lineSpacing();
-    d.text(dateMetrics.elidedText(date, Qt::ElideRight, inner.width()), dateFont, kMuted, inner.left(), baseline,
-           inner.width());
-    d.text(note, noteFont, Qt::black, inner.left(), noteBaseline, inner.width(), Qt::AlignRight);
-    const double footTop = noteBaseline - d.metrics(noteFont).ascent();
-
-    // The two sides share out the room between the rule and the foot.
-    const auto side = [&](const QString &label, const ChartSide &s, const QColor &accent, double top) {
-        return drawSide(d, texts, label, s, accent, inner.left(), top, inner.width()) - top;
-    };
-    d.measuring = true;
-    const double heights =
-        side(texts.from, data.origin, OriginGreen, 0) + side(texts.to, data.destination, DestinationRed, 0);
-    d.measuring = false;
-    const double gap = std::clamp((footTop - y - heights) / 3, d.mm(1.5), d.mm(4.5));
-    y += gap;
-    y += side(texts.from, data.origin, OriginGreen, y) + gap;
-    side(texts.to, data.destination, DestinationRed, y);
-}
-
-// Column widths that show every cell whole: the body font shrinks until the widest numbers fit.
-struct TableFit {
-    double points = kBodyPoints;
+// The figures' face and size, and the columns' widths, for the widest figures of a panel.
+struct BodyFit {
+    QFont font;
     std::array<double, TableColumns> widths{};
 };
 
-TableFit fitTable(const Painter &d, const ChartData &data, double width, double pad)
+BodyFit fitBody(const Painter &d, const std::array<QStringList, TableColumns> &columns,
+                const std::array<double, TableColumns> &minimum, double width,
+                const std::array<double, TableColumns - 1> &gaps, double heightPoints)
 {
-    const double minWidth = d.mm(13);
-    TableFit fit;
-    std::array<double, TableColumns> natural{};
-    for (double points = kBodyPoints; points >= 4.0; points -= 0.25) {
-        const QFontMetricsF m = d.metrics(Painter::font(points));
-        double total = 0;
-        for (int c = 0; c < TableColumns; ++c) {
-            natural[c] = 2 * pad;
-            for (std::size_t r = 1; r < data.cells.size(); ++r)
-                natural[c] = std::max(natural[c], m.horizontalAdvance(plainText(data.cells[r][c])) + 2 * pad);
-            natural[c] = std::max(natural[c], minWidth);
-            fit.widths[c] = natural[c];
-            total += fit.widths[c];
+    const double room = width - gaps[0] - gaps[1] - gaps[2];
+    const auto widthsAt = [&](const QFont &font) {
+        std::array<double, TableColumns> widths = minimum;
+        for (int c = 0; c < TableColumns; ++c)
+            for (const QString &s : columns[c])
+                widths[c] = std::max(widths[c], d.width(s, font));
+        return widths;
+    };
+    const auto total = [](const std::array<double, TableColumns> &w) { return w[0] + w[1] + w[2] + w[3]; };
+    const double top = std::clamp(heightPoints, kMinFigurePoints, kMaxFigurePoints);
+    QStringList families{Painter::font(top).family()};
+    if (!narrowFamily().isEmpty())
+        families << narrowFamily();
+    BodyFit fit;
+    bool fits = false;
+    for (const QString &family : families) {
+        fit.font = QFont(family);
+        // From the largest size down, the first at which every figure fits.
+        for (double points = top; points >= kMinFigurePoints && !fits; points -= 0.25) {
+            fit.font.setPointSizeF(points);
+            fit.widths = widthsAt(fit.font);
+            fits = total(fit.widths) <= room;
         }
-        fit.points = points;
-        if (total <= width) {
-            for (double &w : fit.widths)
-                w += (width - total) / TableColumns;
-            return fit;
-        }
+        if (fits)
+            break;
     }
-    // Still too wide at the smallest legible size: columns that fit keep their width, the widest share
-    // what is left and elide.
-    std::array<bool, TableColumns> settled{};
-    double left = width;
-    int open = TableColumns;
-    for (bool changed = true; changed && open > 0;) {
-        changed = false;
-        for (int c = 0; c < TableColumns; ++c) {
-            if (!settled[c] && natural[c] <= left / open) {
-                fit.widths[c] = natural[c];
-                settled[c] = true;
-                left -= natural[c];
-                --open;
-                changed = true;
-            }
-        }
+    // Still too wide at the smallest size: the columns share the room, and a figure wider than its
+    // column is drawn smaller, whole.
+    if (!fits) {
+        fit.font.setPointSizeF(kMinFigurePoints);
+        fit.widths = widthsAt(fit.font);
+        const double sum = total(fit.widths);
+        for (double &w : fit.widths)
+            w *= room / sum;
     }
-    for (int c = 0; c < TableColumns; ++c)
-        if (!settled[c])
-            fit.widths[c] = left / open;
+    // Room to spare goes to the equivalents, whose figures vary most in length.
+    const double spare = room - total(fit.widths);
+    if (spare > 0) {
+        fit.widths[1] += spare / 2;
+        fit.widths[3] += spare / 2;
+    }
     return fit;
 }
 
-void drawTablePanel(Painter &d, const QRectF &panel, const ChartData &data)
+void drawBody(Painter &d, const ChartTexts &texts, const Direction &dir, const QRectF &area,
+              const std::array<QStringList, TableColumns> &columns)
 {
-    const QRectF inner = panel.adjusted(d.mm(2.5), d.mm(2.8), -d.mm(2.5), -d.mm(2.5));
-    const double pad = d.mm(0.8);
-    const TableFit fit = fitTable(d, data, inner.width(), pad);
-    std::array<double, TableColumns + 1> edges{inner.left()};
-    for (int c = 0; c < TableColumns; ++c)
-        edges[c + 1] = edges[c] + fit.widths[c];
-    const auto sideOf = [&](int c) -> const ChartSide & { return c % 2 == 0 ? data.origin : data.destination; };
-    const auto accentOf = [](int c) { return c % 2 == 0 ? OriginGreen : DestinationRed; };
+    const auto accentOf = [&](int c) { return c % 2 == 0 ? dir.fromColour : dir.toColour; };
+    const auto codeOfColumn = [&](int c) { return codeOf(c % 2 == 0 ? dir.from : dir.to); };
 
-    // Header: the country over its columns, wrapped onto two lines at most, its code beneath.
-    const QFont headFont = Painter::font(5.5, true);
-    const QFont codeFont = Painter::font(5.5);
-    const QFontMetricsF headMetrics = d.metrics(headFont);
-    std::array<QStringList, TableColumns> heads;
-    qsizetype headLines = 1;
-    for (int c = 0; c < TableColumns; ++c) {
-        const QString name = plainText(data.cells[0][c]).trimmed();
-        heads[c] = name.isEmpty() ? QStringList() : d.wrap(name, headFont, fit.widths[c] - 2 * pad, 2);
-        headLines = std::max(headLines, heads[c].size());
-    }
-    const double codeTop = inner.top() + headLines * headMetrics.lineSpacing();
-    for (int c = 0; c < TableColumns; ++c) {
-        const double x = edges[c] + pad;
-        const double w = fit.widths[c] - 2 * pad;
-        // Bottom-aligned, so a one-line name sits right above its code.
-        double baseline = codeTop - (heads[c].size() - 1) * headMetrics.lineSpacing() - headMetrics.descent();
-        for (const QString &line : heads[c]) {
-            d.text(line, headFont, accentOf(c), x, baseline, w, Qt::AlignRight);
-            baseline += headMetrics.lineSpacing();
+    if (dir.panel.state == ChartPanel::State::Refused || columns[0].isEmpty()) {
+        // No figures rather than wrong ones.
+        const QString note = dir.panel.state == ChartPanel::State::Refused ? texts.refused : QString();
+        if (note.isEmpty())
+            return;
+        const QFont font = Painter::font(8, true);
+        const QFontMetricsF m = d.metrics(font);
+        double y = area.top() + d.mm(4);
+        for (const QString &line : d.wrap(note, font, area.width())) {
+            d.text(line, font, Qt::black, area.left(), y + m.ascent(), area.width(), Qt::AlignHCenter);
+            y += m.lineSpacing();
         }
-        const QString code = plainText(sideOf(c).code).trimmed();
-        const QString shown = d.metrics(codeFont).elidedText(code, Qt::ElideRight, w);
-        d.text(shown, codeFont, kMuted, x, codeTop + d.metrics(codeFont).ascent(), w, Qt::AlignRight);
+        return;
     }
-    const double ruleY = codeTop + d.metrics(codeFont).height() + d.mm(0.5);
-    for (int c = 0; c < TableColumns; ++c)
-        d.line(QPointF(edges[c] + pad / 2, ruleY), QPointF(edges[c + 1] - pad / 2, ruleY), accentOf(c), 0.35);
 
-    // Body: 20 rows, every other one shaded, numbers right-aligned.
-    const double bodyTop = ruleY + d.mm(0.6);
-    const int rows = int(data.cells.size()) - 1;
-    const double pitch = (inner.bottom() - bodyTop) / rows;
-    const QFont bodyFont = Painter::font(fit.points);
-    const QFontMetricsF bodyMetrics = d.metrics(bodyFont);
+    // The codes over their columns.
+    const QFont headFont = Painter::font(7, true);
+    const QFontMetricsF headMetrics = d.metrics(headFont);
+    const double headBaseline = area.top() + headMetrics.ascent();
+    const double ruleY = area.top() + headMetrics.height() + d.mm(0.3);
+    const double bodyTop = ruleY + d.mm(0.5);
+    const double pitch = (area.bottom() - bodyTop) / AmountRows;
+    // Digits have no descenders: most of the pitch can go to their height.
+    const double heightPoints = pitch * 0.95 / d.mm(25.4 / 72);
+    const std::array<double, TableColumns - 1> gaps{d.mm(1.8), d.mm(3.2), d.mm(1.8)};
+    std::array<double, TableColumns> minimum{};
+    for (int c = 0; c < TableColumns; ++c)
+        minimum[c] = d.width(codeOfColumn(c), headFont);
+    const BodyFit fit = fitBody(d, columns, minimum, area.width(), gaps, heightPoints);
+
+    std::array<double, TableColumns + 1> edges{area.left()};
+    for (int c = 0; c < TableColumns; ++c)
+        edges[c + 1] = edges[c] + fit.widths[c] + (c < TableColumns - 1 ? gaps[c] : 0);
+    const auto right = [&](int c) { return edges[c] + fit.widths[c]; };
+    for (int c = 0; c < TableColumns; ++c) {
+        QFont font = headFont;
+        font.setPointSizeF(std::min(7.0, d.fitLine(codeOfColumn(c), headFont, fit.widths[c])));
+        d.text(codeOfColumn(c), font, accentOf(c), edges[c], headBaseline, fit.widths[c], Qt::AlignRight);
+        d.line(QPointF(edges[c], ruleY), QPointF(right(c), ruleY), accentOf(c), 0.35);
+    }
+
     d.p.setPen(Qt::NoPen);
     d.p.setBrush(kShade);
-    for (int r = 1; r <= rows; r += 2)
-        d.p.drawRect(QRectF(inner.left(), bodyTop + (r - 1) * pitch, inner.width(), pitch));
+    for (int r = 0; r < AmountRows; r += 2)
+        d.p.drawRect(QRectF(area.left() - d.mm(0.8), bodyTop + r * pitch, area.width() + d.mm(1.6), pitch));
     d.p.setBrush(Qt::NoBrush);
-    for (int r = 1; r <= rows; ++r) {
+    const QFontMetricsF bodyMetrics = d.metrics(fit.font);
+    for (int r = 0; r < AmountRows; ++r) {
         // Centre the digits, which have no descenders, rather than the font's full height.
-        const double baseline = bodyTop + (r - 1) * pitch + (pitch + bodyMetrics.capHeight()) / 2;
+        const double baseline = bodyTop + r * pitch + (pitch + bodyMetrics.capHeight()) / 2;
         for (int c = 0; c < TableColumns; ++c) {
-            const double w = fit.widths[c] - 2 * pad;
-            const QString cell = bodyMetrics.elidedText(plainText(data.cells[r][c]).trimmed(), Qt::ElideRight, w);
-            d.text(cell, bodyFont, Qt::black, edges[c] + pad, baseline, w, Qt::AlignRight);
+            const QString figure = columns[c].value(r);
+            QFont font = fit.font;
+            font.setPointSizeF(d.fitLine(figure, fit.font, fit.widths[c]));
+            d.text(figure, font, Qt::black, edges[c], baseline, fit.widths[c], Qt::AlignRight);
         }
     }
     // The two series side by side: a thin line keeps them apart.
-    d.line(QPointF(edges[2], inner.top()), QPointF(edges[2], inner.bottom()), kRule, 0.15);
+    const double between = (right(1) + edges[2]) / 2;
+    d.line(QPointF(between, area.top()), QPointF(between, area.bottom()), kRule, 0.15);
+}
+
+void drawPanel(Painter &d, const QRectF &panel, const Direction &dir, const QDate &printed,
+               const std::array<QStringList, TableColumns> &columns)
+{
+    const ChartTexts texts;
+    const QRectF inner = panel.adjusted(d.mm(2.6), d.mm(2.6), -d.mm(2.6), -d.mm(2.4));
+    const double y = drawHeading(d, texts, dir, printed, inner);
+    drawBody(d, texts, dir, QRectF(inner.left(), y, inner.width(), inner.bottom() - y), columns);
 }
 
 void drawMarks(Painter &d, const QRectF &card, bool stacked)
@@ -408,6 +474,18 @@ void drawMarks(Painter &d, const QRectF &card, bool stacked)
     d.line(b + out * gap, b + out * (gap + len), Qt::black, 0.15);
 }
 
+// The front's amounts before Calculate are the ones the window shows.
+std::array<QStringList, TableColumns> tableColumns(const ChartData &data)
+{
+    std::array<QStringList, TableColumns> columns;
+    for (int c = 0; c < TableColumns; ++c)
+        for (int r = 1; r < TableRows; ++r)
+            columns[c] << plainText(data.cells[r][c]);
+    if (std::all_of(columns[0].cbegin(), columns[0].cend(), [](const QString &s) { return s.isEmpty(); }))
+        columns[0].clear();
+    return columns;
+}
+
 } // namespace
 
 QRectF chartRectMm(const QPagedPaintDevice *device)
@@ -426,12 +504,22 @@ void renderChart(QPagedPaintDevice *device, const ChartData &data)
     painter.translate(d.mm(area.deviceOrigin.x() + place.card.left()), d.mm(area.deviceOrigin.y() + place.card.top()));
     painter.scale(place.scale, place.scale);
 
+    const Direction front{
+        data.origin,    data.destination, OriginGreen, DestinationRed, chartPanel(data.input, data.calculated),
+        data.calculated};
+    const Direction back{
+        data.destination, data.origin, DestinationRed, OriginGreen, chartPanel(swapSides(data.input), data.calculated),
+        data.calculated};
+    std::array<QStringList, TableColumns> frontColumns = front.panel.columns;
+    if (!data.calculated)
+        frontColumns = tableColumns(data);
+
     const QSizeF panel(d.mm(kPanelW), d.mm(kPanelH));
-    const QRectF info(QPointF(0, 0), panel);
-    const QRectF table(place.stacked ? QPointF(0, panel.height()) : QPointF(panel.width(), 0), panel);
-    drawInfoPanel(d, info, data);
-    drawTablePanel(d, table, data);
-    drawMarks(d, info.united(table), place.stacked);
+    const QRectF first(QPointF(0, 0), panel);
+    const QRectF second(place.stacked ? QPointF(0, panel.height()) : QPointF(panel.width(), 0), panel);
+    drawPanel(d, first, front, data.printed, frontColumns);
+    drawPanel(d, second, back, data.printed, back.panel.columns);
+    drawMarks(d, first.united(second), place.stacked);
 }
 
 void printChart(QWidget *owner, const ChartData &data)

@@ -945,6 +945,11 @@ void tst_MainWindow::chartDataCarriesTheRatesAsUsed()
     QCOMPARE(data.destination.country, QStringLiteral("United States"));
     QCOMPARE(data.destination.code, QStringLiteral("USD"));
     QCOMPARE(data.destination.rateText, QStringLiteral("1"));
+    QCOMPARE(data.origin.name, QStringLiteral("Ethiopian Birrs"));
+    // The back of the chart is asked from what Calculate read.
+    QCOMPARE(data.input.originCountry, QStringLiteral("Ethiopia"));
+    QCOMPARE(data.input.originRate, local("8.268"));
+    QCOMPARE(data.input.destinationRate, QStringLiteral("1"));
     for (int r = 0; r < 21; ++r)
         for (int c = 0; c < 4; ++c)
             QCOMPARE(data.cells[std::size_t(r)][std::size_t(c)], cell(r, c));
@@ -955,6 +960,7 @@ void tst_MainWindow::chartDataCarriesTheRatesAsUsed()
     dest->selectAll();
     QTest::keyClicks(dest, local("1.5"));
     QCOMPARE(m_window->chartData().destination.rateText, QStringLiteral("1"));
+    QCOMPARE(m_window->chartData().input.destinationRate, QStringLiteral("1"));
     action("mnuCalculate")->trigger();
     data = m_window->chartData();
     QCOMPARE(data.destination.rateText, local("1.5"));

@@ -1,8 +1,12 @@
+#include "catalogue/catalogue.h"
+#include "chartpair.h"
+#include "common/localesupport.h"
 #include "common/testsupport.h"
+#include "table/calculate.h"
+#include "table/numbers.h"
 #include "ui/chartpreview.h"
 #include "ui/printchart.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
 #include <QPdfWriter>
@@ -16,46 +20,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
+using travamint::CalcInput;
+using travamint::CalcOutcome;
+using travamint::decideCalculate;
 using travamint::ui::ChartData;
 
 namespace {
 
 constexpr double kPtPerMm = 72.0 / 25.4;
-
-QString formatted(double v)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(v, 'f', 2);
-}
-
-// The table as the window shows it for an origin rate below 10 (amounts 1..20 and 5..100).
-ChartData chart(const QString &from, const QString &fromCode, const QString &fromRate, const QString &to,
-                const QString &toCode, const QString &toRate, double quotient)
-{
-    ChartData d;
-    d.origin = {from, fromCode, fromRate, true};
-    d.destination = {to, toCode, toRate, true};
-    d.printed = QDate(2001, 4, 28);
-    d.cells[0] = {from, to, from, to};
-    for (int k = 1; k <= 20; ++k) {
-        d.cells[k][0] = QString::number(k);
-        d.cells[k][2] = QString::number(5 * k);
-        if (quotient != 0) {
-            d.cells[k][1] = formatted(k * quotient);
-            d.cells[k][3] = formatted(5 * k * quotient);
-        }
-    }
-    d.calculated = quotient != 0;
-    return d;
-}
-
-ChartData uaeToAlbania()
-{
-    ChartData d = chart("United Arab Emirates", "AED", "3.6727", "Albania", "ALL", "143", 143 / 3.6727);
-    d.destination.builtInRate = false;
-    return d;
-}
 
 QString run(const QString &program, const QStringList &args)
 {
@@ -74,6 +49,7 @@ struct Word {
 
     // Liberation Sans reaches 0.905 em above the baseline and 0.212 em below it.
     double em() const { return box.height() / 1.117; }
+    double points() const { return em() * kPtPerMm; }
     double baseline() const { return box.top() + 0.905 * em(); }
     // Where the capitals and digits stand: neighbouring table rows may share line boxes, never this.
     QRectF inked() const { return QRectF(box.left(), baseline() - 0.716 * em(), box.width(), 0.716 * em()); }
@@ -119,8 +95,31 @@ struct Page {
     QList<Word> words;
     QStringList lines;
 
+    Page() = default;
     explicit Page(const QString &pdf) : words(::words(pdf)), lines(::lines(words)) {}
 
+    // Only the words within a part of the page.
+    Page within(const QRectF &area) const
+    {
+        Page part;
+        for (const Word &w : words)
+            if (area.contains(w.box.center()))
+                part.words << w;
+        part.lines = ::lines(part.words);
+        return part;
+    }
+    // All of it in reading order, lines joined by blanks, so that wrapped text reads as one.
+    QString text() const
+    {
+        QList<Word> sorted = words;
+        std::sort(sorted.begin(), sorted.end(), [](const Word &a, const Word &b) {
+            return qAbs(a.baseline() - b.baseline()) < 0.25 ? a.box.left() < b.box.left() : a.baseline() < b.baseline();
+        });
+        QStringList texts;
+        for (const Word &w : sorted)
+            texts << w.text;
+        return texts.join(' ');
+    }
     QStringList linesWith(const QString &needle) const { return lines.filter(needle); }
     bool has(const QString &needle) const { return !linesWith(needle).isEmpty(); }
     qsizetype count(const QString &word) const
@@ -160,7 +159,7 @@ QRectF inkMm(const QString &pdf, const QString &dir)
 enum class Device { Writer, Printer, FullPagePrinter };
 
 QString render(const ChartData &data, const QString &pdf, const QPageSize &page = QPageSize(QPageSize::A4),
-               QRectF *card = nullptr, Device kind = Device::Writer)
+               QRectF *card = nullptr, Device kind = Device::Printer)
 {
     std::unique_ptr<QPagedPaintDevice> device;
     if (kind == Device::Writer) {
@@ -181,6 +180,104 @@ QString render(const ChartData &data, const QString &pdf, const QPageSize &page 
     return pdf;
 }
 
+// Sets the default locale for the life of a test row.
+struct DefaultLocale {
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale::system()); }
+};
+
+ChartData pair(const PairRequest &request)
+{
+    QString error;
+    ChartData data = chartForPair(request, &error);
+    if (!error.isEmpty())
+        qWarning("%s", qPrintable(error));
+    data.printed = QDate(2026, 12, 18);
+    return data;
+}
+
+// The catalogue's rate as the window shows it, or the typed one.
+QString boxText(const QString &country, const QString &typed)
+{
+    if (!typed.isEmpty())
+        return typed;
+    return travamint::localeRateText(travamint::catalogue::lookup(country)->ROE);
+}
+
+// The two panels of a card: the front first, on the left or on top.
+std::pair<QRectF, QRectF> panels(const QRectF &card)
+{
+    if (card.width() > card.height())
+        return {QRectF(card.topLeft(), QSizeF(card.width() / 2, card.height())),
+                QRectF(QPointF(card.center().x(), card.top()), QSizeF(card.width() / 2, card.height()))};
+    return {QRectF(card.topLeft(), QSizeF(card.width(), card.height() / 2)),
+            QRectF(QPointF(card.left(), card.center().y()), QSizeF(card.width(), card.height() / 2))};
+}
+
+// The words of a panel's table, below the codes over its four columns.
+QList<Word> tableWords(const Page &side, const QString &from, const QString &to)
+{
+    double header = -1;
+    for (const Word &w : side.words) {
+        const qsizetype codes = std::count_if(side.words.begin(), side.words.end(), [&](const Word &other) {
+            return qAbs(other.baseline() - w.baseline()) < 0.25 && (other.text == from || other.text == to);
+        });
+        if (codes == 4)
+            header = w.baseline();
+    }
+    QList<Word> table;
+    for (const Word &w : side.words)
+        if (header >= 0 && w.baseline() > header + 0.5)
+            table << w;
+    return table;
+}
+
+double smallest(const QList<Word> &words)
+{
+    double points = 100;
+    for (const Word &w : words)
+        points = std::min(points, w.points());
+    return points;
+}
+
+// A chart printed on A4, read back whole and panel by panel.
+struct Card {
+    QRectF rect;
+    Page page;
+    Page front;
+    Page back;
+};
+
+Card printCard(const ChartData &data, const QString &pdf)
+{
+    Card card;
+    card.page = Page(render(data, pdf, QPageSize(QPageSize::A4), &card.rect));
+    const auto [front, back] = panels(card.rect);
+    card.front = card.page.within(front);
+    card.back = card.page.within(back);
+    return card;
+}
+
+// Every word whole on the card, within one panel, and clear of every other word.
+void verifyLegibleLayout(const Page &page, const QRectF &card)
+{
+    QVERIFY(page.words.size() > 40);
+    const auto [front, back] = panels(card);
+    for (const Word &w : page.words) {
+        const bool inFront = front.adjusted(-0.3, -0.3, 0.3, 0.3).contains(w.box);
+        const bool inBack = back.adjusted(-0.3, -0.3, 0.3, 0.3).contains(w.box);
+        QVERIFY2(inFront || inBack,
+                 qPrintable(QString("\"%1\" at %2, %3 mm lies in no panel").arg(w.text).arg(w.box.x()).arg(w.box.y())));
+    }
+    for (qsizetype i = 0; i < page.words.size(); ++i)
+        for (qsizetype j = i + 1; j < page.words.size(); ++j) {
+            const Word &a = page.words[i];
+            const Word &b = page.words[j];
+            QVERIFY2(!a.inked().intersects(b.inked()),
+                     qPrintable(QString("\"%1\" runs into \"%2\"").arg(a.text, b.text)));
+        }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ChartData)
@@ -196,93 +293,221 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
-    void filledChartShowsSidesRatesAndEveryCell()
+    void chartsBothWays_data()
     {
-        const ChartData data = uaeToAlbania();
-        const QString pdf = m_dir.filePath("filled.pdf");
-        QElapsedTimer timer;
-        timer.start();
-        render(data, pdf);
-        qInfo("one render to PDF: %lld ms", static_cast<long long>(timer.elapsed()));
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("typedDestinationRate"); // "P" is the locale's decimal point
+        QTest::addColumn<QStringList>("heading");          // codes, then names, as read on the front
+        QTest::addColumn<QStringList>("rates");            // origin's, destination's; "G" groups, "P" points
+        QTest::addColumn<QStringList>("direct");           // front's, back's
 
-        const Page page(pdf);
-        QVERIFY2(page.has("Travamint"), qPrintable(page.dump()));
-        // Once on the cover, once over each column of its side.
-        QVERIFY(page.has("United Arab Emirates"));
-        QCOMPARE(page.count("Emirates"), 3);
-        QCOMPARE(page.count("Albania"), 3);
-        QVERIFY(page.hasRow({"AED", "ALL", "AED", "ALL"}));
+        struct Row {
+            const char *name;
+            QString origin, destination, typed;
+            QStringList heading, rates, direct;
+        };
+        const QList<Row> rows{
+            {"UAE to Albania",
+             "United Arab Emirates",
+             "Albania",
+             "",
+             {"AED", "ALL", "UAE Dirhams", "Albanian Leks"},
+             {"3P6727", "143"},
+             {"38P94", "0P02568"}},
+            {"Albania to UAE",
+             "Albania",
+             "United Arab Emirates",
+             "",
+             {"ALL", "AED", "Albanian Leks", "UAE Dirhams"},
+             {"143", "3P6727"},
+             {"0P02568", "38P94"}},
+            {"Turkey to Germany",
+             "Turkey",
+             "Germany",
+             "",
+             {"TRL", "DEM", "Turkish Liras", "Deutsche Marks"},
+             {"1G270G000", "2P16841"},
+             {"0P000001707", "585G682P60"}},
+            {"Gold to United States",
+             "Gold",
+             "United States",
+             "",
+             {"XAU", "USD", "Gold", "US Dollar"},
+             {"258P736", "1"},
+             {"0P003865", "258P74"}},
+            {"longest names",
+             "Curacao",
+             "Trinidad & Tobago",
+             "",
+             {"ANG", "TTD", "Netherland Antilles Guilders", "Trinidad and Tobago Dollars"},
+             {"1P78", "6P205"},
+             {"3P49", "0P2869"}},
+            {"typed rate",
+             "United Arab Emirates",
+             "Albania",
+             "150P5",
+             {"AED", "ALL", "UAE Dirhams", "Albanian Leks"},
+             {"3P6727", "150P5"},
+             {"40P98", "0P02440"}},
+        };
+        for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("de_DE")})
+            for (const Row &r : rows)
+                QTest::addRow("%s, %s", r.name, qPrintable(locale))
+                    << locale << r.origin << r.destination << r.typed << r.heading << r.rates << r.direct;
+    }
 
-        const QStringList origin = page.linesWith("1 USD = 3.6727 AED");
-        QCOMPARE(origin.size(), 1);
-        QVERIFY(origin[0].contains("built-in rate"));
-        QVERIFY(!origin[0].contains("your rate"));
-        const QStringList destination = page.linesWith("1 USD = 143 ALL");
-        QCOMPARE(destination.size(), 1);
-        QVERIFY(destination[0].contains("your rate"));
-        QVERIFY(!destination[0].contains("built-in rate"));
+    void chartsBothWays()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, origin);
+        QFETCH(QString, destination);
+        QFETCH(QString, typedDestinationRate);
+        QFETCH(QStringList, heading);
+        QFETCH(QStringList, rates);
+        QFETCH(QStringList, direct);
+        const QLocale here(locale);
+        const DefaultLocale scope(here);
+        const QString typed = inLocale(typedDestinationRate, here);
 
-        QVERIFY(page.has("Printed Saturday, April 28, 2001"));
-        QVERIFY(!page.has("not calculated"));
-        QVERIFY(page.hasRow({"1", "38.94", "5", "194.68"}));
-        QVERIFY(page.hasRow({"20", "778.72", "100", "3,893.59"}));
-        for (int r = 1; r <= 20; ++r) {
-            const auto &row = data.cells[r];
-            QVERIFY2(page.hasRow({row[0], row[1], row[2], row[3]}), qPrintable(row[0]));
+        const ChartData data = pair({origin, destination, QString(), typed});
+        QVERIFY(data.calculated);
+        const Card card = printCard(data, m_dir.filePath("both.pdf"));
+        QCOMPARE(card.rect.size(), QSizeF(110, 85));
+        verifyLegibleLayout(card.page, card.rect);
+        if (QTest::currentTestFailed())
+            return;
+
+        // What the core decides each way round, asked afresh.
+        CalcInput input;
+        input.originCountry = origin;
+        input.destinationCountry = destination;
+        input.originRate = boxText(origin, {});
+        input.destinationRate = boxText(destination, typed);
+        CalcInput swapped;
+        swapped.originCountry = destination;
+        swapped.destinationCountry = origin;
+        swapped.originRate = input.destinationRate;
+        swapped.destinationRate = input.originRate;
+        const CalcOutcome ways[] = {decideCalculate(input, here), decideCalculate(swapped, here)};
+        QVERIFY(ways[0].fill && ways[1].fill);
+
+        const Page sides[] = {card.front, card.back};
+        const QString date = "Printed 18 Dec 2026";
+        const QString built = "built-in rate (mid-2001)";
+        const QString rateOf[] = {"1 USD = " + inLocale(rates[0], here) + ' ' + heading[0] + ' ' + built,
+                                  "1 USD = " + inLocale(rates[1], here) + ' ' + heading[1] + ' ' +
+                                      (typed.isEmpty() ? built : QStringLiteral("your rate"))};
+        for (int way = 0; way < 2; ++way) {
+            const Page &side = sides[way];
+            const QString text = side.text();
+            const int from = way, to = 1 - way;
+            const QString codes = heading[from] + " → " + heading[to];
+            QVERIFY2(text.startsWith(codes + ' ' + date + ' ' + heading[2 + from] + " → " + heading[2 + to] + ' '),
+                     qPrintable(text));
+            QVERIFY2(text.contains(rateOf[from] + ' ' + rateOf[to] + " 1 " + heading[from] + " = " +
+                                   inLocale(direct[way], here) + ' ' + heading[to]),
+                     qPrintable(text));
+            QVERIFY(!text.contains("not calculated"));
+            QVERIFY(side.hasRow({heading[from], heading[to], heading[from], heading[to]}));
+
+            const CalcOutcome &core = ways[way];
+            for (int r = 0; r < 20; ++r) {
+                const QStringList row{core.column0[r], core.column1[r], core.column2[r], core.column3[r]};
+                QVERIFY2(side.hasRow(row), qPrintable(row.join(' ') + " missing from:\n" + side.dump()));
+            }
+            // The 80 figures and nothing else, the smallest of them still easy to read (measured from
+            // the page).
+            const QList<Word> table = tableWords(side, heading[from], heading[to]);
+            QCOMPARE(table.size(), 80);
+            QVERIFY2(smallest(table) >= 6.95, qPrintable(QString("a figure at %1 pt").arg(smallest(table))));
+            qInfo("%s: smallest figure %.2f pt", way == 0 ? "front" : "back", smallest(table));
         }
     }
 
-    void dateFollowsTheUsersLocale()
+    void everyCurrencyChartsWholeAgainstTheLargestRate_data()
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const Page page(render(uaeToAlbania(), m_dir.filePath("de.pdf")));
-        QLocale::setDefault(QLocale::system());
-        QVERIFY2(page.has("Printed Samstag, 28. April 2001"), qPrintable(page.dump()));
+        // Against Turkey's 1,270,000 to the dollar, each currency meets the longest figures it can
+        // have, both ways round.
+        QTest::addColumn<QString>("origin");
+        for (const travamint::catalogue::CurrencyEntry &entry : travamint::catalogue::entries())
+            if (entry.CODE != u"TRL")
+                QTest::newRow(entry.CODE.toLatin1()) << entry.Country.front().toString();
     }
 
-    void uncalculatedChartShowsAmountsAndSaysSo()
+    void everyCurrencyChartsWholeAgainstTheLargestRate()
     {
-        ChartData data = chart("United Arab Emirates", "AED", "3.6727", "Albania", "ALL", "143", 0);
-        const Page page(render(data, m_dir.filePath("uncalculated.pdf")));
-        QVERIFY2(page.has("Equivalents not calculated yet"), qPrintable(page.dump()));
-        QVERIFY(page.hasRow({"1", "5"}));
-        QVERIFY(page.hasRow({"20", "100"}));
-        QCOMPARE(page.count("38.94"), 0);
-        QVERIFY(page.has("1 USD = 143 ALL"));
+        QFETCH(QString, origin);
+        const ChartData data = pair({origin, "Turkey", QString(), QString()});
+        QVERIFY(data.calculated);
+        const Card card = printCard(data, m_dir.filePath("catalogue.pdf"));
+        verifyLegibleLayout(card.page, card.rect);
+        const QString code = data.origin.code;
+        for (const QList<Word> &table : {tableWords(card.front, code, "TRL"), tableWords(card.back, "TRL", code)}) {
+            QCOMPARE(table.size(), 80);
+            QVERIFY2(smallest(table) >= 6.95, qPrintable(QString("a figure at %1 pt").arg(smallest(table))));
+        }
+    }
+
+    void backSaysWhenTheRatesCannotBeChartedThatWay()
+    {
+        // The way back would need figures beyond any double: a note, never a cut or wrong figure.
+        const ChartData data = pair({"United Arab Emirates", "Albania", QString(), "1e-308"});
+        QVERIFY(data.calculated);
+        const Card card = printCard(data, m_dir.filePath("refused.pdf"));
+        verifyLegibleLayout(card.page, card.rect);
+        const Page &front = card.front;
+        const Page &back = card.back;
+        QVERIFY(front.hasRow({"20", "0.00", "100", "0.00"}));
+        QVERIFY2(back.text().contains("These rates give figures too large to chart this way round."),
+                 qPrintable(back.dump()));
+        static const QRegularExpression figure(R"(^[\d,]+\.\d\d$)");
+        QCOMPARE(std::count_if(back.words.begin(), back.words.end(),
+                               [](const Word &w) { return figure.match(w.text).hasMatch(); }),
+                 0);
+    }
+
+    void uncalculatedChartShowsAmountsBothWaysAndSaysSo()
+    {
+        const DefaultLocale scope(QLocale(QLocale::German, QLocale::Germany));
+        const ChartData data = pair({"Turkey", "Germany", QString(), QString(), false});
+        QVERIFY(!data.calculated);
+        const Card card = printCard(data, m_dir.filePath("uncalculated.pdf"));
+        verifyLegibleLayout(card.page, card.rect);
+        const Page &front = card.front;
+        const Page &back = card.back;
+        for (const Page &side : {front, back})
+            QVERIFY2(side.text().contains("Equivalents not calculated yet"), qPrintable(side.dump()));
+        QVERIFY(front.hasRow({"1.000.000", "5.000.000"}));
+        QVERIFY(front.hasRow({"20.000.000", "100.000.000"}));
+        QVERIFY(back.hasRow({"1", "5"}));
+        QVERIFY(back.hasRow({"20", "100"}));
+        QCOMPARE(card.page.count("1,71"), 0);
+        QVERIFY(front.text().contains("1 USD = 1.270.000 TRL built-in rate (mid-2001)"));
     }
 
     void typedTextIsDrawnAsTyped_data()
     {
         QTest::addColumn<QString>("rate");
-        QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("expected");
         QTest::newRow("markup in a rate") << "<b>1</b>"
-                                          << "Albania"
-                                          << "1 USD = <b>1</b> ALL";
+                                          << "1 USD = <b>1</b> ALL your rate";
         QTest::newRow("entity in a rate") << "&amp;143"
-                                          << "Albania"
-                                          << "1 USD = &amp;143 ALL";
-        QTest::newRow("markup in a name") << "143"
-                                          << "<i>Nowhere</i> & Co"
-                                          << "<i>Nowhere</i> & Co";
-        QTest::newRow("line break in a rate") << "14\n3"
-                                              << "Albania"
-                                              << "1 USD = 14 3 ALL";
+                                          << "1 USD = &amp;143 ALL your rate";
+        const QString longText = QString("9").repeated(60);
+        QTest::newRow("a rate longer than the card") << longText << "1 USD = " + longText + " ALL your rate";
     }
 
     void typedTextIsDrawnAsTyped()
     {
         QFETCH(QString, rate);
-        QFETCH(QString, country);
         QFETCH(QString, expected);
-        ChartData data = uaeToAlbania();
-        data.destination.country = country;
-        data.destination.rateText = rate;
-        const Page page(render(data, m_dir.filePath("typed.pdf")));
-        const QStringList lines = page.linesWith(expected);
-        QVERIFY2(lines.size() == 1, qPrintable(page.dump()));
-        if (expected.startsWith("1 USD"))
-            QVERIFY(lines[0].contains("your rate"));
+        const ChartData data = pair({"United Arab Emirates", "Albania", QString(), rate, false});
+        QRectF card;
+        const Page page(render(data, m_dir.filePath("typed.pdf"), QPageSize(QPageSize::A4), &card));
+        QVERIFY2(page.text().contains(expected), qPrintable(page.dump()));
+        verifyLegibleLayout(page, card);
     }
 
     void chartStaysOnTheCard_data()
@@ -293,9 +518,9 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<Device>("device");
 
-        const QSizeF wide(170, 55);
-        const QSizeF tall(85, 110);
-        const ChartData filled = uaeToAlbania();
+        const QSizeF wide(110, 85);
+        const QSizeF tall(55, 170);
+        const ChartData filled = pair({"United Arab Emirates", "Albania", QString(), QString()});
         QTest::newRow("A4") << QPageSize(QPageSize::A4) << filled << wide << QStringList{"3,893.59"} << Device::Writer;
         QTest::newRow("printer") << QPageSize(QPageSize::A4) << filled << wide << QStringList{"3,893.59"}
                                  << Device::Printer;
@@ -303,37 +528,20 @@ private slots:
             << QPageSize(QPageSize::A4) << filled << wide << QStringList{"3,893.59"} << Device::FullPagePrinter;
         QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << filled << wide << QStringList{"3,893.59"}
                                 << Device::Writer;
-        QTest::newRow("A6 stacks the panels") << QPageSize(QPageSize::A6) << filled << tall
-                                              << QStringList{"3,893.59", "1 USD = 3.6727 AED"} << Device::Writer;
+        QTest::newRow("narrow page stacks the panels")
+            << QPageSize(QSizeF(80, 220), QPageSize::Millimeter) << filled << tall
+            << QStringList{"3,893.59", "1 USD = 3.6727 AED"} << Device::Writer;
+        QTest::newRow("A6 shrinks the card")
+            << QPageSize(QPageSize::A6) << filled << QSizeF() << QStringList{"3,893.59"} << Device::Writer;
 
-        ChartData names = chart("South Georgia and the South Sandwich Islands", "GBP", "0.6",
-                                "Saint Vincent and "
-                                "the Grenadines, with a name typed far too long to fit any card at all, and more",
-                                "XCD", "2.7", 2.7 / 0.6);
-        QTest::newRow("long names") << QPageSize(QPageSize::A4) << names << wide
-                                    << QStringList{"South Georgia", "Saint Vincent", "…"} << Device::Writer;
-
-        // Typed rates far apart make long equivalents: the table's type shrinks to keep them whole,
-        // and only beyond its smallest size are they cut short, visibly.
-        const auto tierOne = [](double quotient) {
-            ChartData d = chart("Vietnam", "VND", "0.5", "Utopia", "UTO", "999999999", 0);
-            const QLocale english(QLocale::English);
-            for (int k = 1; k <= 20; ++k) {
-                d.cells[k] = {english.toString(k * 100000), formatted(k * 100000 * quotient),
-                              english.toString(5 * k * 100000), formatted(5 * k * 100000 * quotient)};
-            }
-            d.calculated = true;
-            return d;
-        };
-        QTest::newRow("wide numbers") << QPageSize(QPageSize::A4) << tierOne(2e10) << wide
-                                      << QStringList{"2,000,000,000,000,000.00", "200,000,000,000,000,000.00"}
-                                      << Device::Writer;
-        QTest::newRow("absurd numbers") << QPageSize(QPageSize::A4) << tierOne(1e40) << wide
-                                        << QStringList{"10,000,000", "…"} << Device::Writer;
-
-        ChartData empty = chart("Albania", "ALL", "143", QString(), QString(), QString(), 0);
-        QTest::newRow("no destination") << QPageSize(QPageSize::A4) << empty << wide
-                                        << QStringList{"Not chosen yet", "1 USD = 143 ALL"} << Device::Writer;
+        // Typed rates far apart make long equivalents: a figure too wide for its column is drawn
+        // smaller, whole.
+        QTest::newRow("wide numbers") << QPageSize(QPageSize::A4)
+                                      << pair({"United Arab Emirates", "Albania", "0.01", "999999999"}) << wide
+                                      << QStringList{"1,999,999,998,000.00", "9,999,999,990,000.00"} << Device::Writer;
+        QTest::newRow("no destination") << QPageSize(QPageSize::A4)
+                                        << pair({"Albania", QString(), QString(), QString(), false}) << wide
+                                        << QStringList{"not chosen yet", "1 USD = 143 ALL"} << Device::Writer;
     }
 
     void chartStaysOnTheCard()
@@ -346,29 +554,21 @@ private slots:
         QRectF card;
         const QString pdf = render(data, m_dir.filePath("card.pdf"), page, &card, device);
 
-        QCOMPARE(card.size(), size);
+        if (size.isValid()) {
+            QCOMPARE(card.size().width(), size.width());
+            QCOMPARE(card.size().height(), size.height());
+        } else {
+            QVERIFY(card.width() < 110);
+            QCOMPARE(card.width() / card.height(), 110.0 / 85);
+        }
         // At the top-left of the page, clear of the paper's edge.
         QVERIFY2(card.left() >= 3 && card.top() >= 3 && card.left() <= 25 && card.top() <= 25,
                  qPrintable(QString("card at %1, %2 mm").arg(card.left()).arg(card.top())));
 
         const Page text(pdf);
         for (const QString &s : shown)
-            QVERIFY2(text.has(s), qPrintable(s + " missing from:\n" + text.dump()));
-
-        QVERIFY(text.words.size() > 40);
-        const QRectF inside = card.adjusted(-0.3, -0.3, 0.3, 0.3);
-        for (const Word &w : text.words)
-            QVERIFY2(
-                inside.contains(w.box),
-                qPrintable(QString("\"%1\" at %2, %3 mm leaves the card").arg(w.text).arg(w.box.x()).arg(w.box.y())));
-
-        for (qsizetype i = 0; i < text.words.size(); ++i)
-            for (qsizetype j = i + 1; j < text.words.size(); ++j) {
-                const Word &a = text.words[i];
-                const Word &b = text.words[j];
-                QVERIFY2(!a.inked().intersects(b.inked()),
-                         qPrintable(QString("\"%1\" runs into \"%2\"").arg(a.text, b.text)));
-            }
+            QVERIFY2(text.text().contains(s), qPrintable(s + " missing from:\n" + text.dump()));
+        verifyLegibleLayout(text, card);
 
         // Only the cut and fold marks reach beyond the card, and not far.
         const QRectF ink = inkMm(pdf, m_dir.path());
@@ -393,7 +593,7 @@ private slots:
         };
 
         closeWhenDrawn();
-        travamint::ui::printChart(&window, uaeToAlbania());
+        travamint::ui::printChart(&window, pair({"United Arab Emirates", "Albania", QString(), QString()}));
         QVERIFY(shown);
         QCOMPARE(pages, 1);
         QCOMPARE(shown->printer()->docName(), QString("Travamint chart"));
@@ -404,7 +604,7 @@ private slots:
         QSignalSpy drawn(first, &QPrintPreviewDialog::paintRequested);
         pages = 0;
         closeWhenDrawn();
-        travamint::ui::printChart(&window, chart("Albania", "ALL", "143", "Japan", "JPY", "110", 0));
+        travamint::ui::printChart(&window, pair({"Albania", "Japan", QString(), QString(), false}));
         QCOMPARE(shown.data(), first);
         QCOMPARE(drawn.size(), 1);
         QCOMPARE(pages, 1);

@@ -1,0 +1,116 @@
+#include "table/chartpanels.h"
+
+#include "table/numbers.h"
+
+#include <cmath>
+
+namespace travamint {
+
+namespace {
+
+// Decimals of the shortest text that reads back as the same double.
+int decimalsOf(double value)
+{
+    const QString shortest = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    const qsizetype dot = shortest.indexOf(u'.');
+    return dot < 0 ? 0 : int(shortest.size() - dot - 1);
+}
+
+// Past this many decimals a number is written with an exponent: rounding it to fewer would show 0.
+constexpr int MaxDecimals = 12;
+
+// The whole part comes from formatNumber, so that the chart groups and writes digits like the table;
+// the further decimals are written in the locale's digits.
+QString withDecimals(double value, int decimals, const QLocale &locale)
+{
+    const QString ascii = QString::number(std::fabs(value), 'f', decimals); // rounded once, carry included
+    const qsizetype dot = ascii.indexOf(u'.');
+    const double whole = ascii.left(dot).toDouble();
+    // "3.00" less its two decimals is the grouped whole part with the decimal sign.
+    QString text = formatNumber(whole, NumberPattern::Money, locale).chopped(2);
+    if (dot < 0)
+        text.chop(locale.decimalPoint().size());
+    else
+        for (QChar digit : ascii.mid(dot + 1))
+            text += locale.toString(digit.digitValue());
+    if (value < 0)
+        text.prepend(locale.negativeSign());
+    return text;
+}
+
+std::optional<double> usable(const QString &text, const QLocale &locale)
+{
+    const std::optional<double> rate = ParseStrictNumber(text, locale);
+    if (rate && isUsableRate(*rate))
+        return rate;
+    return std::nullopt;
+}
+
+} // namespace
+
+CalcInput swapSides(const CalcInput &input)
+{
+    CalcInput swapped;
+    swapped.originCountry = input.destinationCountry;
+    swapped.destinationCountry = input.originCountry;
+    swapped.originRate = input.destinationRate;
+    swapped.destinationRate = input.originRate;
+    swapped.rateFromDefault = input.rateToDefault;
+    swapped.rateToDefault = input.rateFromDefault;
+    swapped.rateFromFocused = input.rateToFocused;
+    swapped.rateToFocused = input.rateFromFocused;
+    return swapped;
+}
+
+ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &locale)
+{
+    ChartPanel panel;
+    const CalcOutcome outcome = decideCalculate(input, locale);
+    if (outcome.fill) {
+        panel.columns = {outcome.column0, outcome.column1, outcome.column2, outcome.column3};
+        panel.fromRate = formatRate(outcome.originRate, locale);
+        panel.toRate = formatRate(outcome.destinationRate, locale);
+        panel.directRate = formatDirectRate(outcome.destinationRate / outcome.originRate, locale);
+        panel.state = ChartPanel::State::Calculated;
+    } else {
+        // Rates that are still numbers are shown as read; the decision says whether they make a table.
+        const std::optional<double> from = usable(input.originRate, locale);
+        const std::optional<double> to = usable(input.destinationRate, locale);
+        panel.fromRate = from ? formatRate(*from, locale) : QString();
+        panel.toRate = to ? formatRate(*to, locale) : QString();
+        panel.state = calculated ? ChartPanel::State::Refused : ChartPanel::State::NotCalculated;
+    }
+    if (!calculated && panel.state == ChartPanel::State::Calculated) {
+        panel.columns[1].clear();
+        panel.columns[3].clear();
+        panel.directRate.clear();
+        panel.state = ChartPanel::State::NotCalculated;
+    }
+    return panel;
+}
+
+QString formatRate(double rate, const QLocale &locale)
+{
+    if (!std::isfinite(rate))
+        return {};
+    const int decimals = decimalsOf(rate);
+    if (decimals > MaxDecimals)
+        return locale.toString(rate, 'e', QLocale::FloatingPointShortest);
+    return withDecimals(rate, decimals, locale);
+}
+
+QString formatDirectRate(double value, const QLocale &locale)
+{
+    if (!std::isfinite(value))
+        return {};
+    const double size = std::fabs(value);
+    if (size >= 1 || size == 0)
+        return formatNumber(value, NumberPattern::Money, locale);
+    // Four significant digits: 0.02568, 0.000001707.
+    const int decimals = 3 - int(std::floor(std::log10(size)));
+    if (decimals > MaxDecimals)
+        return locale.toString(value, 'e', 3);
+    return withDecimals(value, decimals, locale);
+}
+
+} // namespace travamint

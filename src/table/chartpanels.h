@@ -1,0 +1,43 @@
+#pragma once
+
+#include "table/calculate.h"
+#include "table/tiers.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace travamint {
+
+// One direction of the wallet chart: round amounts of one currency beside their equivalents in the other.
+struct ChartPanel {
+    enum class State {
+        Calculated,    // amounts and equivalents
+        NotCalculated, // amounts only, when there are any
+        Refused,       // the rates give no table this way round
+    };
+    State state = State::NotCalculated;
+    std::array<QStringList, TableColumns> columns; // 20 texts each, or empty; equivalents in 1 and 3
+    QString fromRate; // the rates as used, in the locale's form, e.g. "1,270,000"; empty when not read
+    QString toRate;
+    QString directRate; // one unit of the "from" currency in the other one, e.g. "38.94"
+};
+
+// The same question asked the other way round: the destination becomes the origin.
+CalcInput swapSides(const CalcInput &input);
+
+// A panel from the Calculate decision for these inputs. Without calculated, the equivalents are left
+// out: the chart printed before Calculate shows the amounts only.
+ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &locale = QLocale());
+
+// A rate per US dollar as the table writes numbers: grouped, in the locale's digits and signs, with as
+// many decimals as the rate carries ("3.6727", "1,270,000").
+QString formatRate(double rate, const QLocale &locale = QLocale());
+
+// One unit of a currency in another: two decimals like the table from 1 up, and four significant
+// digits below, where two decimals would say little or nothing ("0.02568").
+QString formatDirectRate(double value, const QLocale &locale = QLocale());
+
+} // namespace travamint

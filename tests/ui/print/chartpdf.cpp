@@ -1,0 +1,54 @@
+// Prints the wallet chart of one pair to a PDF file, the way Print does, without a display: the
+// pictures in the README and the help come from here (scripts/chart.sh).
+
+#include "chartpair.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QPrinter>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toUtf8());
+    QApplication app(argc, argv);
+    QCommandLineParser args;
+    args.setApplicationDescription(QStringLiteral("Prints the wallet chart of a pair to a PDF file."));
+    args.addHelpOption();
+    const QCommandLineOption originRate(QStringLiteral("origin-rate"), QStringLiteral("Types this origin rate."),
+                                        QStringLiteral("rate"));
+    const QCommandLineOption destinationRate(QStringLiteral("destination-rate"),
+                                             QStringLiteral("Types this destination rate."), QStringLiteral("rate"));
+    const QCommandLineOption uncalculated(QStringLiteral("uncalculated"), QStringLiteral("Prints before Calculate."));
+    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The date printed, as YYYY-MM-DD."),
+                                  QStringLiteral("date"));
+    args.addOptions({originRate, destinationRate, uncalculated, date});
+    args.addPositionalArgument(QStringLiteral("origin"), QStringLiteral("The origin country, as the list shows it."));
+    args.addPositionalArgument(QStringLiteral("destination"), QStringLiteral("The destination country."));
+    args.addPositionalArgument(QStringLiteral("pdf"), QStringLiteral("The file to write."));
+    args.process(app);
+    const QStringList names = args.positionalArguments();
+    if (names.size() != 3)
+        args.showHelp(2);
+
+    QString error;
+    travamint::ui::ChartData data = chartForPair(
+        {names[0], names[1], args.value(originRate), args.value(destinationRate), !args.isSet(uncalculated)}, &error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    if (args.isSet(date))
+        data.printed = QDate::fromString(args.value(date), Qt::ISODate);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(names[2]);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    travamint::ui::renderChart(&printer, data);
+    // Where the card lies, in millimetres from the paper's corner, for cutting a picture out of the page.
+    const QRectF card = travamint::ui::chartRectMm(&printer);
+    std::printf("%.2f %.2f %.2f %.2f\n", card.x(), card.y(), card.width(), card.height());
+    return 0;
+}

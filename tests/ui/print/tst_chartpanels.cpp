@@ -1,0 +1,159 @@
+#include "common/testsupport.h"
+#include "table/chartpanels.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+
+using travamint::CalcInput;
+using travamint::ChartPanel;
+
+namespace {
+
+// A text with "G" for the locale's group separator, "P" for its decimal point and ASCII digits for
+// its own digits.
+QString inLocaleDigits(const QString &text, const QLocale &locale)
+{
+    QString out;
+    for (QChar c : text)
+        out += c == u'G'     ? locale.groupSeparator()
+               : c == u'P'   ? locale.decimalPoint()
+               : c.isDigit() ? locale.toString(c.digitValue())
+                             : QString(c);
+    return out;
+}
+
+CalcInput uaeToAlbania(const QString &destinationRate, const QLocale &locale)
+{
+    CalcInput input;
+    input.originCountry = "United Arab Emirates";
+    input.destinationCountry = "Albania";
+    input.originRate = locale.toString(3.6727);
+    input.destinationRate = destinationRate;
+    input.rateFromDefault = input.originRate;
+    input.rateToDefault = "143";
+    return input;
+}
+
+const QStringList kLocales{"en_US", "de_DE", "fr_FR", "de_CH", "hi_IN", "ar_EG", "fa_IR", "tr_TR", "ja_JP", "C"};
+
+} // namespace
+
+class TestChartPanels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { failOnQtWarnings(); }
+
+    void ratesReadAsTheTableWritesThem_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("expected"); // empty: an exponent form, checked by reading it back
+        for (const QString &name : kLocales) {
+            const auto row = [&](const char *what, double rate, const char *expected) {
+                QTest::addRow("%s, %s", what, qPrintable(name)) << name << rate << QString(expected);
+            };
+            row("decimals", 3.6727, "3P6727");
+            row("whole", 143, "143");
+            row("grouped", 1270000, "1G270G000");
+            row("below one", 0.694396, "0P694396");
+            row("grouped with decimals", 12345678.5, "12G345G678P5");
+            row("typed tiny", 1e-308, "");
+        }
+    }
+
+    void ratesReadAsTheTableWritesThem()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, rate);
+        QFETCH(QString, expected);
+        const QLocale here = locale == u"C" ? QLocale::c() : QLocale(locale);
+        const QString text = travamint::formatRate(rate, here);
+        // The whole part grouped as the table groups it (lakhs under hi_IN), the decimals as typed.
+        if (!expected.isEmpty()) {
+            const qsizetype point = expected.indexOf(u'P');
+            const QString whole = travamint::formatNumber(std::floor(rate), travamint::NumberPattern::Money, here);
+            const QString decimals =
+                point < 0 ? QString() : here.decimalPoint() + inLocaleDigits(expected.mid(point + 1), here);
+            QCOMPARE(text, rate < 1 ? inLocaleDigits(expected, here)
+                                    : whole.chopped(2 + here.decimalPoint().size()) + decimals);
+        }
+        // Whatever the form, it is the very rate, never a rounded zero; Qt cannot read back its own
+        // exponent form of some locales (ar_EG writes one with a word for "exponent").
+        if (here.exponential().compare(u"e", Qt::CaseInsensitive) != 0)
+            return;
+        bool ok = false;
+        QCOMPARE(here.toDouble(text, &ok), rate);
+        QVERIFY2(ok, qPrintable(text));
+    }
+
+    void directRatesKeepFourSignificantDigitsBelowOne_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("like the table") << 143 / 3.6727 << "38P94";
+        QTest::newRow("below one") << 3.6727 / 143 << "0P02568";
+        QTest::newRow("far below one") << 2.16841 / 1270000 << "0P000001707";
+        QTest::newRow("rounds up to one") << 0.99996 << "1P0000";
+    }
+
+    void directRatesKeepFourSignificantDigitsBelowOne()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        for (const QString &name : kLocales) {
+            const QLocale here = name == u"C" ? QLocale::c() : QLocale(name);
+            QCOMPARE(travamint::formatDirectRate(value, here), inLocaleDigits(expected, here));
+            // From one up, the table's own form.
+            QCOMPARE(travamint::formatDirectRate(1270000 / 2.16841, here),
+                     travamint::formatNumber(1270000 / 2.16841, travamint::NumberPattern::Money, here));
+        }
+        const QString tiny = travamint::formatDirectRate(1e-311 * 7, QLocale::c());
+        QVERIFY2(tiny.contains(u'e'), qPrintable(tiny));
+    }
+
+    void panelsFollowTheDecisionEachWayRound()
+    {
+        for (const QString &name : kLocales) {
+            const QLocale here = name == u"C" ? QLocale::c() : QLocale(name);
+            const CalcInput input = uaeToAlbania("143", here);
+
+            const ChartPanel front = travamint::chartPanel(input, true, here);
+            QCOMPARE(front.state, ChartPanel::State::Calculated);
+            QCOMPARE(front.columns[1].value(0),
+                     travamint::formatNumber(143 / 3.6727, travamint::NumberPattern::Money, here));
+            const ChartPanel back = travamint::chartPanel(travamint::swapSides(input), true, here);
+            QCOMPARE(back.state, ChartPanel::State::Calculated);
+            // The destination's tier: 143 gives 100, 200, ... beside 3.6727 / 143 of each.
+            QCOMPARE(back.columns[0].value(0), travamint::formatNumber(100, travamint::NumberPattern::Grouped, here));
+            QCOMPARE(back.columns[3].value(19),
+                     travamint::formatNumber(10000 * 3.6727 / 143, travamint::NumberPattern::Money, here));
+            QCOMPARE(back.fromRate, inLocaleDigits("143", here));
+            QCOMPARE(back.toRate, inLocaleDigits("3P6727", here));
+
+            // Before Calculate: the amounts, and neither equivalents nor a direct rate.
+            const ChartPanel before = travamint::chartPanel(travamint::swapSides(input), false, here);
+            QCOMPARE(before.state, ChartPanel::State::NotCalculated);
+            QCOMPARE(before.columns[0], back.columns[0]);
+            QVERIFY(before.columns[1].isEmpty() && before.columns[3].isEmpty() && before.directRate.isEmpty());
+        }
+    }
+
+    void backIsRefusedRatherThanWrong()
+    {
+        // 3.6727 / 1e-308 is beyond any double: the way back has no table, the way there has one.
+        const CalcInput input = uaeToAlbania("1e-308", QLocale::c());
+        QCOMPARE(travamint::chartPanel(input, true, QLocale::c()).state, ChartPanel::State::Calculated);
+        const ChartPanel back = travamint::chartPanel(travamint::swapSides(input), true, QLocale::c());
+        QCOMPARE(back.state, ChartPanel::State::Refused);
+        for (const QStringList &column : back.columns)
+            QVERIFY(column.isEmpty());
+        QVERIFY(back.directRate.isEmpty());
+        QCOMPARE(QLocale::c().toDouble(back.fromRate), 1e-308);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChartPanels)
+#include "tst_chartpanels.moc"
