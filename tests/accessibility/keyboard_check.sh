@@ -72,10 +72,10 @@ head -c 5 "$pdf" | grep -q '%PDF-' || fail "$pdf is not a PDF"
 cp "$pdf" "$outdir/keyboard-chart.pdf"
 text=$(pdftotext "$pdf" - 2>/dev/null)
 # 150 Leks to the dollar against the built-in 3.6727 Dirhams: 1 Dirham is 40.84 Leks.
-for want in "United Arab Emirates" "Albania" "40.84"; do
+for want in "UAE Dirhams → Albanian Leks" "1 USD = 150 ALL" "your rate" "1 AED = 40.84 ALL"; do
     grep -qF "$want" <<<"$text" || fail "the printed chart does not show \"$want\""
 done
-echo "PDF written: $(wc -c <"$pdf") bytes, showing both countries and the typed rate's figures"
+echo "PDF written: $(wc -c <"$pdf") bytes, showing both currencies and the typed rate's figures"
 
 xdotool windowfocus --sync "$main" 2>/dev/null
 key alt+x
