@@ -22,12 +22,31 @@ public:
     explicit FixedRowDelegate(FlexGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     // Only the headers wrap. Qt breaks a number at any digit, and the bottom-aligned data cells
-    // would show only its last line; unwrapped, a number too wide is elided, visibly cut.
+    // would show only its last line. A figure too wide for its cell is drawn smaller so that it
+    // shows whole: a traveller must never read a part of a number as the number.
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (index.row() >= m_grid->fixedRows())
-            option->features &= ~QStyleOptionViewItem::WrapText;
+        if (index.row() < m_grid->fixedRows())
+            return;
+        option->features &= ~QStyleOptionViewItem::WrapText;
+        const QStyle *style = option->widget ? option->widget->style() : m_grid->style();
+        // The margins the style leaves on either side of an item's text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        const int room = option->rect.width() - 2 * margin;
+        for (int tries = 0; tries < 8 && room > 0; ++tries) {
+            const int needed = option->fontMetrics.horizontalAdvance(option->text);
+            if (needed <= room)
+                break;
+            QFont smaller = option->font;
+            const double factor = double(room) / needed;
+            if (smaller.pointSizeF() > 0)
+                smaller.setPointSizeF(std::max(1.0, smaller.pointSizeF() * factor * 0.98));
+            else
+                smaller.setPixelSize(std::max(1, int(smaller.pixelSize() * factor)));
+            option->font = smaller;
+            option->fontMetrics = QFontMetrics(smaller);
+        }
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override

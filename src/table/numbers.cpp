@@ -1,6 +1,5 @@
 #include "table/numbers.h"
 
-#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -212,12 +211,12 @@ struct NumberForm {
 const NumberForm &formOf(const QLocale &locale)
 {
     // Deriving a form formats a number; the table asks for the same few locales over and over.
-    thread_local QHash<QString, std::shared_ptr<const NumberForm>> forms;
-    const QString key = locale.name() + u'|' + locale.bcp47Name() + u'|' + QString::number(int(locale.numberOptions()));
-    auto it = forms.find(key);
-    if (it == forms.end())
-        it = forms.insert(key, std::make_shared<const NumberForm>(locale));
-    return **it;
+    thread_local std::vector<std::pair<QLocale, std::unique_ptr<const NumberForm>>> forms;
+    for (const auto &[known, form] : forms)
+        if (known == locale)
+            return *form;
+    forms.emplace_back(locale, std::make_unique<const NumberForm>(locale));
+    return *forms.back().second;
 }
 
 } // namespace
@@ -345,9 +344,8 @@ QString formatNumber(double value, NumberPattern pattern, const QLocale &locale)
         qsizetype end = digits.size();
         int size = form.primaryGroup;
         while (end > size) {
-            regrouped.prepend(group + QString::fromUcs4(reinterpret_cast<const char32_t *>(digits.constData()) +
-                                                            (end - size),
-                                                        size));
+            regrouped.prepend(
+                group + QString::fromUcs4(reinterpret_cast<const char32_t *>(digits.constData()) + (end - size), size));
             end -= size;
             size = form.secondaryGroup;
         }

@@ -208,7 +208,7 @@ void TestNumbers::strictNumber_data()
         {"fa_IR", u"\u200e\u2212\u06f1\u06f4\u06f3", -143},
         {"tr_TR", u"1.270.000", 1270000},
         {"tr_TR", u"3,6727", 3.6727},
-        {"tr_TR", u"8.268", 8268}, // read; Calculate refuses it as ambiguous
+        {"tr_TR", u"8.268", 8268},        // read; Calculate refuses it as ambiguous
         {"es_ES", u"1.270.000", 1270000}, // Qt 6.4 alone refuses a single leading digit here
         {"es_ES", u"12.700.000", 12700000},
         {"es_ES", u"1.270.000,5", 1270000.5},
@@ -299,20 +299,28 @@ void TestNumbers::format_data()
                                    << QStringLiteral("1\u202f234\u202f567,80");
 
     // Every column groups alike: Qt leaves four digits ungrouped under es_ES, pl_PL, pt_PT and lv_LV.
-    QTest::newRow("es_ES four digits") << 9000.0 << NumberPattern::Grouped << "es_ES" << "9.000";
-    QTest::newRow("es_ES four digits with cents") << 9000.5 << NumberPattern::Money << "es_ES" << "9.000,50";
-    QTest::newRow("es_ES negative four digits") << -1234.5 << NumberPattern::Money << "es_ES" << "-1.234,50";
-    QTest::newRow("es_ES five digits") << 10000.0 << NumberPattern::Grouped << "es_ES" << "10.000";
+    QTest::newRow("es_ES four digits") << 9000.0 << NumberPattern::Grouped << "es_ES"
+                                       << "9.000";
+    QTest::newRow("es_ES four digits with cents") << 9000.5 << NumberPattern::Money << "es_ES"
+                                                  << "9.000,50";
+    QTest::newRow("es_ES negative four digits") << -1234.5 << NumberPattern::Money << "es_ES"
+                                                << "-1.234,50";
+    QTest::newRow("es_ES five digits") << 10000.0 << NumberPattern::Grouped << "es_ES"
+                                       << "10.000";
     // Qt 6.4 writes "2000.000" there: its rule drops the first separator of every number.
-    QTest::newRow("es_ES millions") << 2e6 << NumberPattern::Grouped << "es_ES" << "2.000.000";
+    QTest::newRow("es_ES millions") << 2e6 << NumberPattern::Grouped << "es_ES"
+                                    << "2.000.000";
     QTest::newRow("pl_PL four digits") << 9000.0 << NumberPattern::Grouped << "pl_PL" << QStringLiteral("9\u00a0000");
-    QTest::newRow("pt_PT four digits") << 1234.0 << NumberPattern::Money << "pt_PT"
-                                       << QStringLiteral("1\u00a0234,00");
+    QTest::newRow("pt_PT four digits") << 1234.0 << NumberPattern::Money << "pt_PT" << QStringLiteral("1\u00a0234,00");
     QTest::newRow("lv_LV four digits") << 5000.0 << NumberPattern::Grouped << "lv_LV" << QStringLiteral("5\u00a0000");
-    QTest::newRow("hi_IN lakhs") << 1270000.0 << NumberPattern::Grouped << "hi_IN" << "12,70,000";
-    QTest::newRow("hi_IN lakhs with cents") << 1234567.8 << NumberPattern::Money << "hi_IN" << "12,34,567.80";
-    QTest::newRow("hi_IN crores") << 100e12 << NumberPattern::Grouped << "hi_IN" << "10,00,00,00,00,00,000";
-    QTest::newRow("hi_IN thousands") << 9000.0 << NumberPattern::Grouped << "hi_IN" << "9,000";
+    QTest::newRow("hi_IN lakhs") << 1270000.0 << NumberPattern::Grouped << "hi_IN"
+                                 << "12,70,000";
+    QTest::newRow("hi_IN lakhs with cents") << 1234567.8 << NumberPattern::Money << "hi_IN"
+                                            << "12,34,567.80";
+    QTest::newRow("hi_IN crores") << 100e12 << NumberPattern::Grouped << "hi_IN"
+                                  << "10,00,00,00,00,00,000";
+    QTest::newRow("hi_IN thousands") << 9000.0 << NumberPattern::Grouped << "hi_IN"
+                                     << "9,000";
     QTest::newRow("de_CH apostrophe") << 1234567.8 << NumberPattern::Money << "de_CH"
                                       << QStringLiteral("1\u2019234\u2019567.80");
     QTest::newRow("ar_EG own digits") << 3893.59 << NumberPattern::Money << "ar_EG"
@@ -355,8 +363,7 @@ void TestNumbers::rateText_data()
         << "3.6727"
         << "ar_EG" << QStringLiteral("\u0663\u066b\u0666\u0667\u0662\u0667");
     QTest::newRow("ar_EG: whole rate") << "1270000"
-                                       << "ar_EG"
-                                       << QStringLiteral("\u0661\u0662\u0667\u0660\u0660\u0660\u0660");
+                                       << "ar_EG" << QStringLiteral("\u0661\u0662\u0667\u0660\u0660\u0660\u0660");
     QTest::newRow("fa_IR: own digits and decimal sign")
         << "0.00386494"
         << "fa_IR" << QStringLiteral("\u06f0\u066b\u06f0\u06f0\u06f3\u06f8\u06f6\u06f4\u06f9\u06f4");
@@ -395,16 +402,36 @@ void TestNumbers::ambiguousGroup_data()
         bool ambiguous;
     };
     const Case cases[] = {
-        {"de_DE", u"8.268", true},       {"de_DE", u"1.270", true},        {"de_DE", u"-8.268", true},
-        {"de_DE", u"8,268", false},      {"de_DE", u"1.270.000", false},   {"de_DE", u"1.270,5", false},
-        {"de_DE", u"8268", false},       {"de_DE", u"8.2680", false},      {"de_DE", u"8.268e2", true},
-        {"en_US", u"8,268", true},       {"en_US", u"1,270", true},        {"en_US", u"100,000", true},
-        {"en_US", u" 1,000 ", true},     {"en_US", u"8.268", false},       {"en_US", u"1,270.5", false},
-        {"en_US", u"1,270,000", false},  {"en_US", u"12,34", false},       {"tr_TR", u"8.268", true},
-        {"es_ES", u"9.000", true},       {"es_ES", u"8,268", false},       {"ja_JP", u"8,268", true},
-        {"C", u"1,000", true},           {"hi_IN", u"1,270", true},        {"hi_IN", u"12,70,000", false},
-        {"hi_IN", u"1,00,000", false},   {"de_CH", u"8.268", false},       {"de_CH", u"1'270", false},
-        {"de_CH", u"1\u2019270", false}, {"fr_FR", u"1\u202f270", false}, {"fr_FR", u"8,268", false},
+        {"de_DE", u"8.268", true},
+        {"de_DE", u"1.270", true},
+        {"de_DE", u"-8.268", true},
+        {"de_DE", u"8,268", false},
+        {"de_DE", u"1.270.000", false},
+        {"de_DE", u"1.270,5", false},
+        {"de_DE", u"8268", false},
+        {"de_DE", u"8.2680", false},
+        {"de_DE", u"8.268e2", true},
+        {"en_US", u"8,268", true},
+        {"en_US", u"1,270", true},
+        {"en_US", u"100,000", true},
+        {"en_US", u" 1,000 ", true},
+        {"en_US", u"8.268", false},
+        {"en_US", u"1,270.5", false},
+        {"en_US", u"1,270,000", false},
+        {"en_US", u"12,34", false},
+        {"tr_TR", u"8.268", true},
+        {"es_ES", u"9.000", true},
+        {"es_ES", u"8,268", false},
+        {"ja_JP", u"8,268", true},
+        {"C", u"1,000", true},
+        {"hi_IN", u"1,270", true},
+        {"hi_IN", u"12,70,000", false},
+        {"hi_IN", u"1,00,000", false},
+        {"de_CH", u"8.268", false},
+        {"de_CH", u"1'270", false},
+        {"de_CH", u"1\u2019270", false},
+        {"fr_FR", u"1\u202f270", false},
+        {"fr_FR", u"8,268", false},
         {"ar_EG", u"\u0661\u066c\u0662\u0667\u0660", false},
         {"fa_IR", u"\u06f8\u066b\u06f2\u06f6\u06f8", false},
     };
