@@ -23,7 +23,8 @@ public:
 
     // Only the headers wrap. Qt breaks a number at any digit, and the bottom-aligned data cells
     // would show only its last line. A figure too wide for its cell is drawn smaller so that it
-    // shows whole: a traveller must never read a part of a number as the number.
+    // shows whole: a traveller must never read a part of a number as the number. The whole column
+    // shrinks alike, so its figures still line up and read as one series.
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -34,19 +35,27 @@ public:
         // The margins the style leaves on either side of an item's text.
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
         const int room = option->rect.width() - 2 * margin;
-        for (int tries = 0; tries < 8 && room > 0; ++tries) {
-            const int needed = option->fontMetrics.horizontalAdvance(option->text);
-            if (needed <= room)
-                break;
-            QFont smaller = option->font;
-            const double factor = double(room) / needed;
-            if (smaller.pointSizeF() > 0)
-                smaller.setPointSizeF(std::max(1.0, smaller.pointSizeF() * factor * 0.98));
+        if (room <= 0)
+            return;
+        const auto widestIn = [&](const QFontMetrics &metrics) {
+            int widest = 0;
+            for (int row = m_grid->fixedRows(); row < index.model()->rowCount(); ++row)
+                widest = std::max(
+                    widest, metrics.horizontalAdvance(index.model()->index(row, index.column()).data().toString()));
+            return widest;
+        };
+        // Font sizes do not scale widths exactly, so shrink until the widest figure fits.
+        QFont font = option->font;
+        for (int tries = 0, widest = widestIn(option->fontMetrics); tries < 8 && widest > room; ++tries) {
+            const double factor = 0.98 * room / widest;
+            if (font.pointSizeF() > 0)
+                font.setPointSizeF(std::max(1.0, font.pointSizeF() * factor));
             else
-                smaller.setPixelSize(std::max(1, int(smaller.pixelSize() * factor)));
-            option->font = smaller;
-            option->fontMetrics = QFontMetrics(smaller);
+                font.setPixelSize(std::max(1, int(font.pixelSize() * factor)));
+            widest = widestIn(QFontMetrics(font));
         }
+        option->font = font;
+        option->fontMetrics = QFontMetrics(font);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override

@@ -976,12 +976,12 @@ void tst_MainWindow::tooWideFigureIsDrawnWhole()
                 const auto *item = static_cast<const QStyleOptionViewItem *>(option);
                 const QRect text = subElementRect(SE_ItemViewItemText, item, widget);
                 seen[item->text] = QFontMetrics(item->font).horizontalAdvance(item->text) <= text.width();
-                elides[item->text] = item->textElideMode != Qt::ElideNone;
+                sizes[item->text] = item->font.pointSizeF();
             }
             QProxyStyle::drawControl(element, option, painter, widget);
         }
         mutable QHash<QString, bool> seen; // text -> fits its room as drawn
-        mutable QHash<QString, bool> elides;
+        mutable QHash<QString, double> sizes;
     };
     Recorder recorder;
     QTableWidget *g = grid();
@@ -1001,8 +1001,13 @@ void tst_MainWindow::tooWideFigureIsDrawnWhole()
     g->grab();
     QVERIFY(recorder.seen.contains(widest));
     QVERIFY2(recorder.seen.value(widest), qPrintable(widest));
-    // Figures that fit keep the table's font.
-    QVERIFY(recorder.seen.value(cell(1, 1)));
+    // The column shrinks alike; the amounts, which fit, keep the table's font.
+    QVERIFY(recorder.sizes.value(widest) < g->font().pointSizeF());
+    QCOMPARE(recorder.sizes.value(cell(5, 3)), recorder.sizes.value(widest)); // 25 x, in no other column
+    QCOMPARE(recorder.sizes.value(cell(20, 2)), g->font().pointSizeF());
+    for (int row = 1; row <= 20; ++row)
+        for (int col = 0; col < 4; ++col)
+            QVERIFY2(recorder.seen.value(cell(row, col)), qPrintable(cell(row, col)));
 }
 
 void tst_MainWindow::hourglassWhileHandlersRun_data()
