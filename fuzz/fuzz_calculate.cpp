@@ -1,7 +1,10 @@
 // decideCalculate over arbitrary picks, rate texts, saved defaults and focus flags, under en_US, de_DE,
-// fr_FR and C. A decision fills only with two usable rates, and then every equivalent it writes,
-// read back under the locale, is its amount times destination rate over origin rate to the cent; with
-// two usable rates that have a tier it always fills; a box it restores gets that box's saved default.
+// fr_FR, de_CH, hi_IN, ar_EG, fa_IR, tr_TR, es_ES, ja_JP and C. A decision fills only with two usable
+// rates that hold no riddle of a lone group separator; then the amounts are those of the tier of the
+// origin value it read, every equivalent it writes, read back under the locale, is its amount times
+// destination rate over origin rate to the cent, and no written figure is cut: each reads back whole
+// and no equivalent passes 10^13. With two such rates whose equivalents stay within 10^13 it always
+// fills; a box it restores gets that box's saved default.
 
 #include "fuzzsupport.h"
 
@@ -23,7 +26,8 @@ QString country(fuzz::Bytes &in, bool fromCatalogue)
     return in.text();
 }
 
-// Either arbitrary text or a number written by the locale, as a user would type it.
+// Either arbitrary text or a number written by the locale, as a user would type it: grouped or not,
+// in ASCII digits or the locale's, with the apostrophe or space a keyboard has for the group.
 QString rateText(fuzz::Bytes &in, bool asNumber, const QLocale &locale)
 {
     if (!asNumber)
@@ -32,7 +36,17 @@ QString rateText(fuzz::Bytes &in, bool asNumber, const QLocale &locale)
     const std::uint8_t form = in.u8();
     QLocale writer = locale;
     writer.setNumberOptions((form & 1) ? QLocale::OmitGroupSeparator : QLocale::DefaultNumberOptions);
-    return writer.toString(value, 'f', (form >> 1) % 7);
+    QString text = writer.toString(value, (form & 0x80) ? 'e' : 'f', (form >> 1) % 7);
+    if (form & 0x10) {
+        for (QChar &c : text)
+            if (const int d = fuzz::digitOf(c, locale); d >= 0)
+                c = QChar(u'0' + d);
+    }
+    if (form & 0x20)
+        text.replace(QChar(0x2019), u'\'').replace(QChar(0x202F), QChar(0x00A0));
+    if (form & 0x40)
+        text.replace(QChar(0x202F), u' ');
+    return text;
 }
 
 } // namespace
@@ -41,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     fuzz::Bytes in(data, size);
     const std::uint8_t flags = in.u8();
-    const QLocale &locale = fuzz::localeFor(flags);
+    const std::uint8_t selector = in.u8();
+    const QLocale &locale = fuzz::matrixLocale(selector);
     CalcInput input;
     input.rateFromFocused = flags & 0x04;
     input.rateToFocused = !input.rateFromFocused && (flags & 0x08);
@@ -54,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const CalcOutcome out = decideCalculate(input, locale);
     const std::string origin = fuzz::utf8(input.originRate), destination = fuzz::utf8(input.destinationRate);
-    const char *where = fuzz::localeName(flags);
+    const char *where = fuzz::matrixName(selector);
 
     if (out.restore != RateBox::None) {
         FUZZ_CHECK(!out.fill, "%s: restores a box and fills (\"%s\", \"%s\")", where, origin.c_str(),
@@ -67,16 +82,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::optional<double> originRate = ParseStrictNumber(input.originRate, locale);
     const std::optional<double> destinationRate = ParseStrictNumber(input.destinationRate, locale);
-    const bool usable = originRate && destinationRate && isUsableRate(*originRate) && isUsableRate(*destinationRate);
-    const std::optional<AmountTier> tier = FindAmountTier(ParseLeadingNumber(input.originRate));
+    const bool riddle = hasAmbiguousGroup(input.originRate, locale) || hasAmbiguousGroup(input.destinationRate, locale);
+    const bool usable =
+        !riddle && originRate && destinationRate && isUsableRate(*originRate) && isUsableRate(*destinationRate);
+    const std::optional<AmountTier> tier = originRate ? FindAmountTier(*originRate) : std::nullopt;
 
     if (!out.fill) {
         const bool readyToFill =
             input.originCountry != input.destinationCountry && !input.originCountry.isEmpty() && usable && tier;
         if (readyToFill) {
             const double largest = amountAt(*tier, 2, AmountRows) * (*destinationRate / *originRate);
-            FUZZ_CHECK(!std::isfinite(largest), "%s: countries differ, rates \"%s\" and \"%s\" usable, yet no fill",
-                       where, origin.c_str(), destination.c_str());
+            FUZZ_CHECK(!(std::fabs(largest) <= MaxEquivalent),
+                       "%s: countries differ, rates \"%s\" and \"%s\" usable, yet no fill", where, origin.c_str(),
+                       destination.c_str());
         }
         return 0;
     }
@@ -94,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const long double q = (long double)*destinationRate / *originRate;
     for (int row = 1; row <= AmountRows; ++row) {
         for (int amountColumn : {0, 2}) {
+            // The amounts are those of the value read, whatever the text's leading characters are.
             const double amount = amountAt(*tier, amountColumn, row);
             const QString &amountText = columns[amountColumn]->at(row - 1);
             const std::optional<double> shownAmount = fuzz::independentReading(amountText, locale);
@@ -105,6 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FUZZ_CHECK(shown && fuzz::withinHalfCent(*shown, exact),
                        "%s: rates \"%s\" and \"%s\": row %d column %d shows \"%s\" for %.17Lg", where, origin.c_str(),
                        destination.c_str(), row, amountColumn + 1, fuzz::utf8(equivalentText).c_str(), exact);
+            FUZZ_CHECK(std::fabs(*shown) <= MaxEquivalent,
+                       "%s: rates \"%s\" and \"%s\": \"%s\" cannot be shown whole to the cent", where, origin.c_str(),
+                       destination.c_str(), fuzz::utf8(equivalentText).c_str());
         }
     }
     return 0;

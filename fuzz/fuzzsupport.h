@@ -100,15 +100,55 @@ inline std::string utf8(const QString &s)
     return s.toStdString();
 }
 
-// Where the locale groups with a kind of space (fr_FR: U+202F), a reader takes any of the usual
-// spaces in its place, as people type the one their keyboard has.
+// Every convention a rate is typed in, for the targets that check a decision under all of them.
+inline const char *matrixNames[] = {"en_US", "de_DE", "fr_FR", "de_CH", "hi_IN", "ar_EG",
+                                    "fa_IR", "tr_TR", "es_ES", "ja_JP", "C"};
+inline constexpr int matrixSize = sizeof matrixNames / sizeof *matrixNames;
+
+inline const QLocale &matrixLocale(std::uint8_t selector)
+{
+    static const QLocale locales[] = {QLocale(QStringLiteral("en_US")),
+                                      QLocale(QStringLiteral("de_DE")),
+                                      QLocale(QStringLiteral("fr_FR")),
+                                      QLocale(QStringLiteral("de_CH")),
+                                      QLocale(QStringLiteral("hi_IN")),
+                                      QLocale(QStringLiteral("ar_EG")),
+                                      QLocale(QStringLiteral("fa_IR")),
+                                      QLocale(QStringLiteral("tr_TR")),
+                                      QLocale(QStringLiteral("es_ES")),
+                                      QLocale(QStringLiteral("ja_JP")),
+                                      QLocale::c()};
+    return locales[selector % matrixSize];
+}
+
+inline const char *matrixName(std::uint8_t selector)
+{
+    return matrixNames[selector % matrixSize];
+}
+
+// Where the locale groups with a kind of space (fr_FR: U+202F) or an apostrophe (de_CH: U+2019), a
+// reader takes any of the usual ones in its place, as people type the one their keyboard has.
 inline bool isGroupSeparator(QChar c, const QString &group)
 {
     if (group.size() != 1)
         return false;
     if (c == group[0])
         return true;
+    const auto apostrophe = [](QChar x) { return x == u'\'' || x == QChar(0x2019); };
+    if (apostrophe(group[0]))
+        return apostrophe(c);
     return group[0].isSpace() && (c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F));
+}
+
+// An ASCII digit, or one of the locale's own (ar_EG, fa_IR), as its value; -1 for anything else.
+inline int digitOf(QChar c, const QLocale &locale)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    const QString zero = locale.zeroDigit();
+    if (zero.size() == 1 && c.unicode() >= zero[0].unicode() && c.unicode() <= zero[0].unicode() + 9)
+        return c.unicode() - zero[0].unicode();
+    return -1;
 }
 
 // Reads a number text written with the locale's separators without QLocale: blanks around it go,
@@ -135,8 +175,8 @@ inline std::optional<double> independentReading(const QString &text, const QLoca
     while (i < s.size()) {
         const QStringView at = QStringView(s).mid(i);
         const QChar c = s[i];
-        if (c >= u'0' && c <= u'9') {
-            ascii += char(c.unicode());
+        if (const int d = digitOf(c, locale); d >= 0) {
+            ascii += char('0' + d);
             ++i;
         } else if (!inExponent && isGroupSeparator(c, group) && !ascii.empty() &&
                    std::isdigit(static_cast<unsigned char>(ascii.back()))) {

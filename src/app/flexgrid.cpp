@@ -24,12 +24,40 @@ public:
     explicit FixedRowDelegate(FlexGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     // Only the headers wrap. Qt breaks a number at any digit, and the bottom-aligned data cells
-    // would show only its last line; unwrapped, a number too wide is elided, visibly cut.
+    // would show only its last line. A figure too wide for its cell is drawn smaller so that it
+    // shows whole: a traveller must never read a part of a number as the number. The whole column
+    // shrinks alike, so its figures still line up and read as one series.
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (index.row() >= m_grid->fixedRows())
-            option->features &= ~QStyleOptionViewItem::WrapText;
+        if (index.row() < m_grid->fixedRows())
+            return;
+        option->features &= ~QStyleOptionViewItem::WrapText;
+        const QStyle *style = option->widget ? option->widget->style() : m_grid->style();
+        // The margins the style leaves on either side of an item's text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        const int room = option->rect.width() - 2 * margin;
+        if (room <= 0)
+            return;
+        const auto widestIn = [&](const QFontMetrics &metrics) {
+            int widest = 0;
+            for (int row = m_grid->fixedRows(); row < index.model()->rowCount(); ++row)
+                widest = std::max(
+                    widest, metrics.horizontalAdvance(index.model()->index(row, index.column()).data().toString()));
+            return widest;
+        };
+        // Font sizes do not scale widths exactly, so shrink until the widest figure fits.
+        QFont font = option->font;
+        for (int tries = 0, widest = widestIn(option->fontMetrics); tries < 8 && widest > room; ++tries) {
+            const double factor = 0.98 * room / widest;
+            if (font.pointSizeF() > 0)
+                font.setPointSizeF(std::max(1.0, font.pointSizeF() * factor));
+            else
+                font.setPixelSize(std::max(1, int(font.pixelSize() * factor)));
+            widest = widestIn(QFontMetrics(font));
+        }
+        option->font = font;
+        option->fontMetrics = QFontMetrics(font);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override

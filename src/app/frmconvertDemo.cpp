@@ -400,8 +400,9 @@ void frmconvertDemo::lookup(Side s)
     if (!entry)
         return;
     showText(w.code, entry->CODE);
-    // The rate in the form the user reads and types here: "3,6727" where "," is the decimal point.
-    w.rate->setText(localeRateText(entry->ROE));
+    // The rate per dollar in the form the user reads and types here, in the digits the table shows:
+    // "3,6727" where "," is the decimal point.
+    w.rate->setText(localeRateText(catalogue::ratePerDollar(*entry)));
     showText(w.unit, entry->Currency);
     showText(w.name, entry->Description);
 }
@@ -451,7 +452,9 @@ void frmconvertDemo::writeColumn(int col, const QStringList &texts)
 
 void frmconvertDemo::FillAmountColumns(const QString &originRate)
 {
-    const std::optional<AmountTier> tier = FindAmountTier(ParseLeadingNumber(originRate));
+    // Read as Calculate reads it, so the amounts never change between the pick and Calculate.
+    const std::optional<double> rate = ParseStrictNumber(originRate);
+    const std::optional<AmountTier> tier = rate ? FindAmountTier(*rate) : std::nullopt;
     if (!tier)
         return;
     writeColumn(0, amountColumnTexts(*tier, 0));

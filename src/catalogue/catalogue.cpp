@@ -38,6 +38,14 @@ const CurrencyEntry *lookup(QStringView country)
     return it != keys.end() && it->key == country ? it->entry : nullptr;
 }
 
+QString ratePerDollar(const CurrencyEntry &entry)
+{
+    if (!entry.dollarsPerUnit)
+        return entry.ROE.toString();
+    // Six significant digits keep the dollar price the rate came from to a cent for every metal.
+    return QString::number(1.0 / entry.ROE.toDouble(), 'g', 6);
+}
+
 const QStringList &countryNames()
 {
     static const QStringList names = [] {

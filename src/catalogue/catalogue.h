@@ -10,11 +10,17 @@ namespace travamint::catalogue {
 // One currency of the built-in catalogue. All texts are constant data compiled into the program.
 struct CurrencyEntry {
     QStringView CODE;                     // three upper-case letters
-    QStringView ROE;                      // units per 1 US dollar, always with "." as the decimal point
+    QStringView ROE;                      // the rate as quoted, always with "." as the decimal point
     QStringView Currency;                 // the unit line, e.g. "1 Dirham = 100 Fils"
     QStringView Description;              // the currency's name, e.g. "UAE Dirhams"
     std::span<const QStringView> Country; // the keys, in lookup order
+    // ROE is quoted the other way round: US dollars per unit, as the precious metals are priced.
+    bool dollarsPerUnit = false;
 };
+
+// The entry's rate as units per 1 US dollar, with "." as the decimal point: ROE itself, or for a
+// price in dollars per unit its reciprocal to six significant digits (Gold "258.736": "0.00386494").
+QString ratePerDollar(const CurrencyEntry &entry);
 
 // The 179 entries, in ascending CODE order.
 std::span<const CurrencyEntry> entries();

@@ -45,7 +45,7 @@ QString checkRateMessage(const QString &entered, const QString &original)
     return QCoreApplication::translate("Calculate",
                                        "Please check the Exchange Rate! You entered \r\n%1\r\nOriginal Rate of %2 "
                                        "will be entered.")
-        .arg(entered, original);
+        .arg(isolated(entered), original);
 }
 
 CalcOutcome messageOnly(const QString &message)
@@ -72,6 +72,8 @@ CalcOutcome restoreDefault(RateBox box, const QString &text, const QString &defa
 
 std::optional<double> usableRate(const QString &text, const QLocale &locale)
 {
+    if (hasAmbiguousGroup(text, locale))
+        return std::nullopt;
     const std::optional<double> rate = ParseStrictNumber(text, locale);
     if (rate && isUsableRate(*rate))
         return rate;
@@ -79,6 +81,11 @@ std::optional<double> usableRate(const QString &text, const QLocale &locale)
 }
 
 } // namespace
+
+QString isolated(const QString &typed)
+{
+    return QChar(0x2068) + typed + QChar(0x2069);
+}
 
 bool isUsableRate(double rate)
 {
@@ -108,25 +115,23 @@ CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale)
     if (!destination)
         return restoreDestination();
 
-    // The amounts follow the leading number of the origin text, as when the origin was picked.
-    const std::optional<AmountTier> tier = FindAmountTier(ParseLeadingNumber(input.originRate));
-    if (!tier) {
-        CalcOutcome out = restoreOrigin();
-        out.focus = FocusTarget::List1;
-        out.selectFocusedText = false;
-        return out;
+    // The amounts follow the very value the equivalents are computed from.
+    const std::optional<AmountTier> tier = FindAmountTier(*origin);
+    static_assert(MaxUsableRate < NoTierFrom, "every usable origin rate has a tier");
+    Q_ASSERT(tier);
+
+    const double q = *destination / *origin;
+    if (!(std::fabs(amountAt(*tier, 2, AmountRows) * q) <= MaxEquivalent)) {
+        // No catalogue pair comes near: the box the user typed into is the one to check.
+        const bool originTyped = input.originRate != input.rateFromDefault;
+        const bool destinationTyped = input.destinationRate != input.rateToDefault;
+        return !originTyped && destinationTyped ? restoreDestination() : restoreOrigin();
     }
 
     CalcOutcome out;
-    const double q = *destination / *origin;
     for (int row = 1; row <= AmountRows; ++row) {
-        const double near = amountAt(*tier, 0, row) * q;
-        const double far = amountAt(*tier, 2, row) * q;
-        // Only a vanishingly small origin rate can carry the product past the range of a double.
-        if (!std::isfinite(near) || !std::isfinite(far))
-            return restoreOrigin();
-        out.column1.append(formatNumber(near, tier->pattern, locale));
-        out.column3.append(formatNumber(far, tier->pattern, locale));
+        out.column1.append(formatNumber(amountAt(*tier, 0, row) * q, tier->pattern, locale));
+        out.column3.append(formatNumber(amountAt(*tier, 2, row) * q, tier->pattern, locale));
     }
     out.column0 = amountColumnTexts(*tier, 0, locale);
     out.column2 = amountColumnTexts(*tier, 2, locale);

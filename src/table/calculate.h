@@ -37,10 +37,17 @@ struct CalcOutcome {
 // The whole Calculate decision, free of widgets.
 CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale = QLocale());
 
-// The rate above which no currency comes and whose table could no longer be shown to the cent.
+// The rate above which no currency comes; every rate up to it has a tier of amounts.
 inline constexpr double MaxUsableRate = 1e12;
+
+// Past this an equivalent can no longer be shown to the cent in a double, nor read on a chart.
+inline constexpr double MaxEquivalent = 1e13;
 
 // A finite rate above 0 and at most MaxUsableRate.
 bool isUsableRate(double rate);
+
+// The typed text inside a first-strong isolate, so no direction mark or override in it reorders the
+// message around it.
+QString isolated(const QString &typed);
 
 } // namespace travamint

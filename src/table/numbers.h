@@ -13,9 +13,16 @@ namespace travamint {
 // a text with no leading number, or one whose number overflows a double, reads as 0.
 double ParseLeadingNumber(QStringView text);
 
-// Reads the whole text as one number under the given locale; blanks around it are allowed.
-// Empty text, blanks only, trailing junk, "inf", "nan" and overflow are not numeric.
+// Reads the whole text as one number under the given locale: blanks around it, a sign, the locale's
+// digits or ASCII digits, the locale's group separator in the places the locale puts it (the apostrophe
+// and the spaces in each of the forms people type), the locale's decimal separator and an exponent.
+// Empty text, blanks only, misplaced groups, trailing junk, "inf", "nan" and overflow are not numeric.
 std::optional<double> ParseStrictNumber(QStringView text, const QLocale &locale = QLocale());
+
+// A text whose only separator is one "." or "," group separator before exactly three digits, such as
+// "8.268" under de_DE or "1,270" under en_US: someone used to the other convention means a number a
+// thousand times smaller, so no such text is taken as a rate.
+bool hasAmbiguousGroup(QStringView text, const QLocale &locale = QLocale());
 
 enum class NumberPattern {
     Grouped,    // "###,###": grouped whole number, empty for 0
@@ -23,11 +30,13 @@ enum class NumberPattern {
     LargeMoney, // "###,###,##0.00": the same text as Money
 };
 
-// Formats with the locale's group and decimal separators; groups under every locale, C included.
-// Infinities and NaN give the empty text.
+// Formats with the locale's digits and its group and decimal separators; groups under every locale, C
+// included, and four-digit numbers too ("9.000" under es_ES, beside "10.000"). Infinities and NaN give
+// the empty text.
 QString formatNumber(double value, NumberPattern pattern, const QLocale &locale = QLocale());
 
-// A catalogue rate (always with ".") in the form the user reads and types under the locale.
+// A catalogue rate (always ASCII digits and ".") in the form the user reads and types under the locale:
+// the locale's digits and decimal separator, no grouping ("\u0663\u066b\u0666\u0667\u0662\u0667" under ar_EG).
 QString localeRateText(QStringView catalogueRate, const QLocale &locale = QLocale());
 
 } // namespace travamint

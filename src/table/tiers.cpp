@@ -29,9 +29,6 @@ constexpr std::array<AmountTier, 13> AmountTiers{{
     {1, NumberPattern::Money},
 }};
 
-// No currency's rate reaches this; its amounts would no longer fit the table.
-constexpr double NoTierFrom = 1e13;
-
 } // namespace
 
 std::optional<AmountTier> FindAmountTier(double r)

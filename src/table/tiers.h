@@ -20,6 +20,9 @@ struct AmountTier {
     NumberPattern pattern; // of the equivalents
 };
 
+// No currency's rate reaches this; its amounts would no longer fit the table.
+inline constexpr double NoTierFrom = 1e13;
+
 // The tiers are half-open decades: a rate r in [10^k, 10^(k+1)) has the scale 10^k, every r below 10
 // the scale 1 (fractions, zero and negative rates included). Rates of 10^13 and more, infinities and
 // NaN have no tier.

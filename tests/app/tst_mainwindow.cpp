@@ -96,6 +96,9 @@ private slots:
     void calculateFillsTheTable();
     void calculateAppliesTheMessageOutcome_data();
     void calculateAppliesTheMessageOutcome();
+    void typedRatesInEveryLocale_data();
+    void typedRatesInEveryLocale();
+    void tooWideFigureIsDrawnWhole();
     void hourglassWhileHandlersRun_data();
     void hourglassWhileHandlersRun();
     void chartDataCarriesTheRatesAsUsed();
@@ -504,8 +507,12 @@ void tst_MainWindow::pick_data()
                                      << 1;
     QTest::newRow("destination, no printer") << false << "United Arab Emirates" << aed << QStringList{} << 0;
     QTest::newRow("origin in tier 4, printer list unreadable")
-        << true << "Gold" << QStringList{"XAU", "258.736", "1 OZ", "Gold"}
+        << true << "Albania" << QStringList{"ALL", "143", "1 Lek = 100 Qindarka", "Albanian Leks"}
         << QStringList{"100", "2,000", "500", "10,000"} << -1;
+    // Priced in dollars per ounce; the box holds what one dollar buys.
+    QTest::newRow("metal shows its rate per dollar")
+        << true << "Gold" << QStringList{"XAU", "0.00386494", "1 OZ", "Gold"} << QStringList{"1", "20", "5", "100"}
+        << 1;
     QTest::newRow("origin in tier 3") << true << "Afghanistan"
                                       << QStringList{"AFA", "4750", "1 Afghani = 100 Puls", "Afghan Afghanis"}
                                       << QStringList{"1,000", "20,000", "5,000", "100,000"} << 1;
@@ -819,7 +826,9 @@ void tst_MainWindow::calculateAppliesTheMessageOutcome_data()
         << "Albania"
         << "MaskEntry2"
         << "abc"
-        << "Please check the Exchange Rate! You entered \r\nabc\r\nOriginal Rate of 143 will be entered."
+        << QStringLiteral(
+               "Please check the Exchange Rate! You entered \r\n\u2068abc\u2069\r\nOriginal Rate of 143 will "
+               "be entered.")
         << "143" << true;
 }
 
@@ -854,6 +863,151 @@ void tst_MainWindow::calculateAppliesTheMessageOutcome()
     QCOMPARE(edit->selectedText(), selected ? restored : QString());
     QCOMPARE(column(1), QStringList(20, QString()));
     verifyNormalPointer();
+}
+
+void tst_MainWindow::typedRatesInEveryLocale_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("typed");    // into MaskEntry: by keys, or pasted when it starts with "paste:"
+    QTest::addColumn<QStringList>("row1"); // written the US way, but hi_IN rows in its own form; empty: refused
+    QTest::addColumn<QStringList>("row20");
+
+    const QStringList millions1{"1,000,000", "112.60", "5,000,000", "562.99"};
+    const QStringList millions20{"20,000,000", "2,251.97", "100,000,000", "11,259.84"};
+    const QStringList aed1{"1", "38.94", "5", "194.68"};
+    const QStringList aed20{"20", "778.72", "100", "3,893.59"};
+    const auto row = [](const char *locale, const char *from, const QString &typed, const QStringList &first,
+                        const QStringList &last) {
+        QTest::addRow("%s: %s", locale, typed.isEmpty() ? from : qPrintable(typed))
+            << QString::fromLatin1(locale) << QString::fromLatin1(from) << typed << first << last;
+    };
+    const char *uae = "United Arab Emirates";
+    row("de_DE", uae, "1.270.000", millions1, millions20);
+    row("tr_TR", uae, "1.270.000", millions1, millions20);
+    row("es_ES", uae, "1.270.000", millions1, millions20);
+    row("en_US", uae, "1,270,000", millions1, millions20);
+    row("de_CH", uae, "1'270'000", millions1, millions20);
+    row("de_CH", uae, QStringLiteral("paste:1\u2019270\u2019000"), millions1, millions20);
+    row("fr_FR", uae, QStringLiteral("paste:1\u00a0270\u00a0000"), millions1, millions20);
+    row("hi_IN", uae, "12,70,000", {"10,00,000", "112.60", "50,00,000", "562.99"},
+        {"2,00,00,000", "2,251.97", "10,00,00,000", "11,259.84"});
+    row("ar_EG", uae, QStringLiteral("\u0661\u0662\u0667\u0660\u0660\u0660\u0660"), millions1, millions20);
+    row("fa_IR", uae, QStringLiteral("\u06f1\u06f2\u06f7\u06f0\u06f0\u06f0\u06f0"), millions1, millions20);
+    row("ar_EG", uae, QStringLiteral("paste:\u0661\u066c\u0662\u0667\u0660\u066c\u0660\u0660\u0660"), millions1,
+        millions20);
+    row("ar_EG", uae, "", aed1, aed20); // the catalogue's rate, in the box as the table writes it
+    row("en_US", "Gold", "", {"1", "258.74", "5", "1,293.68"}, {"20", "5,174.72", "100", "25,873.62"});
+    row("de_DE", uae, "8.268", {}, {});
+    row("en_US", uae, "8,268", {}, {});
+    row("hi_IN", uae, "1,270", {}, {});
+    row("en_US", uae, "12,34", {}, {});
+}
+
+// Typed into the real box, calculated from the menu's key, read from the cells.
+void tst_MainWindow::typedRatesInEveryLocale()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, from);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, row1);
+    QFETCH(QStringList, row20);
+    const QLocale locale(localeName);
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    m_window = std::make_unique<frmconvertDemo>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    const auto inForm = [&](const QStringList &us) {
+        QStringList out;
+        for (QString t : us)
+            out << (localeName == u"hi_IN" ? t : inLocale(t.replace(u',', u'G').replace(u'.', u'P'), locale));
+        return out;
+    };
+    clickItem("List1", from);
+    clickItem("List2", from == u"Gold" ? QStringLiteral("United States") : QStringLiteral("Albania"));
+    QLineEdit *rate = box("MaskEntry");
+    const QString builtIn = rate->text();
+    QCOMPARE(m_window->rateFromDefault(), builtIn);
+    if (from == u"United Arab Emirates")
+        QCOMPARE(builtIn, inLocale(QStringLiteral("3P6727"), locale));
+    if (!typed.isEmpty()) {
+        clickInto(rate);
+        rate->selectAll();
+        if (typed.startsWith(u"paste:")) {
+            QGuiApplication::clipboard()->setText(typed.mid(6));
+            QTest::keyClick(rate, Qt::Key_V, Qt::ControlModifier);
+            typed = typed.mid(6);
+        } else {
+            // Key by key, each with its character, as a keyboard of the locale's script sends them.
+            for (QChar c : typed)
+                QTest::sendKeyEvent(QTest::Click, rate, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QCOMPARE(rate->text(), typed);
+    }
+    QTest::keyClick(m_window.get(), Qt::Key_C, Qt::AltModifier);
+
+    if (row1.isEmpty()) {
+        QCOMPARE(platform::takeRecordedMessages(),
+                 QStringList{QStringLiteral("Please check the Exchange Rate! You entered \r\n\u2068") + typed +
+                             QStringLiteral("\u2069\r\nOriginal Rate of ") + builtIn +
+                             QStringLiteral(" will be entered.")});
+        QCOMPARE(rate->text(), builtIn);
+        QCOMPARE(QApplication::focusWidget(), rate);
+        QCOMPARE(rate->selectedText(), builtIn);
+        QCOMPARE(column(1), QStringList(20, QString()));
+        return;
+    }
+    QCOMPARE(QStringList({cell(1, 0), cell(1, 1), cell(1, 2), cell(1, 3)}), inForm(row1));
+    QCOMPARE(QStringList({cell(20, 0), cell(20, 1), cell(20, 2), cell(20, 3)}), inForm(row20));
+    m_window.reset(); // built under this locale, gone before the next
+}
+
+void tst_MainWindow::tooWideFigureIsDrawnWhole()
+{
+    // The font and the room each figure is drawn with.
+    class Recorder : public QProxyStyle {
+    public:
+        void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget) const override
+        {
+            if (element == CE_ItemViewItem) {
+                const auto *item = static_cast<const QStyleOptionViewItem *>(option);
+                const QRect text = subElementRect(SE_ItemViewItemText, item, widget);
+                seen[item->text] = QFontMetrics(item->font).horizontalAdvance(item->text) <= text.width();
+                sizes[item->text] = item->font.pointSizeF();
+            }
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+        mutable QHash<QString, bool> seen; // text -> fits its room as drawn
+        mutable QHash<QString, double> sizes;
+    };
+    Recorder recorder;
+    QTableWidget *g = grid();
+    g->setStyle(&recorder);
+    const auto restore = qScopeGuard([g] { g->setStyle(nullptr); });
+
+    clickItem("List1", QStringLiteral("United Arab Emirates"));
+    clickItem("List2", QStringLiteral("Albania"));
+    QLineEdit *rate = box("MaskEntry2");
+    clickInto(rate);
+    rate->selectAll();
+    QTest::keyClicks(rate, local("367000000000"));
+    action("mnuCalculate")->trigger();
+    const QString widest = cell(20, 3);
+    QCOMPARE(widest, local("9,992,648,460,260.84"));
+    QVERIFY(QFontMetrics(g->font()).horizontalAdvance(widest) > g->columnWidth(3));
+    g->grab();
+    QVERIFY(recorder.seen.contains(widest));
+    QVERIFY2(recorder.seen.value(widest), qPrintable(widest));
+    // The column shrinks alike; the amounts, which fit, keep the table's font.
+    QVERIFY(recorder.sizes.value(widest) < g->font().pointSizeF());
+    QCOMPARE(recorder.sizes.value(cell(5, 3)), recorder.sizes.value(widest)); // 25 x, in no other column
+    QCOMPARE(recorder.sizes.value(cell(20, 2)), g->font().pointSizeF());
+    for (int row = 1; row <= 20; ++row)
+        for (int col = 0; col < 4; ++col)
+            QVERIFY2(recorder.seen.value(cell(row, col)), qPrintable(cell(row, col)));
 }
 
 void tst_MainWindow::hourglassWhileHandlersRun_data()

@@ -1,5 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "common/testsupport.h"
+#include "table/calculate.h"
+#include "table/tiers.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -337,6 +339,10 @@ private slots:
     void countryNamesInListOrder();
     void twoCurrencyPlacesSideBySide_data();
     void twoCurrencyPlacesSideBySide();
+    void metalsArePricedInDollars_data();
+    void metalsArePricedInDollars();
+    void goldChartsItsDollarPrice();
+    void everyCataloguePairFitsTheTable();
 };
 
 void tst_Catalogue::entriesAreOrderedAndKeyed()
@@ -576,6 +582,79 @@ void tst_Catalogue::twoCurrencyPlacesSideBySide()
     // Each half leads to the currency its code names.
     QCOMPARE(catalogue::lookup(upper)->CODE, QStringView(upper).right(3));
     QCOMPARE(catalogue::lookup(lower)->CODE, QStringView(lower).right(3));
+}
+
+void tst_Catalogue::metalsArePricedInDollars_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("perDollar");
+    // Mid-2001 prices in US dollars per troy ounce, and what one dollar bought of each.
+    QTest::newRow("Gold") << u"XAU"_s << u"0.00386494"_s;
+    QTest::newRow("Silver") << u"XAG"_s << u"0.230484"_s;
+    QTest::newRow("Platinum") << u"XPT"_s << u"0.0017094"_s;
+    QTest::newRow("Palladium") << u"XPD"_s << u"0.00143885"_s;
+    QTest::newRow("an ordinary currency keeps its rate") << u"AED"_s << u"3.6727"_s;
+    QTest::newRow("the largest rate") << u"TRL"_s << u"1270000"_s;
+}
+
+void tst_Catalogue::metalsArePricedInDollars()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, perDollar);
+    const CurrencyEntry *e = entryByCode(code);
+    QVERIFY(e);
+    QCOMPARE(catalogue::ratePerDollar(*e), perDollar);
+    const bool metal = code.startsWith(u'X') && e->Currency == u"1 OZ";
+    QCOMPARE(e->dollarsPerUnit, metal);
+    if (metal) // the price it came from, to a cent
+        QCOMPARE(qRound(100 / perDollar.toDouble()), qRound(100 * e->ROE.toDouble()));
+}
+
+void tst_Catalogue::goldChartsItsDollarPrice()
+{
+    // Only the four metals are quoted the other way round.
+    QStringList inverted;
+    for (const CurrencyEntry &e : catalogue::entries()) {
+        if (e.dollarsPerUnit)
+            inverted << e.CODE.toString();
+        else
+            QCOMPARE(catalogue::ratePerDollar(e), e.ROE.toString());
+    }
+    QCOMPARE(inverted, (QStringList{u"XAG"_s, u"XAU"_s, u"XPD"_s, u"XPT"_s}));
+
+    // The boxes hold the rates per dollar; 1 oz of gold is worth its dollar price.
+    travamint::CalcInput in;
+    in.originCountry = u"Gold"_s;
+    in.destinationCountry = u"United States"_s;
+    in.originRate = in.rateFromDefault = catalogue::ratePerDollar(*catalogue::lookup(in.originCountry));
+    in.destinationRate = in.rateToDefault = catalogue::ratePerDollar(*catalogue::lookup(in.destinationCountry));
+    const travamint::CalcOutcome out = travamint::decideCalculate(in, QLocale(u"en_US"_s));
+    QVERIFY(out.fill);
+    QCOMPARE(out.column0.first(), u"1"_s);
+    QCOMPARE(out.column1.first(), u"258.74"_s);
+    QCOMPARE(out.column3.last(), u"25,873.62"_s);
+
+    // And 100 oz of gold in Turkish liras, the catalogue's largest rate: about 3.3 x 10^10.
+    in.destinationCountry = u"Turkey"_s;
+    in.destinationRate = in.rateToDefault = catalogue::ratePerDollar(*catalogue::lookup(in.destinationCountry));
+    QCOMPARE(travamint::decideCalculate(in, QLocale(u"en_US"_s)).column3.last(), u"32,859,501,053.06"_s);
+}
+
+// So a pair refused for an equivalent past 10^13 always has a typed rate in it.
+void tst_Catalogue::everyCataloguePairFitsTheTable()
+{
+    double largest = 0;
+    for (const CurrencyEntry &from : catalogue::entries()) {
+        const double origin = catalogue::ratePerDollar(from).toDouble();
+        const std::optional<travamint::AmountTier> tier = travamint::FindAmountTier(origin);
+        QVERIFY(tier && travamint::isUsableRate(origin));
+        for (const CurrencyEntry &to : catalogue::entries())
+            largest =
+                std::max(largest, travamint::amountAt(*tier, 2, 20) * catalogue::ratePerDollar(to).toDouble() / origin);
+    }
+    // Palladium to Turkish liras: 100 oz.
+    QVERIFY2(largest < 1e11 && largest > 8.8e10, qPrintable(QString::number(largest, 'g', 17)));
+    QVERIFY(largest < travamint::MaxEquivalent / 100);
 }
 
 QTEST_GUILESS_MAIN(tst_Catalogue)

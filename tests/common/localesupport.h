@@ -11,18 +11,43 @@ inline QStringList testLocaleNames()
     return {"en_US", "de_DE", "fr_FR", "C"};
 }
 
+// Every convention a rate is typed in: a point or a comma for the decimal separator; a point, a comma,
+// an apostrophe (de_CH), a narrow no-break space (fr_FR) or the Arabic sign (ar_EG, fa_IR) between
+// groups; lakhs (hi_IN); the locale's own digits (ar_EG, fa_IR); no grouping of four-digit numbers
+// by Qt's own rule (es_ES); and Qt's C locale.
+inline QStringList localeMatrix()
+{
+    return {"en_US", "de_DE", "fr_FR", "de_CH", "hi_IN", "ar_EG", "fa_IR", "tr_TR", "es_ES", "ja_JP", "C"};
+}
+
+// Those of the matrix that group every three digits: all but hi_IN.
+inline QStringList threeDigitGroupLocales()
+{
+    QStringList names = localeMatrix();
+    names.removeAll(QStringLiteral("hi_IN"));
+    return names;
+}
+
 inline QLocale testLocale(const QString &name)
 {
     return name == u"C" ? QLocale::c() : QLocale(name);
 }
 
-// A number text written with "G" for the locale's group separator and "P" for its decimal separator.
+// A number text written with "G" for the locale's group separator, "P" for its decimal separator, "-"
+// for its minus sign and ASCII digits for its own digits.
 inline QString inLocale(QString text, const QLocale &locale)
 {
     const QString group = locale.groupSeparator();
     const QString point = locale.decimalPoint();
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
     QString out;
-    for (QChar c : text)
-        out += c == u'G' ? group : c == u'P' ? point : QString(c);
+    for (QChar c : text) {
+        if (c.unicode() >= u'0' && c.unicode() <= u'9') {
+            const char32_t digit = zero + (c.unicode() - u'0');
+            out += QString::fromUcs4(&digit, 1);
+        } else {
+            out += c == u'G' ? group : c == u'P' ? point : c == u'-' ? locale.negativeSign() : QString(c);
+        }
+    }
     return out;
 }

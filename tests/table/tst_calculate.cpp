@@ -30,10 +30,11 @@ QString blankDestination(const QString &rate)
     return "You've left the Destination Country Rate Area blank! The Rate of " + rate + " will be entered for you.";
 }
 
+// The typed text stands inside an isolate (U+2068 ... U+2069).
 QString checkRate(const QString &entered, const QString &original)
 {
-    return "Please check the Exchange Rate! You entered " + QStringLiteral("\r\n") + entered + QStringLiteral("\r\n") +
-           "Original Rate of " + original + " will be entered.";
+    return "Please check the Exchange Rate! You entered " + QStringLiteral("\r\n\u2068") + entered +
+           QStringLiteral("\u2069\r\n") + "Original Rate of " + original + " will be entered.";
 }
 
 CalcInput input(const QString &originRate, const QString &destinationRate)
@@ -60,6 +61,8 @@ private slots:
     void refused();
     void fill_data();
     void fill();
+    void typedOrigin_data();
+    void typedOrigin();
     void equivalentsToTheCent_data();
     void equivalentsToTheCent();
 };
@@ -115,8 +118,9 @@ void TestCalculate::refused_data()
     }
     QTest::newRow("unusable origin literal")
         << input("abc", "143") << "en_US"
-        << "Please check the Exchange Rate! You entered \r\nabc\r\nOriginal Rate of 3.6727 will be entered." << origin
-        << "3.6727" << FocusTarget::MaskEntry;
+        << QStringLiteral("Please check the Exchange Rate! You entered \r\n\u2068abc\u2069\r\nOriginal Rate of 3.6727 "
+                          "will be entered.")
+        << origin << "3.6727" << FocusTarget::MaskEntry;
     QTest::newRow("both unusable: origin first")
         << input("0", "x") << "en_US" << checkRate("0", "3.6727") << origin << "3.6727" << FocusTarget::MaskEntry;
     QTest::newRow("percent signs stay as typed") << input("%2%1", "143") << "en_US" << checkRate("%2%1", "3.6727")
@@ -137,13 +141,25 @@ void TestCalculate::refused_data()
     QTest::newRow("de_DE: point decimal is no rate")
         << german << "de_DE" << checkRate("3.6727", "3,6727") << origin << "3,6727" << FocusTarget::MaskEntry;
 
-    // A usable rate whose leading number is past every tier: the comma ends the leading number.
-    QTest::newRow("de_DE: leading number in no tier")
-        << input("10000000000000,0e-5", "143") << "de_DE" << checkRate("10000000000000,0e-5", "3.6727") << origin
-        << "3.6727" << FocusTarget::List1;
+    // A direction override typed into the box cannot turn the message around it: "5.1" stays "5.1".
+    const QString overridden = QStringLiteral("\u202e5.1");
+    QTest::newRow("typed override stays inside its isolate")
+        << input(overridden, "143") << "en_US"
+        << QStringLiteral("Please check the Exchange Rate! You entered \r\n\u2068\u202e5.1\u2069\r\nOriginal Rate of "
+                          "3.6727 will be entered.")
+        << origin << "3.6727" << FocusTarget::MaskEntry;
 
-    // Both rates usable, but the quotient runs past the range of a double.
-    QTest::newRow("equivalents overflow") << input("1e-300", "1e12") << "en_US" << checkRate("1e-300", "3.6727")
+    // A pair whose largest equivalent passes 10^13 could no longer be shown to the cent: the box typed
+    // into is put back, the origin's when both were typed.
+    CalcInput typedDestination = input("3.6727", "1e12");
+    QTest::newRow("past 10^13: destination typed")
+        << typedDestination << "en_US" << checkRate("1e12", "143") << destination << "143" << FocusTarget::MaskEntry2;
+    QTest::newRow("past 10^13: origin typed") << input("1e-300", "143") << "en_US" << checkRate("1e-300", "3.6727")
+                                              << origin << "3.6727" << FocusTarget::MaskEntry;
+    QTest::newRow("past 10^13: both typed, origin first")
+        << input("0.001", "1e9") << "en_US" << checkRate("0.001", "3.6727") << origin << "3.6727"
+        << FocusTarget::MaskEntry;
+    QTest::newRow("past 10^13: overflow") << input("1e-300", "1e12") << "en_US" << checkRate("1e-300", "3.6727")
                                           << origin << "3.6727" << FocusTarget::MaskEntry;
 }
 
@@ -223,17 +239,17 @@ void TestCalculate::fill_data()
                                        << "1270000"
                                        << "de_DE" << QStringList{"1", "345.794,65", "5", "1.728.973,23"}
                                        << QStringList{"20", "6.915.892,94", "100", "34.579.464,70"};
-    QTest::newRow("largest usable rates")
+    QTest::newRow("largest usable origin rate")
         << "1e12"
-        << "1e12"
-        << "en_US"
-        << QStringList{"1,000,000,000,000", "1,000,000,000,000.00", "5,000,000,000,000", "5,000,000,000,000.00"}
-        << QStringList{"20,000,000,000,000", "20,000,000,000,000.00", "100,000,000,000,000", "100,000,000,000,000.00"};
-    // The strict reading takes the group separator, the leading number stops at it: tier of 1.
-    QTest::newRow("grouped origin") << "1,000"
-                                    << "150"
-                                    << "en_US" << QStringList{"1", "0.15", "5", "0.75"}
-                                    << QStringList{"20", "3.00", "100", "15.00"};
+        << "1"
+        << "en_US" << QStringList{"1,000,000,000,000", "1.00", "5,000,000,000,000", "5.00"}
+        << QStringList{"20,000,000,000,000", "20.00", "100,000,000,000,000", "100.00"};
+    // Just below the bound: 100 x 1e11 = 10^13 exactly.
+    QTest::newRow("largest equivalent at 10^13")
+        << "1"
+        << "1e11"
+        << "en_US" << QStringList{"1", "100,000,000,000.00", "5", "500,000,000,000.00"}
+        << QStringList{"20", "2,000,000,000,000.00", "100", "10,000,000,000,000.00"};
     // Samoa's rate under a comma locale: leading number 0, still the lowest tier.
     QTest::newRow("WST, de_DE") << "0,286"
                                 << "143"
@@ -269,10 +285,146 @@ void TestCalculate::fill()
     QCOMPARE(out.destinationRate, *ParseStrictNumber(destinationRate, locale));
 }
 
+void TestCalculate::typedOrigin_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("originRate");
+    QTest::addColumn<QStringList>("row1"); // empty: refused with the check-rate message
+    QTest::addColumn<QStringList>("row20");
+
+    // Each row's origin rate against Albania's 143. The figures are written the US way and put into the
+    // row's locale form, but for hi_IN, whose rows are written in its own grouping.
+    const QStringList millions1{"1,000,000", "112.60", "5,000,000", "562.99"};
+    const QStringList millions20{"20,000,000", "2,251.97", "100,000,000", "11,259.84"};
+    const QStringList lakhs1{"10,00,000", "112.60", "50,00,000", "562.99"};
+    const QStringList lakhs20{"2,00,00,000", "2,251.97", "10,00,00,000", "11,259.84"};
+    const QStringList aed1{"1", "38.94", "5", "194.68"};
+    const QStringList aed20{"20", "778.72", "100", "3,893.59"};
+    const QStringList etb1{"1", "17.30", "5", "86.48"};
+    const QStringList etb20{"20", "345.91", "100", "1,729.56"};
+    const QStringList thousands1{"1,000", "112.60", "5,000", "562.99"};
+    const QStringList thousands20{"20,000", "2,251.97", "100,000", "11,259.84"};
+    const QStringList lakhThousands20{"20,000", "2,251.97", "1,00,000", "11,259.84"};
+    const QStringList refused;
+
+    struct Row {
+        const char *locale;
+        const char16_t *rate;
+        const QStringList &first;
+        const QStringList &last;
+    };
+    const Row rows[] = {
+        // Grouped, as each convention groups.
+        {"en_US", u"1,270,000", millions1, millions20},
+        {"ja_JP", u"1,270,000", millions1, millions20},
+        {"C", u"1,270,000", millions1, millions20},
+        {"de_DE", u"1.270.000", millions1, millions20},
+        {"tr_TR", u"1.270.000", millions1, millions20},
+        {"es_ES", u"1.270.000", millions1, millions20},
+        {"hi_IN", u"12,70,000", lakhs1, lakhs20},
+        {"de_CH", u"1\u2019270\u2019000", millions1, millions20},
+        {"de_CH", u"1'270'000", millions1, millions20},
+        {"fr_FR", u"1\u202f270\u202f000", millions1, millions20},
+        {"fr_FR", u"1\u00a0270\u00a0000", millions1, millions20},
+        {"fr_FR", u"1 270 000", millions1, millions20},
+        {"ar_EG", u"\u0661\u066c\u0662\u0667\u0660\u066c\u0660\u0660\u0660", millions1, millions20},
+        {"fa_IR", u"\u06f1\u066c\u06f2\u06f7\u06f0\u066c\u06f0\u06f0\u06f0", millions1, millions20},
+        // Plain, in the locale's digits and in ASCII ones.
+        {"en_US", u"1270000", millions1, millions20},
+        {"hi_IN", u"1270000", lakhs1, lakhs20},
+        {"ar_EG", u"\u0661\u0662\u0667\u0660\u0660\u0660\u0660", millions1, millions20},
+        {"ar_EG", u"1270000", millions1, millions20},
+        {"fa_IR", u"\u06f1\u06f2\u06f7\u06f0\u06f0\u06f0\u06f0", millions1, millions20},
+        {"fa_IR", u"1270000", millions1, millions20},
+        {"ar_EG", u"\u0663\u066b\u0666\u0667\u0662\u0667", aed1, aed20},
+        {"fa_IR", u"\u06f3\u066b\u06f6\u06f7\u06f2\u06f7", aed1, aed20},
+        {"ar_EG", u"3\u066b6727", aed1, aed20},
+        {"de_DE", u"3,6727", aed1, aed20},
+        {"es_ES", u"3,6727", aed1, aed20},
+        {"de_CH", u"3.6727", aed1, aed20},
+        // With an exponent.
+        {"en_US", u"1.27e6", millions1, millions20},
+        {"de_DE", u"1,27E6", millions1, millions20},
+        {"ar_EG", u"\u0661\u066b\u0662\u0667\u0627\u0633\u0666", millions1, millions20},
+        {"C", u"1.27e+6", millions1, millions20},
+        // Grouped with decimals: one group separator beside the decimal separator is no riddle.
+        {"en_US", u"1,270.0", thousands1, thousands20},
+        {"de_DE", u"1.270,0", thousands1, thousands20},
+        {"hi_IN", u"1,270.0", thousands1, lakhThousands20},
+        // A lone "." or "," group before three digits could mean a thousandth of it.
+        {"de_DE", u"8.268", refused, refused},
+        {"tr_TR", u"8.268", refused, refused},
+        {"es_ES", u"8.268", refused, refused},
+        {"en_US", u"8,268", refused, refused},
+        {"en_US", u"1,270", refused, refused},
+        {"ja_JP", u"1,270", refused, refused},
+        {"C", u"1,000", refused, refused},
+        {"hi_IN", u"1,270", refused, refused},
+        // The same digits where they hold no riddle: a decimal point, or an apostrophe that groups.
+        {"de_CH", u"8.268", etb1, etb20},
+        {"en_US", u"8.268", etb1, etb20},
+        {"hi_IN", u"8.268", etb1, etb20},
+        {"de_DE", u"8,268", etb1, etb20},
+        {"fr_FR", u"8,268", etb1, etb20},
+        {"de_CH", u"1'270", thousands1, thousands20},
+        {"fr_FR", u"1 270", thousands1, thousands20},
+        // Groups out of place would change the value: refused.
+        {"en_US", u"1,2,3", refused, refused},
+        {"en_US", u"12,34", refused, refused},
+        {"ja_JP", u"1,27,0000", refused, refused},
+        {"hi_IN", u"1,270,000", refused, refused},
+        {"de_DE", u"12.34", refused, refused},
+        {"de_CH", u"12'34", refused, refused},
+        // The other convention's whole form.
+        {"en_US", u"1.270.000", refused, refused},
+        {"de_DE", u"1,270,000", refused, refused},
+        {"ar_EG", u"3.6727", refused, refused},
+        {"C", u"1 270 000", refused, refused},
+    };
+    for (const Row &r : rows) {
+        const QLocale locale = testLocale(QString::fromLatin1(r.locale));
+        const auto inForm = [&](const QStringList &us) {
+            if (qstrcmp(r.locale, "hi_IN") == 0)
+                return us;
+            QStringList out;
+            for (QString t : us)
+                out << inLocale(t.replace(u',', u'G').replace(u'.', u'P'), locale);
+            return out;
+        };
+        QTest::addRow("%s: %s", r.locale, qPrintable(QString::fromUtf16(r.rate)))
+            << QString::fromLatin1(r.locale) << QString::fromUtf16(r.rate) << inForm(r.first) << inForm(r.last);
+    }
+}
+
+// What Calculate does with an origin rate typed in each form: the table, compared exactly, or the
+// check-rate message for that box.
+void TestCalculate::typedOrigin()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, originRate);
+    QFETCH(QStringList, row1);
+    QFETCH(QStringList, row20);
+
+    CalcInput in = input(originRate, "143");
+    in.rateFromFocused = true;
+    const CalcOutcome out = decideCalculate(in, testLocale(localeName));
+    if (row1.isEmpty()) {
+        QCOMPARE(out.message, checkRate(originRate, "3.6727"));
+        QCOMPARE(out.restore, RateBox::Origin);
+        QCOMPARE(out.focus, FocusTarget::MaskEntry);
+        QVERIFY(!out.fill);
+        return;
+    }
+    QCOMPARE(out.message, QString());
+    QVERIFY(out.fill);
+    QCOMPARE((QStringList{out.column0[0], out.column1[0], out.column2[0], out.column3[0]}), row1);
+    QCOMPARE((QStringList{out.column0[19], out.column1[19], out.column2[19], out.column3[19]}), row20);
+}
+
 void TestCalculate::equivalentsToTheCent_data()
 {
     QTest::addColumn<QString>("localeName");
-    for (const QString &name : testLocaleNames())
+    for (const QString &name : localeMatrix())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -292,12 +444,16 @@ void TestCalculate::equivalentsToTheCent()
         const double destination = (1 + random.bounded(8.99)) * std::pow(10.0, random.bounded(-3, 12));
         CalcInput in = input(plain.toString(origin, 'f', 6), plain.toString(destination, 'f', 6));
         const CalcOutcome out = decideCalculate(in, locale);
-        QVERIFY2(out.fill, qPrintable(in.originRate + " / " + in.destinationRate + ": " + out.message));
-
         const double scale = decade >= 1 ? std::pow(10.0, decade) : 1;
-        QCOMPARE(out.column0[0], formatNumber(scale, NumberPattern::Grouped, locale));
         const double o = *ParseStrictNumber(in.originRate, locale);
         const double d = *ParseStrictNumber(in.destinationRate, locale);
+        if (100 * scale * (d / o) > MaxEquivalent) {
+            QVERIFY2(!out.fill && out.restore == RateBox::Origin,
+                     qPrintable(in.originRate + " / " + in.destinationRate));
+            continue;
+        }
+        QVERIFY2(out.fill, qPrintable(in.originRate + " / " + in.destinationRate + ": " + out.message));
+        QCOMPARE(out.column0[0], formatNumber(scale, NumberPattern::Grouped, locale));
         for (int row = 1; row <= AmountRows; ++row) {
             for (const auto &[amount, text] :
                  {std::pair{row * scale, out.column1[row - 1]}, std::pair{5 * row * scale, out.column3[row - 1]}}) {

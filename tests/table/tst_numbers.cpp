@@ -24,6 +24,8 @@ private slots:
     void format();
     void rateText_data();
     void rateText();
+    void ambiguousGroup_data();
+    void ambiguousGroup();
 };
 
 void TestNumbers::leadingNumber_data()
@@ -124,7 +126,7 @@ void TestNumbers::strictNumber_data()
         {"overflow", "1E400", refused},
         {"negative overflow", "-1e309", refused},
     };
-    for (const QString &name : testLocaleNames()) {
+    for (const QString &name : threeDigitGroupLocales()) {
         const QLocale locale = testLocale(name);
         for (const Case &c : cases)
             QTest::addRow("%s: %s", qPrintable(name), c.name)
@@ -145,6 +147,81 @@ void TestNumbers::strictNumber_data()
         << QStringLiteral("1\u202f234,5") << "fr_FR" << std::optional<double>(1234.5);
     QTest::newRow("C: comma groups") << "1,000"
                                      << "C" << std::optional<double>(1000);
+
+    // The forms people type, locale by locale: grouped, with the other convention's separators, with
+    // separators out of place, in the locale's digits or ASCII ones, and with an exponent.
+    struct Typed {
+        const char *locale;
+        const char16_t *text;
+        std::optional<double> expected;
+    };
+    const Typed typed[] = {
+        {"en_US", u"1,270,000", 1270000},
+        {"en_US", u"1,270,000.5", 1270000.5},
+        {"en_US", u"1.270.000", refused},
+        {"en_US", u"1,2,3", refused},
+        {"en_US", u"12,34", refused},
+        {"en_US", u"1,2345", refused},
+        {"en_US", u"1234,567", refused},
+        {"en_US", u"1,000,00", refused},
+        {"en_US", u"1 270 000", refused},
+        {"en_US", u"1,270", 1270}, // read; Calculate refuses it as ambiguous
+        {"en_US", u"1.5E3", 1500},
+        {"de_DE", u"1.270.000", 1270000},
+        {"de_DE", u"1.270,5", 1270500.0 / 1000},
+        {"de_DE", u"12.34", refused},
+        {"de_DE", u"1.2.3", refused},
+        {"de_DE", u"1.000.0000", refused},
+        {"de_DE", u"1,5e3", 1500},
+        {"de_DE", u"3,6727", 3.6727},
+        {"fr_FR", u"1\u202f270\u202f000", 1270000},
+        {"fr_FR", u"1\u00a0270\u00a0000", 1270000},
+        {"fr_FR", u"1 270 000", 1270000},
+        {"fr_FR", u"1\u00a0270,5", 1270.5},
+        {"fr_FR", u"12 34", refused},
+        {"fr_FR", u"1.270", refused},
+        {"de_CH", u"1\u2019270\u2019000", 1270000},
+        {"de_CH", u"1'270'000", 1270000},
+        {"de_CH", u"1'270.5", 1270.5},
+        {"de_CH", u"12'34", refused},
+        {"de_CH", u"8.268", 8.268},
+        {"de_CH", u"1,270", refused},
+        {"hi_IN", u"12,70,000", 1270000},
+        {"hi_IN", u"1,00,00,000.25", 10000000.25},
+        {"hi_IN", u"1,270,000", refused},
+        {"hi_IN", u"1,27,0000", refused},
+        {"hi_IN", u"1,270", 1270},
+        {"hi_IN", u"3.6727", 3.6727},
+        {"ar_EG", u"\u0661\u0662\u0667\u0660\u0660\u0660\u0660", 1270000},
+        {"ar_EG", u"\u0661\u066c\u0662\u0667\u0660\u066c\u0660\u0660\u0660", 1270000},
+        {"ar_EG", u"\u0663\u066b\u0666\u0667\u0662\u0667", 3.6727},
+        {"ar_EG", u"3\u066b6727", 3.6727},
+        {"ar_EG", u"1270000", 1270000},
+        {"ar_EG", u"\u0661\u0627\u0633\u0663", 1000}, // the locale's own exponent sign
+        {"ar_EG", u"\u0661e\u0663", 1000},
+        {"ar_EG", u"\u0663.\u0666\u0667", refused}, // the point is no separator here
+        {"ar_EG", u"\u0661\u066c\u0662\u0667", refused},
+        {"fa_IR", u"\u06f1\u06f2\u06f7\u06f0\u06f0\u06f0\u06f0", 1270000},
+        {"fa_IR", u"\u06f3\u066b\u06f6\u06f7\u06f2\u06f7", 3.6727},
+        {"fa_IR", u"\u06f1\u066c\u06f2\u06f7\u06f0\u066c\u06f0\u06f0\u06f0", 1270000},
+        {"fa_IR", u"\u06f1\u00d7\u06f1\u06f0^\u06f3", 1000},
+        {"fa_IR", u"\u200e\u2212\u06f1\u06f4\u06f3", -143},
+        {"tr_TR", u"1.270.000", 1270000},
+        {"tr_TR", u"3,6727", 3.6727},
+        {"tr_TR", u"8.268", 8268},        // read; Calculate refuses it as ambiguous
+        {"es_ES", u"1.270.000", 1270000}, // Qt 6.4 alone refuses a single leading digit here
+        {"es_ES", u"12.700.000", 12700000},
+        {"es_ES", u"1.270.000,5", 1270000.5},
+        {"es_ES", u"3,6727", 3.6727},
+        {"ja_JP", u"1,270,000", 1270000},
+        {"ja_JP", u"3.6727", 3.6727},
+        {"C", u"1,270,000", 1270000},
+        {"C", u"1e-3", 0.001},
+        {"C", u"1 270 000", refused},
+    };
+    for (const Typed &t : typed)
+        QTest::addRow("%s typed: %s", t.locale, qPrintable(QString::fromUtf16(t.text)))
+            << QString::fromUtf16(t.text) << QString::fromLatin1(t.locale) << t.expected;
 }
 
 void TestNumbers::strictNumber()
@@ -192,7 +269,7 @@ void TestNumbers::format_data()
         {"negative", -38.9359, "-38P94"},
         {"negative grouped", -3893.59, "-3G893P59"},
     };
-    for (const QString &name : testLocaleNames()) {
+    for (const QString &name : threeDigitGroupLocales()) {
         const QLocale locale = testLocale(name);
         for (const Case &c : grouped)
             QTest::addRow("%s: ###,###: %s", qPrintable(name), c.name)
@@ -220,6 +297,35 @@ void TestNumbers::format_data()
     QTest::newRow("NaN is no money") << std::nan("") << NumberPattern::LargeMoney << "de_DE" << QString();
     QTest::newRow("fr_FR literal") << 1234567.8 << NumberPattern::Money << "fr_FR"
                                    << QStringLiteral("1\u202f234\u202f567,80");
+
+    // Every column groups alike: Qt leaves four digits ungrouped under es_ES, pl_PL, pt_PT and lv_LV.
+    QTest::newRow("es_ES four digits") << 9000.0 << NumberPattern::Grouped << "es_ES"
+                                       << "9.000";
+    QTest::newRow("es_ES four digits with cents") << 9000.5 << NumberPattern::Money << "es_ES"
+                                                  << "9.000,50";
+    QTest::newRow("es_ES negative four digits") << -1234.5 << NumberPattern::Money << "es_ES"
+                                                << "-1.234,50";
+    QTest::newRow("es_ES five digits") << 10000.0 << NumberPattern::Grouped << "es_ES"
+                                       << "10.000";
+    // Qt 6.4 writes "2000.000" there: its rule drops the first separator of every number.
+    QTest::newRow("es_ES millions") << 2e6 << NumberPattern::Grouped << "es_ES"
+                                    << "2.000.000";
+    QTest::newRow("pl_PL four digits") << 9000.0 << NumberPattern::Grouped << "pl_PL" << QStringLiteral("9\u00a0000");
+    QTest::newRow("pt_PT four digits") << 1234.0 << NumberPattern::Money << "pt_PT" << QStringLiteral("1\u00a0234,00");
+    QTest::newRow("lv_LV four digits") << 5000.0 << NumberPattern::Grouped << "lv_LV" << QStringLiteral("5\u00a0000");
+    QTest::newRow("hi_IN lakhs") << 1270000.0 << NumberPattern::Grouped << "hi_IN"
+                                 << "12,70,000";
+    QTest::newRow("hi_IN lakhs with cents") << 1234567.8 << NumberPattern::Money << "hi_IN"
+                                            << "12,34,567.80";
+    QTest::newRow("hi_IN crores") << 100e12 << NumberPattern::Grouped << "hi_IN"
+                                  << "10,00,00,00,00,00,000";
+    QTest::newRow("hi_IN thousands") << 9000.0 << NumberPattern::Grouped << "hi_IN"
+                                     << "9,000";
+    QTest::newRow("de_CH apostrophe") << 1234567.8 << NumberPattern::Money << "de_CH"
+                                      << QStringLiteral("1\u2019234\u2019567.80");
+    QTest::newRow("ar_EG own digits") << 3893.59 << NumberPattern::Money << "ar_EG"
+                                      << QStringLiteral("\u0663\u066c\u0668\u0669\u0663\u066b\u0665\u0669");
+    QTest::newRow("fa_IR own digits") << 20.0 << NumberPattern::Grouped << "fa_IR" << QStringLiteral("\u06f2\u06f0");
 }
 
 void TestNumbers::format()
@@ -252,6 +358,21 @@ void TestNumbers::rateText_data()
     QTest::newRow("de_DE: whole rate unchanged") << "1270000"
                                                  << "de_DE"
                                                  << "1270000";
+    // The box shows the digits the table shows.
+    QTest::newRow("ar_EG: own digits and decimal sign")
+        << "3.6727"
+        << "ar_EG" << QStringLiteral("\u0663\u066b\u0666\u0667\u0662\u0667");
+    QTest::newRow("ar_EG: whole rate") << "1270000"
+                                       << "ar_EG" << QStringLiteral("\u0661\u0662\u0667\u0660\u0660\u0660\u0660");
+    QTest::newRow("fa_IR: own digits and decimal sign")
+        << "0.00386494"
+        << "fa_IR" << QStringLiteral("\u06f0\u066b\u06f0\u06f0\u06f3\u06f8\u06f6\u06f4\u06f9\u06f4");
+    QTest::newRow("hi_IN: ungrouped") << "1270000"
+                                      << "hi_IN"
+                                      << "1270000";
+    QTest::newRow("de_CH: point") << "8.268"
+                                  << "de_CH"
+                                  << "8.268";
 }
 
 void TestNumbers::rateText()
@@ -267,6 +388,64 @@ void TestNumbers::rateText()
     const std::optional<double> back = ParseStrictNumber(text, locale);
     QVERIFY(back.has_value());
     QCOMPARE(*back, ParseLeadingNumber(catalogueRate));
+}
+
+void TestNumbers::ambiguousGroup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<bool>("ambiguous");
+
+    struct Case {
+        const char *locale;
+        const char16_t *text;
+        bool ambiguous;
+    };
+    const Case cases[] = {
+        {"de_DE", u"8.268", true},
+        {"de_DE", u"1.270", true},
+        {"de_DE", u"-8.268", true},
+        {"de_DE", u"8,268", false},
+        {"de_DE", u"1.270.000", false},
+        {"de_DE", u"1.270,5", false},
+        {"de_DE", u"8268", false},
+        {"de_DE", u"8.2680", false},
+        {"de_DE", u"8.268e2", true},
+        {"en_US", u"8,268", true},
+        {"en_US", u"1,270", true},
+        {"en_US", u"100,000", true},
+        {"en_US", u" 1,000 ", true},
+        {"en_US", u"8.268", false},
+        {"en_US", u"1,270.5", false},
+        {"en_US", u"1,270,000", false},
+        {"en_US", u"12,34", false},
+        {"tr_TR", u"8.268", true},
+        {"es_ES", u"9.000", true},
+        {"es_ES", u"8,268", false},
+        {"ja_JP", u"8,268", true},
+        {"C", u"1,000", true},
+        {"hi_IN", u"1,270", true},
+        {"hi_IN", u"12,70,000", false},
+        {"hi_IN", u"1,00,000", false},
+        {"de_CH", u"8.268", false},
+        {"de_CH", u"1'270", false},
+        {"de_CH", u"1\u2019270", false},
+        {"fr_FR", u"1\u202f270", false},
+        {"fr_FR", u"8,268", false},
+        {"ar_EG", u"\u0661\u066c\u0662\u0667\u0660", false},
+        {"fa_IR", u"\u06f8\u066b\u06f2\u06f6\u06f8", false},
+    };
+    for (const Case &c : cases)
+        QTest::addRow("%s: %s", c.locale, qPrintable(QString::fromUtf16(c.text)))
+            << QString::fromUtf16(c.text) << QString::fromLatin1(c.locale) << c.ambiguous;
+}
+
+void TestNumbers::ambiguousGroup()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, localeName);
+    QFETCH(bool, ambiguous);
+    QCOMPARE(hasAmbiguousGroup(text, testLocale(localeName)), ambiguous);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

@@ -113,7 +113,7 @@ void TestTiers::amountTexts_data()
         {"largest tier", 1e12, 0, "1G000G000G000G000", "20G000G000G000G000"},
         {"largest tier by five", 1e12, 2, "5G000G000G000G000", "100G000G000G000G000"},
     };
-    for (const QString &name : testLocaleNames()) {
+    for (const QString &name : threeDigitGroupLocales()) {
         const QLocale locale = testLocale(name);
         for (const Case &c : cases)
             QTest::addRow("%s: %s", qPrintable(name), c.name)
@@ -138,13 +138,11 @@ void TestTiers::amountTexts()
     QCOMPARE(texts.last(), last);
 
     // Even steps from the first amount, every row read back and matching amountAt.
-    bool ok = false;
-    const double step = locale.toDouble(first, &ok);
-    QVERIFY(ok);
+    const std::optional<double> step = ParseStrictNumber(first, locale);
+    QVERIFY(step);
     for (int row = 1; row <= AmountRows; ++row) {
-        QCOMPARE(amountAt(*tier, column, row), row * step);
-        QCOMPARE(locale.toDouble(texts[row - 1], &ok), row * step);
-        QVERIFY2(ok, qPrintable(texts[row - 1]));
+        QCOMPARE(amountAt(*tier, column, row), row * *step);
+        QCOMPARE(ParseStrictNumber(texts[row - 1], locale), std::optional<double>(row * *step));
     }
 }
 
