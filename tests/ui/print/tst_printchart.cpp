@@ -201,7 +201,7 @@ QString boxText(const QString &country, const QString &typed)
 {
     if (!typed.isEmpty())
         return typed;
-    return travamint::localeRateText(travamint::catalogue::lookup(country)->ROE);
+    return travamint::localeRateText(travamint::catalogue::ratePerDollar(*travamint::catalogue::lookup(country)));
 }
 
 // The two panels of a card: the front first, on the left or on top.
@@ -335,8 +335,8 @@ private slots:
              "United States",
              "",
              {"XAU", "USD", "Gold", "US Dollar"},
-             {"258P736", "1"},
-             {"0P003865", "258P74"}},
+             {"0P00386494", "1"},
+             {"258P74", "0P003865"}},
             {"longest names",
              "Curacao",
              "Trinidad & Tobago",
