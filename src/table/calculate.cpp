@@ -70,6 +70,13 @@ CalcOutcome restoreDefault(RateBox box, const QString &text, const QString &defa
     return out;
 }
 
+} // namespace
+
+QString isolated(const QString &typed)
+{
+    return QChar(0x2068) + typed + QChar(0x2069);
+}
+
 std::optional<double> usableRate(const QString &text, const QLocale &locale)
 {
     if (hasAmbiguousGroup(text, locale))
@@ -78,13 +85,6 @@ std::optional<double> usableRate(const QString &text, const QLocale &locale)
     if (rate && isUsableRate(*rate))
         return rate;
     return std::nullopt;
-}
-
-} // namespace
-
-QString isolated(const QString &typed)
-{
-    return QChar(0x2068) + typed + QChar(0x2069);
 }
 
 bool isUsableRate(double rate)

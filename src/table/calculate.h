@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace travamint {
 
 // What Calculate reads from the window.
@@ -45,6 +47,10 @@ inline constexpr double MaxEquivalent = 1e13;
 
 // A finite rate above 0 and at most MaxUsableRate.
 bool isUsableRate(double rate);
+
+// The rate a box's text holds, as Calculate reads it: none for a text that is no number, is
+// ambiguous or is no usable rate.
+std::optional<double> usableRate(const QString &text, const QLocale &locale = QLocale());
 
 // The typed text inside a first-strong isolate, so no direction mark or override in it reorders the
 // message around it.

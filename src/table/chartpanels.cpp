@@ -38,14 +38,6 @@ QString withDecimals(double value, int decimals, const QLocale &locale)
     return text;
 }
 
-std::optional<double> usable(const QString &text, const QLocale &locale)
-{
-    const std::optional<double> rate = ParseStrictNumber(text, locale);
-    if (rate && isUsableRate(*rate))
-        return rate;
-    return std::nullopt;
-}
-
 } // namespace
 
 CalcInput swapSides(const CalcInput &input)
@@ -74,8 +66,8 @@ ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &lo
         panel.state = ChartPanel::State::Calculated;
     } else {
         // Rates that are still numbers are shown as read; the decision says whether they make a table.
-        const std::optional<double> from = usable(input.originRate, locale);
-        const std::optional<double> to = usable(input.destinationRate, locale);
+        const std::optional<double> from = usableRate(input.originRate, locale);
+        const std::optional<double> to = usableRate(input.destinationRate, locale);
         panel.fromRate = from ? formatRate(*from, locale) : QString();
         panel.toRate = to ? formatRate(*to, locale) : QString();
         panel.state = calculated ? ChartPanel::State::Refused : ChartPanel::State::NotCalculated;

@@ -153,6 +153,19 @@ private slots:
         QVERIFY(back.directRate.isEmpty());
         QCOMPARE(QLocale::c().toDouble(back.fromRate), 1e-308);
     }
+
+    void ambiguousRateIsNotChartedAsANumber()
+    {
+        // "1.270" under de_DE may be 1270 or 1.27: Calculate refuses it, and the chart reads it no other way.
+        const QLocale german("de_DE");
+        const CalcInput input = uaeToAlbania("1.270", german);
+        for (bool calculated : {false, true}) {
+            const ChartPanel front = travamint::chartPanel(input, calculated, german);
+            QVERIFY(front.state != ChartPanel::State::Calculated);
+            QVERIFY2(front.toRate.isEmpty(), qPrintable(front.toRate));
+            QCOMPARE(front.fromRate, "3,6727");
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestChartPanels)
