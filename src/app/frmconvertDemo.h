@@ -33,7 +33,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     enum class Side { Origin, Destination };
@@ -100,5 +99,4 @@ private:
         travamint::ui::ChartSide destination;
     };
     std::optional<Calculated> m_calculated;
-    bool m_recentreOnShow = true;
 };
