@@ -77,6 +77,18 @@ shows_changed() {
     [ "${diff:-0}" -ge $((w * h / 10)) ]
 }
 
+# choose_exit WID: ends the program of app_pid through its Exit command ("E&xit" on the menu bar, so
+# Alt+X in its window WID) and waits 5 s for it. Then "exit_status" holds its status, and app_pid is
+# cleared; or it is still running, and this fails.
+choose_exit() {
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key --clearmodifiers alt+x
+    wait_for 5 eval '! kill -0 "$app_pid" 2>/dev/null' || return 1
+    wait "$app_pid"
+    exit_status=$?
+    app_pid=
+}
+
 # screen_shot FILE: saves the whole screen.
 screen_shot() {
     import -window root "$1"

@@ -117,13 +117,9 @@ if [ -x "$launcher" ]; then
             [ "$real_exe" = "$(readlink -f "$pkgdir/travamint")" ] && pass "runs from $pkgdir" ||
                 fail "runs from '$real_exe', not from its own folder"
         fi
-        xdotool windowfocus --sync "$wid" 2>/dev/null
-        xdotool key --clearmodifiers alt+x
-        if wait_for 5 eval '! kill -0 "$app_pid" 2>/dev/null'; then
-            wait "$app_pid"
-            status=$?
-            app_pid=
-            [ "$status" -eq 0 ] && pass "ends through Exit" || fail "the installed program ended with status $status"
+        if choose_exit "$wid"; then
+            [ "$exit_status" -eq 0 ] && pass "ends through Exit" ||
+                fail "the installed program ended with status $exit_status"
         else
             fail "the installed program did not end within 5 s of Exit"
         fi

@@ -144,14 +144,8 @@ fi
 xdotool key --clearmodifiers Escape
 wait_for 5 gone "$about" || fail "the About window did not close on Esc"
 
-# Exit is on the menu bar as "E&xit".
-xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool key --clearmodifiers alt+x
-if wait_for 5 eval '! kill -0 "$app_pid" 2>/dev/null'; then
-    wait "$app_pid"
-    status=$?
-    app_pid=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status after Exit"
+if choose_exit "$wid"; then
+    [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status after Exit"
 else
     fail "Alt+X (Exit) did not end the program within 5 s"
 fi
