@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds Travamint and starts it.
+# Starts Travamint from the plain build, building first what has changed; on a fresh Debian 12
+# machine it first installs what is missing. Without a display it stops at once, saying so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target travamint
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "travamint: no display to show the window on; start it from a desktop session, or under a virtual one with: xvfb-run -a scripts/run.sh" >&2
     exit 1
 fi
-exec build/bin/travamint
+scripts/setup.sh
+. scripts/plainbuild.sh
+configure_plain
+cmake --build "$plain_build" --target travamint
+# Outside a desktop session (as root, say) no runtime folder is set, and Qt complains before making
+# one of its own; this is the same folder, made quietly.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/runtime-$(id -un)"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+fi
+exec "$plain_build/bin/travamint"
