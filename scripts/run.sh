@@ -9,13 +9,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 scripts/setup.sh
 . scripts/plainbuild.sh
+quiet_runtime_dir
 configure_plain
 cmake --build "$plain_build" --target travamint
-# Outside a desktop session (as root, say) no runtime folder is set, and Qt complains before making
-# one of its own; this is the same folder, made quietly.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/runtime-$(id -un)"
-    mkdir -p "$XDG_RUNTIME_DIR"
-    chmod 700 "$XDG_RUNTIME_DIR"
-fi
 exec "$plain_build/bin/travamint"

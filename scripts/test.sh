@@ -11,6 +11,7 @@ jobs=$(nproc)
 
 echo "== Plain build"
 . scripts/plainbuild.sh
+quiet_runtime_dir
 configure_plain
 cmake --build "$plain_build" -j "$jobs"
 ctest --test-dir "$plain_build" --output-on-failure -j "$jobs"
