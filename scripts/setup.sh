@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools libgl-dev libx11-dev libxkbcommon-dev
     fonts-liberation fonts-dejavu-core fonts-comic-neue
-    xvfb xauth x11-utils xdotool imagemagick poppler-utils
+    xvfb xauth x11-utils xdotool imagemagick poppler-utils openbox
     clang-14 libclang-rt-14-dev libbenchmark-dev
     desktop-file-utils appstream time
     at-spi2-core dbus dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds Travamint with warnings as errors and runs every test: first a plain
-# build, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then each
-# libFuzzer target for a bounded time (TRAVAMINT_FUZZ_SECONDS, 60 by default; 0 skips fuzzing).
+# Sets up the machine, builds Travamint with warnings as errors and runs every test: first the plain
+# build (the one scripts/run.sh starts, with the benchmarks, each run once), then the same suite built
+# with AddressSanitizer and UndefinedBehaviorSanitizer, then each libFuzzer target for a bounded time
+# (TRAVAMINT_FUZZ_SECONDS, 60 by default; 0 skips fuzzing).
 # Any failing test, sanitizer report or fuzz finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,9 +10,11 @@ scripts/setup.sh
 jobs=$(nproc)
 
 echo "== Plain build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAVAMINT_WERROR=ON >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+. scripts/plainbuild.sh
+quiet_runtime_dir
+configure_plain
+cmake --build "$plain_build" -j "$jobs"
+ctest --test-dir "$plain_build" --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAVAMINT_WERROR=ON -DTRAVAMINT_SANITIZE=ON \

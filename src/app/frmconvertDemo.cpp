@@ -17,6 +17,7 @@
 #include "table/tiers.h"
 #include "ui/about.h"
 #include "ui/databank.h"
+#include "ui/declares.h"
 #include "ui/help.h"
 #include "ui/hints.h"
 
@@ -27,7 +28,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QValidator>
 
 using namespace travamint;
@@ -333,20 +333,7 @@ void frmconvertDemo::centreOnScreen()
     const double left = area.width() / 2.0 - outer.width() / 2.0;
     const double top = area.height() / 2.0 - outer.height() / 2.0;
     move(area.left() + qRound(left), area.top() + qRound(top));
-}
-
-void frmconvertDemo::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    // The window manager's frame is known only once the window is mapped.
-    if (m_recentreOnShow) {
-        m_recentreOnShow = false;
-        const QSize before = frameGeometry().size();
-        QTimer::singleShot(0, this, [this, before] {
-            if (frameGeometry().size() != before)
-                centreOnScreen();
-        });
-    }
+    ui::recentreWhenFramed(this, [this] { centreOnScreen(); });
 }
 
 void frmconvertDemo::Load()

@@ -33,7 +33,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     enum class Side { Origin, Destination };
@@ -102,5 +101,4 @@ private:
         travamint::CalcInput input;
     };
     std::optional<Calculated> m_calculated;
-    bool m_recentreOnShow = true;
 };

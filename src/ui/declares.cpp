@@ -3,6 +3,8 @@
 #include "platform/icon.h"
 #include "platform/twips.h"
 
+#include <QEvent>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
@@ -26,7 +28,57 @@ double roundHalfEven(double v)
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget *window, std::function<void()> centre)
+        : QObject(window), m_window(window), m_centre(std::move(centre)), m_margins(frameMargins(window))
+    {
+        setObjectName(QLatin1String(name));
+        window->installEventFilter(this);
+    }
+
+    static constexpr const char *name = "travamint-frame-watch";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A frame that leaves the client where it asked to be brings no move, so the first paint
+        // after mapping counts as well.
+        const QEvent::Type type = event->type();
+        if (watched == m_window && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint) &&
+            m_window->isVisible() && m_window->windowState() == Qt::WindowNoState) {
+            const QMargins margins = frameMargins(m_window);
+            if (margins != m_margins) {
+                m_margins = margins;
+                // Not from inside the window's own paint or geometry change.
+                QMetaObject::invokeMethod(
+                    this, [this] { m_centre(); }, Qt::QueuedConnection);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_centre;
+    QMargins m_margins;
+};
+
 } // namespace
+
+void recentreWhenFramed(QWidget *window, std::function<void()> centre)
+{
+    if (!window->findChild<FrameWatch *>(QLatin1String(FrameWatch::name), Qt::FindDirectChildrenOnly))
+        new FrameWatch(window, std::move(centre));
+}
 
 int centredOrigin(double screenTwips, double windowTwips)
 {
@@ -45,6 +97,7 @@ void centreOnScreen(QWidget *window)
     const int left = centredOrigin(pixelsToTwips(area.width()), pixelsToTwips(outer.width()));
     const int top = centredOrigin(pixelsToTwips(area.height()), pixelsToTwips(outer.height()));
     window->move(area.topLeft() + twips(left, top));
+    recentreWhenFramed(window, [window] { centreOnScreen(window); });
 }
 
 void makeFixedDialog(QWidget *window, double widthTwips, double heightTwips)

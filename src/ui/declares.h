@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace travamint::ui {
@@ -14,8 +16,15 @@ extern bool IconCornerY;
 // negative by the truncated half.
 int centredOrigin(double screenTwips, double windowTwips);
 
-// Moves a top-level window so that its outer frame is centred on its screen.
+// Moves a top-level window so that its outer frame is centred on its screen, and again once the
+// window manager has framed it.
 void centreOnScreen(QWidget *window);
+
+// Until a window is mapped its outer size is its client size, and the window manager's frame (title
+// bar and borders) becomes known only with the first move or resize after mapping. This calls
+// centre again whenever the frame round window changes while it is shown in its normal state.
+// Calling it again for the same window changes nothing.
+void recentreWhenFramed(QWidget *window, std::function<void()> centre);
 
 // Shared by the About and credits windows: a fixed dialog with the program's icon, no minimise or
 // maximise button, and a client area of the given size in twips.

@@ -2,8 +2,11 @@
 # install_check.sh BUILD BINDIR LIBDIR DATADIR
 # Installs BUILD into a fresh prefix, checks that every file stands where a desktop looks for it,
 # validates the desktop entry and the AppStream metainfo, and starts the program through its
-# launcher on the PATH.
+# launcher on the PATH on a virtual X display of its own.
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/xwindow.sh
+. "$here/../../scripts/xwindow.sh"
 build=$1 bindir=$2 libdir=$3 datadir=$4
 app_id=io.github.travamint.Travamint
 failures=0
@@ -11,7 +14,14 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/travamint-install.XXXXXX")
-trap 'rm -rf "$prefix"' EXIT
+work=$(mktemp -d)
+XVFB_PID= app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$prefix" "$work"
+}
+trap cleanup EXIT
 
 if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
     cat "$prefix.log"; rm -f "$prefix.log"
@@ -34,9 +44,22 @@ fi
 [ -f "$desktop" ] && pass "desktop entry" || fail "no desktop entry at $desktop"
 [ -f "$metainfo" ] && pass "metainfo" || fail "no metainfo at $metainfo"
 [ -f "$icon" ] && pass "scalable icon" || fail "no icon at $icon"
-if [ -f "$icon" ] && ! cmp -s "$icon" "$(dirname "$0")/../../resources/travamint.svg"; then
+if [ -f "$icon" ] && ! cmp -s "$icon" "$here/../../resources/travamint.svg"; then
     fail "installed icon differs from resources/travamint.svg"
 fi
+# Beside the SVG, a pixmap for each size a desktop commonly asks for, as the build rendered it.
+for size in 16 22 24 32 48 64 128 256; do
+    png=$prefix/$datadir/icons/hicolor/${size}x${size}/apps/$app_id.png
+    if [ ! -f "$png" ]; then
+        fail "no ${size} px icon at $png"
+    elif [ "$(identify -format '%m %wx%h' "$png" 2>/dev/null)" != "PNG ${size}x${size}" ]; then
+        fail "$png is not a ${size}x${size} PNG: $(identify -format '%m %wx%h' "$png" 2>&1)"
+    elif ! cmp -s "$png" "$build/resources/icons/travamint-$size.png"; then
+        fail "the installed ${size} px icon differs from the rendered one"
+    else
+        pass "${size} px icon"
+    fi
+done
 
 # An installed program must not reach back into the build tree for its libraries.
 if command -v readelf >/dev/null && [ -x "$pkgdir/travamint" ]; then
@@ -75,29 +98,36 @@ if [ -f "$metainfo" ]; then
     grep -q "<binary>$(basename "$launcher")</binary>" "$metainfo" || fail "metainfo provides no binary named as the launcher"
 fi
 
-# Start it as a user would, by name from the PATH, and let it run a few seconds: it must stay up,
-# run the program in its own folder, and print nothing but the offscreen platform's known noise.
+# Start it as a user would, by name from the PATH, on a display of its own: its window must show and
+# be painted, it must run the program in its own folder, print nothing, and end through Exit (Alt+X).
 if [ -x "$launcher" ]; then
-    err=$(mktemp)
-    PATH="$prefix/$bindir:$PATH" QT_QPA_PLATFORM=offscreen travamint 2>"$err" &
-    pid=$!
-    sleep 3
-    if kill -0 "$pid" 2>/dev/null; then
-        pass "installed program is running"
-        real_exe=$(readlink "/proc/$pid/exe")
-        [ "$real_exe" = "$(readlink -f "$pkgdir/travamint")" ] && pass "runs from $pkgdir" ||
-            fail "runs from '$real_exe', not from its own folder"
-        kill "$pid"
-        wait "$pid" 2>/dev/null
+    if ! start_display "$work" 1280x1024; then
+        fail "Xvfb did not start"
     else
-        wait "$pid"
-        fail "installed program ended within 3 s (exit status $?)"
+        screen_shot "$work/empty.png"
+        PATH="$prefix/$bindir:$PATH" QT_QPA_PLATFORM=xcb travamint 2>"$work/stderr" &
+        app_pid=$!
+        if ! wid=$(find_window 20 Travamint "$app_pid"); then
+            fail "the installed program showed no window within 20 s"
+        elif ! wait_for 10 shows_changed "$work" "$work/empty.png" "$wid"; then
+            fail "the installed program's window was not painted within 10 s"
+        else
+            pass "installed program shows its window"
+            real_exe=$(readlink "/proc/$app_pid/exe")
+            [ "$real_exe" = "$(readlink -f "$pkgdir/travamint")" ] && pass "runs from $pkgdir" ||
+                fail "runs from '$real_exe', not from its own folder"
+        fi
+        if choose_exit "$wid"; then
+            [ "$exit_status" -eq 0 ] && pass "ends through Exit" ||
+                fail "the installed program ended with status $exit_status"
+        else
+            fail "the installed program did not end within 5 s of Exit"
+        fi
+        if [ -s "$work/stderr" ]; then
+            fail "the installed program printed:"
+            cat "$work/stderr"
+        fi
     fi
-    if grep -v -e 'This plugin does not support' -e 'propagateSizeHints' "$err" | grep -q .; then
-        fail "the installed program printed:"
-        cat "$err"
-    fi
-    rm -f "$err"
 fi
 
 [ "$failures" -eq 0 ] || { echo "$failures install check(s) failed"; exit 1; }

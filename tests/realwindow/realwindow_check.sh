@@ -1,103 +1,156 @@
 #!/usr/bin/env bash
-# realwindow_check.sh PROGRAM OUTDIR [DPI]
-# Starts PROGRAM on its own Xvfb display at DPI (96 by default), waits for the window titled
-# "Travamint", checks its size and place, saves a screenshot to OUTDIR/realwindow-DPI.png, fails on
-# anything the program printed at start-up, then ends it through its Exit command (Alt+X).
+# realwindow_check.sh PROGRAM OUTDIR [DPI] [openbox]
+# Starts PROGRAM as a user would, on its own Xvfb display at DPI (96 by default), under the window
+# manager openbox when asked. Waits for the window titled "Travamint" to be mapped and painted, checks
+# its size and that it stands centred by its outer size (title bar and borders included), opens About
+# from the Help menu and checks its place the same way, and under the window manager opens the credits
+# through the About window's gesture and checks theirs. Fails on anything the program printed, then
+# ends it through its Exit command (Alt+X). The screen is saved, to OUTDIR, only when a window
+# fails to show.
 set -uo pipefail
-program=$1 outdir=$2 dpi=${3:-96}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/xwindow.sh
+. "$here/../../scripts/xwindow.sh"
+program=$1 outdir=$2 dpi=${3:-96} wm=${4:-}
+name=${dpi}dpi${wm:+-$wm}
 screen_w=$((1280 * dpi / 96)) screen_h=$((1024 * dpi / 96))
+twips_per_px=$((1440 / dpi))
 # The client area is 9825 x 6585 twips (655 x 439 px at 96 DPI); the menu bar comes on top of it.
 client_w=$(awk -v d="$dpi" 'BEGIN {printf "%d", 9825 * d / 1440 + 0.5}')
 client_h=$(awk -v d="$dpi" 'BEGIN {printf "%d", 6585 * d / 1440 + 0.5}')
 menu_min=$((15 * dpi / 96)) menu_max=$((40 * dpi / 96))
 
-for tool in Xvfb xdotool xwininfo import; do
+for tool in Xvfb xdotool xwininfo xprop import compare ${wm:+openbox}; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
 work=$(mktemp -d)
-xvfb_pid= app_pid=
+XVFB_PID= WM_PID= app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# Ends the check at once, keeping the screen for whoever looks into it.
+give_up() {
+    echo "FAIL: $*"
+    mkdir -p "$outdir" && screen_shot "$outdir/realwindow-$name.png" && echo "screen: $outdir/realwindow-$name.png"
+    [ -s "$work/stderr" ] && { echo "the program printed:"; cat "$work/stderr"; }
+    exit 1
+}
 
-# -displayfd lets the server pick a free display number and tell us which.
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -dpi "$dpi" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+start_display "$work" "${screen_w}x${screen_h}" "$dpi" || give_up "Xvfb did not start"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 # Qt on X takes its logical DPI from the Xft.dpi resource, which a bare Xvfb does not set.
-if [ "$dpi" -ne 96 ]; then
-    export QT_FONT_DPI=$dpi
+[ "$dpi" -ne 96 ] && export QT_FONT_DPI=$dpi
+if [ -n "$wm" ]; then
+    start_window_manager "$work" || give_up "openbox did not start"
 fi
+screen_shot "$work/empty.png"
+
+# The origin, in pixels, of a window centred on a SCREEN-pixel side by an OUTER-pixel one. "half": each
+# half taken exactly, nothing rounded (the main window). "twips": the difference in twips rounded to
+# a whole number, ties to even, then halved in whole numbers toward zero (About and credits).
+expected_origin() {
+    awk -v s="$1" -v o="$2" -v rule="$3" -v tw="$twips_per_px" 'BEGIN {
+        if (rule == "half") { printf "%.1f", (s - o) / 2; exit }
+        d = (s - o) * tw; r = int(d); if (d < 0 && r != d) r--   # floor
+        if (d - r > 0.5 || (d - r == 0.5 && r % 2 != 0)) r++
+        h = r / 2; h = (h < 0) ? -int(-h) : int(h)
+        printf "%.2f", h / tw }'
+}
+# Qt places windows in device-independent pixels, one and a half device pixels each at 144 DPI, so
+# a pixel of slack there becomes two.
+slack=$(((dpi + 95) / 96))
+within_slack() { awk -v a="$1" -v b="$2" -v s="$slack" 'BEGIN {d = a - b; exit !(d >= -s && d <= s)}'; }
+
+# is_centred WID RULE: the window's outer frame stands centred on the screen; under the window
+# manager once the window is framed. Sets "place" for the report.
+is_centred() {
+    local x y w h ex ey
+    if [ -n "$wm" ] && ! frame_extents "$1" >/dev/null; then
+        place="not framed yet"
+        return 1
+    fi
+    read -r x y w h < <(outer_geometry "$1")
+    ex=$(expected_origin "$screen_w" "$w" "$2") ey=$(expected_origin "$screen_h" "$h" "$2")
+    place="outer ${w}x${h} at $x,$y (frame $(frame_extents "$1" || echo none)); centred: $ex,$ey"
+    within_slack "$x" "$ex" && within_slack "$y" "$ey"
+}
+
+# check_window TITLE RULE BEFORE.png: waits for the program's window TITLE to be mapped, painted over
+# what BEFORE.png shows and centred; sets "found" to its id.
+check_window() {
+    found=$(find_window 20 "$1" "$app_pid") || give_up "no visible window titled \"$1\" within 20 s"
+    wait_for 10 shows_changed "$work" "$3" "$found" || give_up "the \"$1\" window was not painted within 10 s"
+    # The window manager frames the window after mapping it; the program then centres it again.
+    if wait_for 5 is_centred "$found" "$2"; then
+        echo "$1: $place"
+    else
+        fail "\"$1\" is not centred by its outer size: $place"
+    fi
+}
+
+# gone WID: the window is no longer shown.
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 "$program" 2>"$work/stderr" >"$work/stdout" &
 app_pid=$!
 
-wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Travamint$' 2>/dev/null | head -n1)
-if [ -z "$wid" ]; then
-    echo "FAIL: no visible window titled \"Travamint\" within 20 s"
-    xdotool search --onlyvisible --pid "$app_pid" --name . getwindowname %@ 2>/dev/null | sed 's/^/  seen: /'
-    cat "$work/stderr"
-    exit 1
-fi
-sleep 1 # let it paint and print what it prints at start-up
-
-title=$(xdotool getwindowname "$wid")
-[ "$title" = "Travamint" ] || fail "title is \"$title\""
-
-info=$(LC_ALL=C xwininfo -id "$wid")
-width=$(awk '/^ *Width:/ {print $2}' <<<"$info")
-height=$(awk '/^ *Height:/ {print $2}' <<<"$info")
-left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-echo "window ${width}x${height} at ${left},${top} on ${screen_w}x${screen_h} at $dpi DPI"
+check_window Travamint half "$work/empty.png"
+wid=$found
+read -r _ _ width height < <(client_geometry "$wid")
+echo "window ${width}x${height} on ${screen_w}x${screen_h} at $dpi DPI${wm:+ under $wm}"
 # A scaled layout may round each way by a pixel.
 [ $((width - client_w)) -ge -1 ] && [ $((width - client_w)) -le 1 ] || fail "width is $width px, not $client_w"
 menu_bar=$((height - client_h))
 if [ "$menu_bar" -lt "$menu_min" ] || [ "$menu_bar" -gt "$menu_max" ]; then
     fail "height is $height px: not $client_h px of client area plus a menu bar"
 fi
-# Centred at load; with no window manager the outer size is the window's own size. The place is
-# rounded to whole device-independent pixels, so a scaled screen may put it one of those off.
-expect_left=$(((screen_w - width) / 2)) expect_top=$(((screen_h - height) / 2))
-tol=$(((dpi + 95) / 96))
-if [ $((left - expect_left)) -lt -"$tol" ] || [ $((left - expect_left)) -gt "$tol" ] ||
-    [ $((top - expect_top)) -lt -"$tol" ] || [ $((top - expect_top)) -gt "$tol" ]; then
-    fail "window at $left,$top is not centred (expected about $expect_left,$expect_top)"
-fi
-
-mkdir -p "$outdir"
-shot=$outdir/realwindow-$dpi.png
-import -display "$DISPLAY" -window root "$shot" && echo "screenshot: $shot"
-
 startup_bytes=$(wc -c <"$work/stderr")
 if [ "$startup_bytes" -gt 0 ]; then
     fail "the program printed at start-up:"
     cat "$work/stderr"
 fi
 
-# Exit is on the menu bar as "E&xit".
+# About is "&About Travamint" under "&Help".
+screen_shot "$work/before.png"
 xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool key --clearmodifiers alt+x
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then
-    fail "Alt+X (Exit) did not end the program within 5 s"
-else
-    wait "$app_pid"
-    status=$?
-    app_pid=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status after Exit"
+xdotool key --clearmodifiers alt+h a
+check_window "About Travamint" twips "$work/before.png"
+about=$found
+
+if [ -n "$wm" ]; then
+    # The gesture: the pointer touches the icon box's inner top-left corner (the box stands at 240,240
+    # twips, its inner area a frame line further in), then the code is typed.
+    screen_shot "$work/before.png"
+    read -r ax ay _ _ < <(client_geometry "$about")
+    icon=$(((240 + twips_per_px / 2) / twips_per_px))
+    for d in $(seq $((icon - 2)) $((icon + 8))); do
+        xdotool mousemove --sync $((ax + d)) $((ay + d))
+    done
+    xdotool key z o q
+    check_window Credits twips "$work/before.png"
+    credits=$found
+    # Only the close box closes the credits; openbox's Alt+F4 asks the same as the close box.
+    xdotool key --clearmodifiers alt+F4
+    wait_for 5 gone "$credits" || fail "the credits window did not close on Alt+F4"
 fi
-if [ -s "$work/stderr" ] && [ "$(wc -c <"$work/stderr")" -gt "$startup_bytes" ]; then
-    fail "the program printed while closing:"
+
+xdotool key --clearmodifiers Escape
+wait_for 5 gone "$about" || fail "the About window did not close on Esc"
+
+if choose_exit "$wid"; then
+    [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status after Exit"
+else
+    fail "Alt+X (Exit) did not end the program within 5 s"
+fi
+if [ "$(wc -c <"$work/stderr")" -gt "$startup_bytes" ]; then
+    fail "the program printed after start-up:"
     tail -c +$((startup_bytes + 1)) "$work/stderr"
 fi
 

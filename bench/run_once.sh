@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# run_once.sh BENCHDIR
+# Runs every benchmark once, so that a broken one fails the test run while no timing is judged: each
+# Google Benchmark case for a single iteration, offscreen, and both start-up probes on a virtual X
+# display of their own, where each must paint its window and end by itself.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../scripts/xwindow.sh
+. "$here/../scripts/xwindow.sh"
+bench=$1
+work=$(mktemp -d)
+XVFB_PID=
+trap '[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+QT_QPA_PLATFORM=offscreen "$bench/travamint_bench" --benchmark_min_time=0 --benchmark_repetitions=1 \
+    >"$work/bench.txt" 2>&1
+status=$?
+cat "$work/bench.txt"
+[ "$status" -eq 0 ] || fail "travamint_bench ended with status $status"
+grep -q 'ERROR OCCURRED' "$work/bench.txt" && fail "a benchmark reported an error"
+listed=$("$bench/travamint_bench" --benchmark_list_tests 2>/dev/null | wc -l)
+ran=$(grep -c '^BM_' "$work/bench.txt")
+[ "$listed" -gt 0 ] && [ "$ran" -eq "$listed" ] || fail "$ran of $listed benchmarks ran"
+
+start_display "$work" 1280x1024 || { echo "FAIL: Xvfb did not start"; exit 1; }
+unset QT_QPA_PLATFORM
+size=$(timeout 30 "$bench/travamint_startprobe" 2>"$work/err" | tail -n1)
+status=$?
+[ "$status" -eq 0 ] && [[ "$size" =~ ^[0-9]+x[0-9]+$ ]] ||
+    fail "travamint_startprobe ended with status $status, printing \"$size\": $(cat "$work/err")"
+timeout 30 "$bench/travamint_bareprobe" "${size%x*}" "${size#*x}" 2>"$work/err"
+status=$?
+[ "$status" -eq 0 ] || fail "travamint_bareprobe ended with status $status: $(cat "$work/err")"
+echo "start-up probes: both painted and ended (the program's window ${size})"
+
+[ "$failures" -eq 0 ] || exit 1

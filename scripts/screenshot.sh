@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# scripts/screenshot.sh [FILE]
+# Shows Travamint where no display is: builds it as scripts/run.sh does, starts it on a virtual X
+# display of its own (1280 x 1024), waits until its window is painted, saves the window as a PNG to
+# FILE (travamint.png by default), and ends the program through its Exit command.
+set -euo pipefail
+file=$(realpath -m "${1:-travamint.png}")
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+. scripts/plainbuild.sh
+. scripts/xwindow.sh
+configure_plain
+cmake --build "$plain_build" --target travamint >/dev/null
+
+work=$(mktemp -d)
+XVFB_PID= app_pid=
+trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; [ -n "$XVFB_PID" ] && kill "$XVFB_PID"; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work
+start_display "$work" 1280x1024
+screen_shot "$work/empty.png"
+"$plain_build/bin/travamint" &
+app_pid=$!
+wid=$(find_window 30 Travamint "$app_pid") || { echo "screenshot: no Travamint window within 30 s" >&2; exit 1; }
+wait_for 10 shows_changed "$work" "$work/empty.png" "$wid" ||
+    { echo "screenshot: the window was not painted within 10 s" >&2; exit 1; }
+read -r x y w h < <(client_geometry "$wid")
+import -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
+echo "$file"
+choose_exit "$wid" || echo "screenshot: the program did not end through Exit" >&2

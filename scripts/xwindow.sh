@@ -1,0 +1,95 @@
+# Sourced by the scripts and checks that show the program on a virtual X display of their own:
+# starting the display, waiting for a window with a deadline, and reading where it stands.
+# Needs Xvfb, xdotool, xwininfo and xprop (x11-utils), and ImageMagick.
+
+# wait_for SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails once
+# SECONDS have passed.
+wait_for() {
+    local deadline=$(($(date +%s%N) + $1 * 1000000000))
+    shift
+    until "$@"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# start_display WORK WIDTHxHEIGHT [DPI]: starts Xvfb on a free display, exports DISPLAY and sets
+# XVFB_PID. The server's messages go to WORK/xvfb.log.
+start_display() {
+    local work=$1 size=$2 dpi=${3:-96}
+    # -displayfd lets the server pick a free display number and tell us which.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    XVFB_PID=$!
+    if ! wait_for 10 test -s "$work/display"; then
+        cat "$work/xvfb.log"
+        return 1
+    fi
+    export DISPLAY=:$(head -n1 "$work/display")
+    unset WAYLAND_DISPLAY
+}
+
+# start_window_manager WORK: starts openbox on DISPLAY and waits until it manages the screen; sets
+# WM_PID. Its messages go to WORK/wm.log.
+start_window_manager() {
+    openbox --sm-disable >"$1/wm.log" 2>&1 &
+    WM_PID=$!
+    wait_for 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+        { cat "$1/wm.log"; return 1; }
+}
+
+# find_window SECONDS TITLE [PID]: prints the id of the visible window titled exactly TITLE (of the
+# process PID, if given) once it is mapped; fails after SECONDS.
+find_window() {
+    local pid_args=()
+    [ -n "${3:-}" ] && pid_args=(--pid "$3")
+    timeout "$1" xdotool search --sync --all --onlyvisible "${pid_args[@]}" --name "^$2\$" 2>/dev/null | head -n1 | grep .
+}
+
+# client_geometry WID: prints "LEFT TOP WIDTH HEIGHT" of the window's own area on the screen.
+client_geometry() {
+    LC_ALL=C xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+        /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# frame_extents WID: prints "LEFT RIGHT TOP BOTTOM", the window manager's frame round the window as
+# _NET_FRAME_EXTENTS gives it; fails while there is none.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p' |
+        grep .
+}
+
+# outer_geometry WID: prints "LEFT TOP WIDTH HEIGHT" of the window with its frame, if it has one.
+outer_geometry() {
+    local x y w h l=0 r=0 t=0 b=0
+    read -r x y w h < <(client_geometry "$1")
+    read -r l r t b < <(frame_extents "$1" || echo 0 0 0 0)
+    echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+
+# shows_changed WORK BEFORE.png WID: the window's area on the screen now differs from the same area of
+# BEFORE.png (the screen before the window came) in at least a tenth of its pixels: it is painted.
+shows_changed() {
+    local x y w h diff
+    read -r x y w h < <(client_geometry "$3")
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$1/now.png" 2>/dev/null || return 1
+    convert "$2" -crop "${w}x${h}+${x}+${y}" +repage "$1/then.png" || return 1
+    diff=$(compare -metric AE "$1/then.png" "$1/now.png" null: 2>&1 | awk '{printf "%d", $1}')
+    [ "${diff:-0}" -ge $((w * h / 10)) ]
+}
+
+# choose_exit WID: ends the program of app_pid through its Exit command ("E&xit" on the menu bar, so
+# Alt+X in its window WID) and waits 5 s for it. Then "exit_status" holds its status, and app_pid is
+# cleared; or it is still running, and this fails.
+choose_exit() {
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key --clearmodifiers alt+x
+    wait_for 5 eval '! kill -0 "$app_pid" 2>/dev/null' || return 1
+    wait "$app_pid"
+    exit_status=$?
+    app_pid=
+}
+
+# screen_shot FILE: saves the whole screen.
+screen_shot() {
+    import -window root "$1"
+}
