@@ -228,8 +228,11 @@ def run_checks(app_process):
         expect_equal("the origin column's header", table.getColumnHeader(0).name, "United Arab Emirates")
 
     # The About window, opened from the menu with real keys: its version and description by name.
+    # "a" picks About only once the Help menu is open: wait for its item to show.
     key("alt+h")
-    time.sleep(0.05)
+    wait_for("the Help menu open", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM
+                                                 and n.name == "About Travamint"
+                                                 and n.getState().contains(pyatspi.STATE_SHOWING)))
     key("a")
     about = wait_for("the About window", lambda: named(app, "About Travamint", pyatspi.ROLE_DIALOG))
     if about:
