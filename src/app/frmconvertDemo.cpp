@@ -440,7 +440,7 @@ void frmconvertDemo::writeColumn(int col, const QStringList &texts)
 void frmconvertDemo::FillAmountColumns(const QString &originRate)
 {
     // Read as Calculate reads it, so the amounts never change between the pick and Calculate.
-    const std::optional<double> rate = ParseStrictNumber(originRate);
+    const std::optional<double> rate = usableRate(originRate);
     const std::optional<AmountTier> tier = rate ? FindAmountTier(*rate) : std::nullopt;
     if (!tier)
         return;
