@@ -4,6 +4,9 @@
 # session bus and the AT-SPI accessibility bus on it, with Qt's accessibility switched on. Every
 # piece is required: a missing one fails the run rather than skipping it.
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/xwindow.sh
+. "$here/../../scripts/xwindow.sh"
 
 launcher=/usr/libexec/at-spi-bus-launcher
 
@@ -18,19 +21,14 @@ if [ -z "${TRAVAMINT_A11Y_SESSION:-}" ]; then
         exit 1
     fi
     work=$(mktemp -d)
-    xvfb_pid=
+    XVFB_PID=
     cleanup() {
-        [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+        [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
         rm -rf "$work"
     }
     trap cleanup EXIT
-    # -displayfd lets the server pick a free display number and tell us which.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-    export DISPLAY=:$(head -n1 "$work/display")
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS DBUS_SESSION_BUS_ADDRESS
+    start_display "$work" 1280x1024 || { echo "FAIL: Xvfb did not start"; exit 1; }
+    unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS DBUS_SESSION_BUS_ADDRESS
     export TRAVAMINT_A11Y_SESSION=1
     # dbus-daemon warns that it cannot raise its file limit when not run by a real login; harmless.
     dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
@@ -41,13 +39,11 @@ fi
 "$launcher" --launch-immediately 2>/dev/null &
 launcher_pid=$!
 trap 'kill "$launcher_pid" 2>/dev/null' EXIT
-for _ in $(seq 200); do
-    if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; then
-        break
-    fi
-    sleep 0.05
-done
+bus_owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+wait_for 10 bus_owned
 if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
     echo "FAIL: the accessibility bus did not come up"
     exit 1

@@ -5,6 +5,9 @@
 # opens the print preview, prints the chart to a PDF file named in the print dialog's file field,
 # and finds the file written. Real key events only; screenshots of each step go to OUTDIR.
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/xwindow.sh
+. "$here/../../scripts/xwindow.sh"
 program=$1 outdir=$2
 mkdir -p "$outdir"
 work=$(mktemp -d)
@@ -15,13 +18,11 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-shot() { import -display "$DISPLAY" -window root "$outdir/keyboard-$1.png" && echo "screenshot: $outdir/keyboard-$1.png"; }
+shot() { screen_shot "$outdir/keyboard-$1.png" && echo "screenshot: $outdir/keyboard-$1.png"; }
 key() { xdotool key --clearmodifiers "$@"; }
 typed() { printf '%s' "$1" | xdotool type --delay 20 --file -; }
 # A window of the program with this exact title, within the deadline.
-window() {
-    timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" --name "^$1\$" 2>/dev/null | head -n1
-}
+window() { find_window 10 "$1" "$app_pid"; }
 
 "$program" 2>"$work/stderr" &
 app_pid=$!
@@ -65,9 +66,8 @@ typed "$pdf"
 shot 5-print-dialog
 key Return
 
-for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.05; done
-[ -s "$pdf" ] || fail "no PDF written to $pdf"
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^Print Travamint chart$' >/dev/null 2>&1 || break; sleep 0.05; done
+wait_for 5 test -s "$pdf" || fail "no PDF written to $pdf"
+wait_for 5 eval '! xdotool search --onlyvisible --name "^Print Travamint chart\$" >/dev/null 2>&1'
 head -c 5 "$pdf" | grep -q '%PDF-' || fail "$pdf is not a PDF"
 cp "$pdf" "$outdir/keyboard-chart.pdf"
 text=$(pdftotext "$pdf" - 2>/dev/null)
@@ -77,11 +77,7 @@ for want in "UAE Dirhams → Albanian Leks" "1 USD = 150 ALL" "your rate" "1 AED
 done
 echo "PDF written: $(wc -c <"$pdf") bytes, showing both currencies and the typed rate's figures"
 
-xdotool windowfocus --sync "$main" 2>/dev/null
-key alt+x
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app_pid" 2>/dev/null && fail "Alt+X did not end the program"
-app_pid=
+choose_exit "$main" || fail "Alt+X did not end the program"
 if grep -v 'XDG_RUNTIME_DIR' "$work/stderr" | grep -q .; then
     cat "$work/stderr"
     fail "the program printed the above"
