@@ -57,6 +57,34 @@ QStringList locals(const QStringList &texts)
     return out;
 }
 
+// What a view hands the style for each item it draws, by the item's text: the item's options and the
+// room the style leaves for its text. It is the view's style while it lives.
+class ItemRecorder : public QProxyStyle {
+public:
+    struct Drawn {
+        QStyleOptionViewItem option;
+        QRect room;
+    };
+
+    explicit ItemRecorder(QWidget *view) : m_view(view) { view->setStyle(this); }
+    ~ItemRecorder() override { m_view->setStyle(nullptr); }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_ItemViewItem) {
+            const auto *item = static_cast<const QStyleOptionViewItem *>(option);
+            drawn.insert(item->text, {*item, subElementRect(SE_ItemViewItemText, item, widget)});
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QHash<QString, Drawn> drawn;
+
+private:
+    QWidget *m_view;
+};
+
 } // namespace
 
 class tst_MainWindow : public QObject {
@@ -696,35 +724,23 @@ void tst_MainWindow::longNameWrapsInItsHeaderCell()
 
 void tst_MainWindow::onlyTheHeaderRowWraps()
 {
-    // What the table hands the style for each cell it draws, by the cell's text.
-    class Recorder : public QProxyStyle {
-    public:
-        void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                         const QWidget *widget) const override
-        {
-            if (element == CE_ItemViewItem) {
-                const auto *item = static_cast<const QStyleOptionViewItem *>(option);
-                if (!item->text.isEmpty())
-                    seen[item->text] = item->features.testFlag(QStyleOptionViewItem::WrapText);
-            }
-            QProxyStyle::drawControl(element, option, painter, widget);
-        }
-        mutable QHash<QString, bool> seen; // text -> drawn wrapped
-    };
-    Recorder recorder;
     QTableWidget *g = grid();
-    g->setStyle(&recorder);
-    const auto restore = qScopeGuard([g] { g->setStyle(nullptr); });
+    ItemRecorder recorder(g);
+    const auto wrapped = [&](const QString &text) {
+        return recorder.drawn.value(text).option.features.testFlag(QStyleOptionViewItem::WrapText);
+    };
 
-    clickItem("List2", QStringLiteral("Holland (The Netherlands)"));
+    const QString name = QStringLiteral("Holland (The Netherlands)");
+    clickItem("List2", name);
     // Too wide for its cell: wrapped, bottom-aligned, it would show only its last digits.
     const QString wide = local("1,000,000,000,000,000.00");
     g->item(5, 1)->setText(wide);
     QVERIFY(QFontMetrics(g->font()).horizontalAdvance(wide) > g->columnWidth(1));
     g->grab();
-    QCOMPARE(recorder.seen.value(QStringLiteral("Holland (The Netherlands)"), false), true);
-    QVERIFY(recorder.seen.contains(wide));
-    QCOMPARE(recorder.seen.value(wide), false);
+    QVERIFY(recorder.drawn.contains(name));
+    QCOMPARE(wrapped(name), true);
+    QVERIFY(recorder.drawn.contains(wide));
+    QCOMPARE(wrapped(wide), false);
 }
 
 void tst_MainWindow::pickAfterCalculateClearsEquivalents()
@@ -966,27 +982,14 @@ void tst_MainWindow::typedRatesInEveryLocale()
 
 void tst_MainWindow::tooWideFigureIsDrawnWhole()
 {
-    // The font and the room each figure is drawn with.
-    class Recorder : public QProxyStyle {
-    public:
-        void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                         const QWidget *widget) const override
-        {
-            if (element == CE_ItemViewItem) {
-                const auto *item = static_cast<const QStyleOptionViewItem *>(option);
-                const QRect text = subElementRect(SE_ItemViewItemText, item, widget);
-                seen[item->text] = QFontMetrics(item->font).horizontalAdvance(item->text) <= text.width();
-                sizes[item->text] = item->font.pointSizeF();
-            }
-            QProxyStyle::drawControl(element, option, painter, widget);
-        }
-        mutable QHash<QString, bool> seen; // text -> fits its room as drawn
-        mutable QHash<QString, double> sizes;
-    };
-    Recorder recorder;
     QTableWidget *g = grid();
-    g->setStyle(&recorder);
-    const auto restore = qScopeGuard([g] { g->setStyle(nullptr); });
+    ItemRecorder recorder(g);
+    // Drawn, and in a font in which it fits the room it is drawn in.
+    const auto whole = [&](const QString &text) {
+        const auto it = recorder.drawn.constFind(text);
+        return it != recorder.drawn.cend() && QFontMetrics(it->option.font).horizontalAdvance(text) <= it->room.width();
+    };
+    const auto points = [&](const QString &text) { return recorder.drawn.value(text).option.font.pointSizeF(); };
 
     clickItem("List1", QStringLiteral("United Arab Emirates"));
     clickItem("List2", QStringLiteral("Albania"));
@@ -999,15 +1002,15 @@ void tst_MainWindow::tooWideFigureIsDrawnWhole()
     QCOMPARE(widest, local("9,992,648,460,260.84"));
     QVERIFY(QFontMetrics(g->font()).horizontalAdvance(widest) > g->columnWidth(3));
     g->grab();
-    QVERIFY(recorder.seen.contains(widest));
-    QVERIFY2(recorder.seen.value(widest), qPrintable(widest));
+    QVERIFY(recorder.drawn.contains(widest));
+    QVERIFY2(whole(widest), qPrintable(widest));
     // The column shrinks alike; the amounts, which fit, keep the table's font.
-    QVERIFY(recorder.sizes.value(widest) < g->font().pointSizeF());
-    QCOMPARE(recorder.sizes.value(cell(5, 3)), recorder.sizes.value(widest)); // 25 x, in no other column
-    QCOMPARE(recorder.sizes.value(cell(20, 2)), g->font().pointSizeF());
+    QVERIFY(points(widest) < g->font().pointSizeF());
+    QCOMPARE(points(cell(5, 3)), points(widest)); // 25 x, in no other column
+    QCOMPARE(points(cell(20, 2)), g->font().pointSizeF());
     for (int row = 1; row <= 20; ++row)
         for (int col = 0; col < 4; ++col)
-            QVERIFY2(recorder.seen.value(cell(row, col)), qPrintable(cell(row, col)));
+            QVERIFY2(whole(cell(row, col)), qPrintable(cell(row, col)));
 }
 
 void tst_MainWindow::hourglassWhileHandlersRun_data()
