@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 using travamint::platform::twips;
@@ -39,25 +40,17 @@ public:
         const int room = option->rect.width() - 2 * margin;
         if (room <= 0)
             return;
-        const auto widestIn = [&](const QFontMetrics &metrics) {
-            int widest = 0;
-            for (int row = m_grid->fixedRows(); row < index.model()->rowCount(); ++row)
-                widest = std::max(
-                    widest, metrics.horizontalAdvance(index.model()->index(row, index.column()).data().toString()));
-            return widest;
-        };
-        // Font sizes do not scale widths exactly, so shrink until the widest figure fits.
-        QFont font = option->font;
-        for (int tries = 0, widest = widestIn(option->fontMetrics); tries < 8 && widest > room; ++tries) {
-            const double factor = 0.98 * room / widest;
-            if (font.pointSizeF() > 0)
-                font.setPointSizeF(std::max(1.0, font.pointSizeF() * factor));
-            else
-                font.setPixelSize(std::max(1, int(font.pixelSize() * factor)));
-            widest = widestIn(QFontMetrics(font));
-        }
+        const QFont font = columnFont(index, option->font, option->fontMetrics, room);
         option->font = font;
         option->fontMetrics = QFontMetrics(font);
+    }
+
+    // Fitting a column measures all its figures. While the grid paints, its texts stay as they are,
+    // so each column is fitted once a paint rather than once for each of its cells.
+    void setPainting(bool painting)
+    {
+        m_painting = painting;
+        m_fitted.clear();
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -82,7 +75,43 @@ public:
     }
 
 private:
+    // The font in which the widest figure of the index's column fits the room.
+    QFont columnFont(const QModelIndex &index, const QFont &base, const QFontMetrics &metrics, int room) const
+    {
+        Fitted *memo = m_painting ? &m_fitted[index.column()] : nullptr;
+        if (memo && memo->room == room && memo->base == base)
+            return memo->font;
+        const auto widestIn = [&](const QFontMetrics &m) {
+            int widest = 0;
+            for (int row = m_grid->fixedRows(); row < index.model()->rowCount(); ++row)
+                widest =
+                    std::max(widest, m.horizontalAdvance(index.model()->index(row, index.column()).data().toString()));
+            return widest;
+        };
+        // Font sizes do not scale widths exactly, so shrink until the widest figure fits.
+        QFont font = base;
+        for (int tries = 0, widest = widestIn(metrics); tries < 8 && widest > room; ++tries) {
+            const double factor = 0.98 * room / widest;
+            if (font.pointSizeF() > 0)
+                font.setPointSizeF(std::max(1.0, font.pointSizeF() * factor));
+            else
+                font.setPixelSize(std::max(1, int(font.pixelSize() * factor)));
+            widest = widestIn(QFontMetrics(font));
+        }
+        if (memo)
+            *memo = {room, base, font};
+        return font;
+    }
+
+    struct Fitted {
+        int room = -1;
+        QFont base;
+        QFont font;
+    };
+
     FlexGrid *m_grid;
+    bool m_painting = false;
+    mutable std::map<int, Fitted> m_fitted; // by column, while painting
 };
 
 // Sizes in pixels from running totals in twips, so rounding never adds up across rows or columns.
@@ -236,7 +265,12 @@ void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
 
 void FlexGrid::paintEvent(QPaintEvent *event)
 {
+    auto *delegate = dynamic_cast<FixedRowDelegate *>(itemDelegate());
+    if (delegate)
+        delegate->setPainting(true);
     QTableWidget::paintEvent(event);
+    if (delegate)
+        delegate->setPainting(false);
     const QModelIndex current = currentIndex();
     if (!hasFocus() || !current.isValid())
         return;
