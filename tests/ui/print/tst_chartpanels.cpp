@@ -1,3 +1,4 @@
+#include "common/localesupport.h"
 #include "common/testsupport.h"
 #include "table/chartpanels.h"
 
@@ -10,19 +11,6 @@ using travamint::CalcInput;
 using travamint::ChartPanel;
 
 namespace {
-
-// A text with "G" for the locale's group separator, "P" for its decimal point and ASCII digits for
-// its own digits.
-QString inLocaleDigits(const QString &text, const QLocale &locale)
-{
-    QString out;
-    for (QChar c : text)
-        out += c == u'G'     ? locale.groupSeparator()
-               : c == u'P'   ? locale.decimalPoint()
-               : c.isDigit() ? locale.toString(c.digitValue())
-                             : QString(c);
-    return out;
-}
 
 CalcInput uaeToAlbania(const QString &destinationRate, const QLocale &locale)
 {
@@ -69,16 +57,16 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(double, rate);
         QFETCH(QString, expected);
-        const QLocale here = locale == u"C" ? QLocale::c() : QLocale(locale);
+        const QLocale here = testLocale(locale);
         const QString text = travamint::formatRate(rate, here);
         // The whole part grouped as the table groups it (lakhs under hi_IN), the decimals as typed.
         if (!expected.isEmpty()) {
             const qsizetype point = expected.indexOf(u'P');
             const QString whole = travamint::formatNumber(std::floor(rate), travamint::NumberPattern::Money, here);
             const QString decimals =
-                point < 0 ? QString() : here.decimalPoint() + inLocaleDigits(expected.mid(point + 1), here);
-            QCOMPARE(text, rate < 1 ? inLocaleDigits(expected, here)
-                                    : whole.chopped(2 + here.decimalPoint().size()) + decimals);
+                point < 0 ? QString() : here.decimalPoint() + inLocale(expected.mid(point + 1), here);
+            QCOMPARE(text,
+                     rate < 1 ? inLocale(expected, here) : whole.chopped(2 + here.decimalPoint().size()) + decimals);
         }
         // Whatever the form, it is the very rate, never a rounded zero; Qt cannot read back its own
         // exponent form of some locales (ar_EG writes one with a word for "exponent").
@@ -104,8 +92,8 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, expected);
         for (const QString &name : kLocales) {
-            const QLocale here = name == u"C" ? QLocale::c() : QLocale(name);
-            QCOMPARE(travamint::formatDirectRate(value, here), inLocaleDigits(expected, here));
+            const QLocale here = testLocale(name);
+            QCOMPARE(travamint::formatDirectRate(value, here), inLocale(expected, here));
             // From one up, the table's own form.
             QCOMPARE(travamint::formatDirectRate(1270000 / 2.16841, here),
                      travamint::formatNumber(1270000 / 2.16841, travamint::NumberPattern::Money, here));
@@ -117,7 +105,7 @@ private slots:
     void panelsFollowTheDecisionEachWayRound()
     {
         for (const QString &name : kLocales) {
-            const QLocale here = name == u"C" ? QLocale::c() : QLocale(name);
+            const QLocale here = testLocale(name);
             const CalcInput input = uaeToAlbania("143", here);
 
             const ChartPanel front = travamint::chartPanel(input, true, here);
@@ -130,8 +118,8 @@ private slots:
             QCOMPARE(back.columns[0].value(0), travamint::formatNumber(100, travamint::NumberPattern::Grouped, here));
             QCOMPARE(back.columns[3].value(19),
                      travamint::formatNumber(10000 * 3.6727 / 143, travamint::NumberPattern::Money, here));
-            QCOMPARE(back.fromRate, inLocaleDigits("143", here));
-            QCOMPARE(back.toRate, inLocaleDigits("3P6727", here));
+            QCOMPARE(back.fromRate, inLocale("143", here));
+            QCOMPARE(back.toRate, inLocale("3P6727", here));
 
             // Before Calculate: the amounts, and neither equivalents nor a direct rate.
             const ChartPanel before = travamint::chartPanel(travamint::swapSides(input), false, here);
