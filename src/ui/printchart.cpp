@@ -205,7 +205,6 @@ struct Direction {
     QColor fromColour;
     QColor toColour;
     ChartPanel panel;
-    bool calculated;
 };
 
 QString codeOf(const ChartSide &side)
@@ -309,7 +308,7 @@ double drawHeading(Painter &d, const ChartTexts &texts, const Direction &dir, co
     QString direct;
     if (dir.panel.state == ChartPanel::State::Calculated)
         direct = texts.direct.arg(QLocale().toString(1), codeOf(dir.from), dir.panel.directRate, codeOf(dir.to));
-    else if (!dir.calculated)
+    else if (dir.panel.state == ChartPanel::State::NotCalculated)
         direct = texts.notCalculated;
     if (!direct.isEmpty()) {
         QFont font = Painter::font(8, true);
@@ -504,15 +503,12 @@ void renderChart(QPagedPaintDevice *device, const ChartData &data)
     painter.translate(d.mm(area.deviceOrigin.x() + place.card.left()), d.mm(area.deviceOrigin.y() + place.card.top()));
     painter.scale(place.scale, place.scale);
 
-    const Direction front{
-        data.origin,    data.destination, OriginGreen, DestinationRed, chartPanel(data.input, data.calculated),
-        data.calculated};
-    const Direction back{
-        data.destination, data.origin, DestinationRed, OriginGreen, chartPanel(swapSides(data.input), data.calculated),
-        data.calculated};
-    std::array<QStringList, TableColumns> frontColumns = front.panel.columns;
-    if (!data.calculated)
-        frontColumns = tableColumns(data);
+    const Direction front{data.origin, data.destination, OriginGreen, DestinationRed,
+                          chartPanel(data.input, data.calculated)};
+    const Direction back{data.destination, data.origin, DestinationRed, OriginGreen,
+                         chartPanel(swapSides(data.input), data.calculated)};
+    const std::array<QStringList, TableColumns> frontColumns =
+        data.calculated ? front.panel.columns : tableColumns(data);
 
     const QSizeF panel(d.mm(kPanelW), d.mm(kPanelH));
     const QRectF first(QPointF(0, 0), panel);
