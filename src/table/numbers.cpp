@@ -359,7 +359,7 @@ QString formatNumber(double value, NumberPattern pattern, const QLocale &locale)
 
 QString localeRateText(QStringView catalogueRate, const QLocale &locale)
 {
-    const char32_t zero = ucs4(locale.zeroDigit()).front();
+    const char32_t zero = formOf(locale).zero;
     QString text;
     for (QChar c : catalogueRate) {
         if (c == u'.') {
