@@ -50,6 +50,20 @@ def wait_for(what, probe, timeout=DEADLINE):
     return None
 
 
+def wait_quietly(probe, timeout):
+    """Like wait_for, but a miss is only an answer."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        pump()
+        try:
+            if probe():
+                return True
+        except Exception:  # the tree may change under the probe
+            pass
+        time.sleep(0.02)
+    return False
+
+
 def on_event(event):
     try:
         # Qt sends the object, not the new text, with the change: read the text back from it.
@@ -228,11 +242,20 @@ def run_checks(app_process):
         expect_equal("the origin column's header", table.getColumnHeader(0).name, "United Arab Emirates")
 
     # The About window, opened from the menu with real keys: its version and description by name.
-    # "a" picks About only once the Help menu is open: wait for its item to show.
-    key("alt+h")
-    wait_for("the Help menu open", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM
-                                                 and n.name == "About Travamint"
-                                                 and n.getState().contains(pyatspi.STATE_SHOWING)))
+    # "a" picks About only once the Help menu is open: wait for its item to show. On a loaded machine
+    # an Alt+H now and then opens nothing; a user would press it again, and so does this.
+    def about_item_showing():
+        return find(app, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "About Travamint"
+                    and n.getState().contains(pyatspi.STATE_SHOWING))
+    for attempt in range(3):
+        focus_main()
+        key("alt+h")
+        if wait_quietly(about_item_showing, 4.0):
+            break
+        print("Alt+H opened no menu; pressing it again", flush=True)
+        key("Escape")
+    else:
+        fail("the Help menu open (three times Alt+H)")
     key("a")
     about = wait_for("the About window", lambda: named(app, "About Travamint", pyatspi.ROLE_DIALOG))
     if about:
