@@ -7,6 +7,7 @@
 #include "platform/announce.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
+#include "platform/frameextents.h"
 #include "platform/hourglass.h"
 #include "platform/icon.h"
 #include "platform/messagebox.h"
@@ -329,10 +330,10 @@ void frmconvertDemo::centreOnScreen()
         return;
     // Half the screen less half the outer size; a window larger than the screen goes off its top left.
     const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = platform::outerSize(this);
     const double left = area.width() / 2.0 - outer.width() / 2.0;
     const double top = area.height() / 2.0 - outer.height() / 2.0;
-    move(area.left() + qRound(left), area.top() + qRound(top));
+    platform::moveFrameTo(this, QPoint(area.left() + qRound(left), area.top() + qRound(top)));
     ui::recentreWhenFramed(this, [this] { centreOnScreen(); });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/declares.h"
 
+#include "platform/frameextents.h"
 #include "platform/icon.h"
 #include "platform/twips.h"
 
@@ -28,21 +29,14 @@ double roundHalfEven(double v)
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
-QMargins frameMargins(const QWidget *window)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
 class FrameWatch : public QObject {
 public:
     FrameWatch(QWidget *window, std::function<void()> centre)
-        : QObject(window), m_window(window), m_centre(std::move(centre)), m_margins(frameMargins(window))
+        : QObject(window), m_window(window), m_centre(std::move(centre)), m_margins(platform::frameMargins(window))
     {
         setObjectName(QLatin1String(name));
         window->installEventFilter(this);
+        platform::watchFrameExtents(window, this, [this] { check(); });
     }
 
     static constexpr const char *name = "travamint-frame-watch";
@@ -50,23 +44,28 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // A frame that leaves the client where it asked to be brings no move, so the first paint
-        // after mapping counts as well.
+        // Where the platform announces no frame of its own, a move, a resize or the first paint after
+        // mapping is where a new frame shows.
         const QEvent::Type type = event->type();
-        if (watched == m_window && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint) &&
-            m_window->isVisible() && m_window->windowState() == Qt::WindowNoState) {
-            const QMargins margins = frameMargins(m_window);
-            if (margins != m_margins) {
-                m_margins = margins;
-                // Not from inside the window's own paint or geometry change.
-                QMetaObject::invokeMethod(
-                    this, [this] { m_centre(); }, Qt::QueuedConnection);
-            }
-        }
+        if (watched == m_window && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint))
+            check();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void check()
+    {
+        if (!m_window->isVisible() || m_window->windowState() != Qt::WindowNoState)
+            return;
+        const QMargins margins = platform::frameMargins(m_window);
+        if (margins != m_margins) {
+            m_margins = margins;
+            // Not from inside the window's own paint or geometry change.
+            QMetaObject::invokeMethod(
+                this, [this] { m_centre(); }, Qt::QueuedConnection);
+        }
+    }
+
     QWidget *m_window;
     std::function<void()> m_centre;
     QMargins m_margins;
@@ -93,10 +92,10 @@ void centreOnScreen(QWidget *window)
     using platform::pixelsToTwips;
     using platform::twips;
     const QRect area = screen->geometry();
-    const QSize outer = window->frameGeometry().size();
+    const QSize outer = platform::outerSize(window);
     const int left = centredOrigin(pixelsToTwips(area.width()), pixelsToTwips(outer.width()));
     const int top = centredOrigin(pixelsToTwips(area.height()), pixelsToTwips(outer.height()));
-    window->move(area.topLeft() + twips(left, top));
+    platform::moveFrameTo(window, area.topLeft() + twips(left, top));
     recentreWhenFramed(window, [window] { centreOnScreen(window); });
 }
 
