@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up figures: an empty Qt Widgets window of a given size, started and
 // ended the same way as the program's probe.
 

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the main window's table work on the real frmconvertDemo, offscreen: a pick on either
 // side with all its cell writes, one Calculate, a walk with the Down arrow through every origin,
-// and the two-way wallet chart rendered into a PDF.
+// the two-way wallet chart rendered into a PDF, and the card saved as a phone picture.
 
 #include "app/frmconvertDemo.h"
 #include "platform/messagebox.h"
+#include "ui/chartpicture.h"
 #include "ui/printchart.h"
 
 #include <benchmark/benchmark.h>
@@ -11,9 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -109,14 +113,19 @@ void BM_WalkDownAllOrigins(benchmark::State &state)
 
 // The two-way chart: a pair of the lowest tier, and Turkey and Germany, whose long figures make the
 // layout try the most type sizes before they fit.
-void chartToPdf(benchmark::State &state, bool longFigures)
+travamint::ui::ChartData calculatedChart(bool longFigures)
 {
     list("List1")->setCurrentRow(
         rowOf(list("List1"), longFigures ? QStringLiteral("Germany") : QStringLiteral("United Arab Emirates")));
     list("List2")->setCurrentRow(
         rowOf(list("List2"), longFigures ? QStringLiteral("Turkey") : QStringLiteral("Albania")));
     calculate();
-    const travamint::ui::ChartData data = g_window->chartData();
+    return g_window->chartData();
+}
+
+void chartToPdf(benchmark::State &state, bool longFigures)
+{
+    const travamint::ui::ChartData data = calculatedChart(longFigures);
     qint64 bytes = 0;
     for (auto _ : state) {
         QBuffer buffer;
@@ -140,6 +149,21 @@ void BM_ChartToPdfLongFigures(benchmark::State &state)
     chartToPdf(state, true);
 }
 
+// "Save as picture" once the file is chosen: the card drawn at 1080 px and written as a PNG file.
+void BM_SavePictureLongFigures(benchmark::State &state)
+{
+    const travamint::ui::ChartData data = calculatedChart(true);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.png"));
+    QString reason;
+    for (auto _ : state)
+        if (!travamint::ui::writeChartPicture(travamint::ui::chartPicture(data), path, &reason))
+            state.SkipWithError(qPrintable(reason));
+    // No counter for the file's size: the CSV the benchmark script reads wants the same in every run.
+    if (!data.calculated || QImage(path).width() != travamint::ui::ChartPictureWidth)
+        state.SkipWithError("the picture saved is not the calculated card");
+}
+
 } // namespace
 
 BENCHMARK(BM_OriginPick)->Unit(benchmark::kMicrosecond);
@@ -150,6 +174,7 @@ BENCHMARK(BM_Calculate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkDownAllOrigins)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartToPdfLongFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePictureLongFigures)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run_once.sh BENCHDIR
 # Runs every benchmark once, so that a broken one fails the test run while no timing is judged: each
 # Google Benchmark case for a single iteration, offscreen, and both start-up probes on a virtual X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started as src/app/main.cpp starts it, ending itself once its window has been painted.
 // Prints the window's size so that the bare window of the comparison can be given the same.
 

@@ -1,8 +1,7 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program lives in a folder of its own together with the files it finds beside itself (the help
 # file and the help viewer module); a link on the PATH leads to it. The link keeps the program's own
 # folder the real one, as the program resolves its folder through /proc/self/exe.
-set(TRAVAMINT_INSTALL_PKGDIR ${CMAKE_INSTALL_LIBDIR}/travamint)
-
 install(TARGETS travamint RUNTIME DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
 install(TARGETS travamint_helpviewer LIBRARY DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
 install(FILES ${PROJECT_BINARY_DIR}/bin/tv.qch DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})

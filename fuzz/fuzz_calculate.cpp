@@ -1,4 +1,5 @@
-// decideCalculate over arbitrary picks, rate texts, saved defaults and focus flags, under en_US, de_DE,
+// SPDX-License-Identifier: GPL-3.0-or-later
+// decideCalculate over arbitrary picks, rate texts and saved defaults, under en_US, de_DE,
 // fr_FR, de_CH, hi_IN, ar_EG, fa_IR, tr_TR, es_ES, ja_JP and C. A decision fills only with two usable
 // rates that hold no riddle of a lone group separator; then the amounts are those of the tier of the
 // origin value it read, every equivalent it writes, read back under the locale, is its amount times
@@ -56,10 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::Bytes in(data, size);
     const std::uint8_t flags = in.u8();
     const std::uint8_t selector = in.u8();
-    const QLocale &locale = fuzz::matrixLocale(selector);
+    const QLocale &locale = fuzz::matrixLocales().at(selector);
     CalcInput input;
-    input.rateFromFocused = flags & 0x04;
-    input.rateToFocused = !input.rateFromFocused && (flags & 0x08);
     input.originCountry = country(in, flags & 0x10);
     input.destinationCountry = country(in, flags & 0x20);
     input.originRate = rateText(in, flags & 0x40, locale);
@@ -69,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const CalcOutcome out = decideCalculate(input, locale);
     const std::string origin = fuzz::utf8(input.originRate), destination = fuzz::utf8(input.destinationRate);
-    const char *where = fuzz::matrixName(selector);
+    const char *where = fuzz::matrixLocales().name(selector);
 
     if (out.restore != RateBox::None) {
         FUZZ_CHECK(!out.fill, "%s: restores a box and fills (\"%s\", \"%s\")", where, origin.c_str(),

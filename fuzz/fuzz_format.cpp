@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // formatNumber with the three patterns under en_US, de_DE, fr_FR and C. The two money patterns give
 // the same text; every text has the shape of its pattern in the locale's separators; and reading it
 // back without QLocale gives the number to half a cent (to half a unit for the whole-number pattern).
@@ -22,6 +23,15 @@ QRegularExpression shapeOf(const QLocale &locale, bool decimals)
                                   .arg(minus, g, decimals ? p + QStringLiteral("[0-9]{2}") : QString()));
 }
 
+// The shape for each of the table locales, in their order.
+QList<QRegularExpression> shapesOf(bool decimals)
+{
+    QList<QRegularExpression> shapes;
+    for (std::uint8_t i = 0; i < fuzz::tableLocales().size(); ++i)
+        shapes.append(shapeOf(fuzz::tableLocales().at(i), decimals));
+    return shapes;
+}
+
 double valueFrom(fuzz::Bytes &in, std::uint8_t mode)
 {
     switch (mode % 3) {
@@ -41,26 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     fuzz::Bytes in(data, size);
     const std::uint8_t selector = in.u8();
-    const QLocale &locale = fuzz::localeFor(selector);
+    const QLocale &locale = fuzz::tableLocales().at(selector);
     const double value = valueFrom(in, selector >> 2);
 
     const QString money = travamint::formatNumber(value, NumberPattern::Money, locale);
     const QString large = travamint::formatNumber(value, NumberPattern::LargeMoney, locale);
     const QString whole = travamint::formatNumber(value, NumberPattern::Grouped, locale);
-    const char *where = fuzz::localeName(selector);
+    const char *where = fuzz::tableLocales().name(selector);
     FUZZ_CHECK(money == large, "%s: %.17g gives \"%s\" and \"%s\"", where, value, fuzz::utf8(money).c_str(),
                fuzz::utf8(large).c_str());
     if (!std::isfinite(value))
         return 0;
 
-    static const QRegularExpression moneyShapes[] = {
-        shapeOf(fuzz::localeFor(0), true), shapeOf(fuzz::localeFor(1), true), shapeOf(fuzz::localeFor(2), true),
-        shapeOf(fuzz::localeFor(3), true)};
-    static const QRegularExpression wholeShapes[] = {
-        shapeOf(fuzz::localeFor(0), false), shapeOf(fuzz::localeFor(1), false), shapeOf(fuzz::localeFor(2), false),
-        shapeOf(fuzz::localeFor(3), false)};
+    static const QList<QRegularExpression> moneyShapes = shapesOf(true);
+    static const QList<QRegularExpression> wholeShapes = shapesOf(false);
+    const qsizetype shape = fuzz::tableLocales().index(selector);
 
-    FUZZ_CHECK(moneyShapes[selector % 4].match(money).hasMatch(), "%s: %.17g gives \"%s\"", where, value,
+    FUZZ_CHECK(moneyShapes[shape].match(money).hasMatch(), "%s: %.17g gives \"%s\"", where, value,
                fuzz::utf8(money).c_str());
     const std::optional<double> moneyBack = fuzz::independentReading(money, locale);
     FUZZ_CHECK(moneyBack && fuzz::withinHalfCent(*moneyBack, value), "%s: %.17g gives \"%s\", read back %.17g", where,
@@ -71,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(whole.isEmpty(), "%s: %.17g gives \"%s\"", where, value, fuzz::utf8(whole).c_str());
     if (std::fabs(value) <= 0.5 && whole.isEmpty())
         return 0;
-    FUZZ_CHECK(wholeShapes[selector % 4].match(whole).hasMatch(), "%s: %.17g gives \"%s\"", where, value,
+    FUZZ_CHECK(wholeShapes[shape].match(whole).hasMatch(), "%s: %.17g gives \"%s\"", where, value,
                fuzz::utf8(whole).c_str());
     const std::optional<double> wholeBack = fuzz::independentReading(whole, locale);
     FUZZ_CHECK(wholeBack && std::fabs(*wholeBack - value) <= 0.5 + std::fabs(value) * 1e-15, "%s: %.17g gives \"%s\"",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseLeadingNumber over arbitrary texts: it never fails, gives a finite number, and agrees with a
 // regular-expression reading of the same rules over the text with its blanks, tabs and line feeds removed.
 

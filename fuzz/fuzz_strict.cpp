@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseStrictNumber under en_US, de_DE, fr_FR and C (chosen by the first byte) over arbitrary texts and
 // over numbers written the way the locale writes them. A reading that succeeds is finite, holds only
 // the characters of a number, agrees with a reading that does not go through QLocale, and survives
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     fuzz::Bytes in(data, size);
     const std::uint8_t selector = in.u8();
-    const QLocale &locale = fuzz::localeFor(selector);
+    const QLocale &locale = fuzz::tableLocales().at(selector);
 
     if (selector & 0x80) {
         // A number as the locale writes it, grouped or not, in fixed or exponent form.
@@ -49,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString padded = QString((form >> 5) % 3, u' ') + text + QString((form >> 6) % 2, u' ');
         const std::optional<double> value = travamint::ParseStrictNumber(padded, locale);
         FUZZ_CHECK(value.has_value(), "%s: \"%s\" (%.17g as the locale writes it) is not read",
-                   fuzz::localeName(selector), fuzz::utf8(padded).c_str(), number);
-        checkReading(padded, locale, fuzz::localeName(selector));
+                   fuzz::tableLocales().name(selector), fuzz::utf8(padded).c_str(), number);
+        checkReading(padded, locale, fuzz::tableLocales().name(selector));
         return 0;
     }
-    checkReading(in.rest(), locale, fuzz::localeName(selector));
+    checkReading(in.rest(), locale, fuzz::tableLocales().name(selector));
     return 0;
 }

@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shared pieces of the fuzz targets: turning bytes into locales, texts and numbers, a check that
 // stops the run with the failing input, and a reading of locale number texts that does not go
 // through QLocale, so that the core's readings and formats are compared with something else.
 
+#include "localesupport.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -29,19 +34,31 @@ namespace fuzz {
         }                                                                                                              \
     } while (0)
 
-inline const char *localeNames[] = {"en_US", "de_DE", "fr_FR", "C"};
+// One of the tests' locale lists, made once: a target picks one on every input by a selector byte.
+class LocaleList {
+public:
+    explicit LocaleList(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            m_locales.append(testLocale(name));
+            m_names.append(name.toLatin1());
+        }
+    }
+    qsizetype size() const { return m_locales.size(); }
+    qsizetype index(std::uint8_t selector) const { return selector % size(); }
+    const QLocale &at(std::uint8_t selector) const { return m_locales[index(selector)]; }
+    const char *name(std::uint8_t selector) const { return m_names[index(selector)].constData(); }
 
-// en_US, de_DE, fr_FR (a narrow no-break space groups) or Qt's C locale.
-inline const QLocale &localeFor(std::uint8_t selector)
-{
-    static const QLocale locales[] = {QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("de_DE")),
-                                      QLocale(QStringLiteral("fr_FR")), QLocale::c()};
-    return locales[selector % 4];
-}
+private:
+    QList<QLocale> m_locales;
+    QList<QByteArray> m_names;
+};
 
-inline const char *localeName(std::uint8_t selector)
+// The locales every table runs under.
+inline const LocaleList &tableLocales()
 {
-    return localeNames[selector % 4];
+    static const LocaleList list(testLocaleNames());
+    return list;
 }
 
 // Reads the fuzzer's bytes front to back; past the end every read gives zeros.
@@ -101,29 +118,10 @@ inline std::string utf8(const QString &s)
 }
 
 // Every convention a rate is typed in, for the targets that check a decision under all of them.
-inline const char *matrixNames[] = {"en_US", "de_DE", "fr_FR", "de_CH", "hi_IN", "ar_EG",
-                                    "fa_IR", "tr_TR", "es_ES", "ja_JP", "C"};
-inline constexpr int matrixSize = sizeof matrixNames / sizeof *matrixNames;
-
-inline const QLocale &matrixLocale(std::uint8_t selector)
+inline const LocaleList &matrixLocales()
 {
-    static const QLocale locales[] = {QLocale(QStringLiteral("en_US")),
-                                      QLocale(QStringLiteral("de_DE")),
-                                      QLocale(QStringLiteral("fr_FR")),
-                                      QLocale(QStringLiteral("de_CH")),
-                                      QLocale(QStringLiteral("hi_IN")),
-                                      QLocale(QStringLiteral("ar_EG")),
-                                      QLocale(QStringLiteral("fa_IR")),
-                                      QLocale(QStringLiteral("tr_TR")),
-                                      QLocale(QStringLiteral("es_ES")),
-                                      QLocale(QStringLiteral("ja_JP")),
-                                      QLocale::c()};
-    return locales[selector % matrixSize];
-}
-
-inline const char *matrixName(std::uint8_t selector)
-{
-    return matrixNames[selector % matrixSize];
+    static const LocaleList list(localeMatrix());
+    return list;
 }
 
 // Where the locale groups with a kind of space (fr_FR: U+202F) or an apostrophe (de_CH: U+2019), a

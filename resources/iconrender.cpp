@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon into PNG files of the given sizes, at build time.
 // usage: travamint_iconrender ICON.svg OUTDIR SIZE...
 //

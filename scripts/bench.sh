@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in build-bench (Release) and prints a table of medians:
 #  - in-process, on the real main window offscreen: each pick, one Calculate, a walk with the Down
-#    arrow through all origins, the wallet chart rendered into a PDF (Google Benchmark, 9 repetitions);
+#    arrow through all origins, the wallet chart rendered into a PDF, the phone picture drawn and
+#    saved as a PNG file (Google Benchmark, 9 repetitions);
 #  - start-up, on a virtual X display: the program, ended as soon as its window is painted, against a
 #    bare Qt Widgets window of the same size from the same build (TRAVAMINT_BENCH_RUNS runs each, 21
 #    by default, alternating), as wall time and peak resident memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+. scripts/xwindow.sh
 runs=${TRAVAMINT_BENCH_RUNS:-21}
 build=build-bench
 
@@ -16,8 +19,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAVAMINT_BUILD_BEN
 cmake --build "$build" --target travamint_benchmarks >/dev/null
 
 work=$(mktemp -d)
-xvfb_pid=
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+XVFB_PID=
+trap '[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export LANG=en_US.UTF-8
@@ -34,10 +37,7 @@ if grep -q 'error_occurred\|ERROR OCCURRED' "$work/bench.txt"; then
 fi
 
 # Start-up figures, on a display of their own.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
+start_display "$work" 1280x1024 || { echo "bench: Xvfb did not start"; exit 1; }
 unset QT_QPA_PLATFORM
 
 # One run: prints "<wall seconds> <peak RSS in KiB>".
@@ -74,6 +74,7 @@ awk -F, 'BEGIN {
     label["WalkDownAllOrigins"] = "Down arrow through all origins (262 picks)"
     label["ChartToPdf"] = "Wallet chart rendered to PDF"
     label["ChartToPdfLongFigures"] = "Wallet chart, Germany to Turkey"
+    label["SavePictureLongFigures"] = "Phone picture saved, Germany to Turkey"
 }
 $1 ~ /_median"?$/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/^BM_/, "", name)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/run.sh and scripts/test.sh: the plain build, which the one starts and the other
 # tests first. Both configure it alike, so going from one to the other never rebuilds from scratch.
 # It builds the benchmarks too, which the tests run once.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Travamint from the plain build, building first what has changed; on a fresh Debian 12
 # machine it first installs what is missing. Without a display it stops at once, saying so.
 set -euo pipefail

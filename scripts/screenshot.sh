@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/screenshot.sh [FILE]
 # Shows Travamint where no display is: builds it as scripts/run.sh does, starts it on a virtual X
 # display of its own (1280 x 1024), waits until its window is painted, saves the window as a PNG to

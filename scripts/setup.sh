@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian 12 machine lacks to build, run and test Travamint.
 # Installs nothing when everything is already there.
 set -euo pipefail
@@ -7,10 +8,10 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools libgl-dev libx11-dev libxkbcommon-dev
-    fonts-liberation fonts-dejavu-core fonts-comic-neue
-    xvfb xauth x11-utils xdotool imagemagick poppler-utils openbox
+    fonts-liberation fonts-dejavu-core fonts-comic-neue libqt6sql6-sqlite
+    xvfb xauth x11-utils xdotool imagemagick poppler-utils openbox weston qt6-wayland
     clang-14 libclang-rt-14-dev libbenchmark-dev
-    desktop-file-utils appstream time
+    desktop-file-utils appstream time lintian man-db
     at-spi2-core dbus dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts and checks that show the program on a virtual X display of their own:
 # starting the display, waiting for a window with a deadline, and reading where it stands.
 # Needs Xvfb, xdotool, xwininfo and xprop (x11-utils), and ImageMagick.
@@ -17,8 +18,10 @@ wait_for() {
 # XVFB_PID. The server's messages go to WORK/xvfb.log.
 start_display() {
     local work=$1 size=$2 dpi=${3:-96}
-    # -displayfd lets the server pick a free display number and tell us which.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -displayfd lets the server pick a free display number and tell us which. -noreset: by default
+    # the server resets when its last client leaves, and refuses whoever connects meanwhile, such as
+    # the window manager while a poll for it has just closed.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     XVFB_PID=$!
     if ! wait_for 10 test -s "$work/display"; then
         cat "$work/xvfb.log"
@@ -40,10 +43,20 @@ start_window_manager() {
 # find_window SECONDS TITLE [PID]: prints the id of the visible window titled exactly TITLE (of the
 # process PID, if given) once it is mapped; fails after SECONDS.
 find_window() {
-    local pid_args=()
+    local title=$2 pid_args=() found=
     [ -n "${3:-}" ] && pid_args=(--pid "$3")
-    timeout "$1" xdotool search --sync --all --onlyvisible "${pid_args[@]}" --name "^$2\$" 2>/dev/null | head -n1 | grep .
+    # Debian 12's xdotool gives up its whole search on the X error of any window that goes away while
+    # it looks (a dialog closing as the next one opens), so each try is a search of its own.
+    window_found() {
+        found=$(xdotool search --all --onlyvisible "${pid_args[@]}" --name "^$title\$" 2>/dev/null | head -n1)
+        [ -n "$found" ]
+    }
+    wait_for "$1" window_found || return 1
+    echo "$found"
 }
+
+# gone WID: the window is no longer shown.
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # client_geometry WID: prints "LEFT TOP WIDTH HEIGHT" of the window's own area on the screen.
 client_geometry() {
@@ -89,7 +102,33 @@ choose_exit() {
     app_pid=
 }
 
+# stop_processes PID...: ends each of the processes this script started, passing over empty ids.
+stop_processes() {
+    local pid
+    for pid in "$@"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    done
+    return 0
+}
+
 # screen_shot FILE: saves the whole screen.
 screen_shot() {
     import -window root "$1"
+}
+
+# require_tools TOOL...: skips the check (exit status 77, which ctest counts as skipped) when one of
+# the tools is not installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+}
+
+# begin_window_run: a real-window check's own folder in $work, and a way out that stops the program
+# ($app_pid), the window manager and the display however the check ends, then removes the folder.
+begin_window_run() {
+    work=$(mktemp -d)
+    XVFB_PID= WM_PID= app_pid=
+    trap 'stop_processes "$app_pid" "$WM_PID" "$XVFB_PID"; rm -rf "$work"' EXIT
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/countrylist.h"
 
 #include "platform/focusoutline.h"
@@ -65,6 +66,15 @@ void CountryList::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(viewport());
     travamint::platform::drawFocusOutline(painter, viewport()->rect(), palette());
+}
+
+void CountryList::scrollContentsBy(int dx, int dy)
+{
+    QListWidget::scrollContentsBy(dx, dy);
+    // The scroll moves the pixels already drawn, the focus frame's edges with the items: a line of it
+    // would stay across the list until something else drew there. The whole frame is drawn anew.
+    if (hasFocus())
+        viewport()->update();
 }
 
 void CountryList::mousePressEvent(QMouseEvent *event)

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/flexgrid.h"
 
+#include "platform/announce.h"
 #include "platform/focusoutline.h"
 #include "platform/twips.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
@@ -34,6 +37,8 @@ public:
         if (index.row() < m_grid->fixedRows())
             return;
         option->features &= ~QStyleOptionViewItem::WrapText;
+        if (m_grid->colDimmed(index.column()))
+            option->palette.setColor(QPalette::Text, option->palette.color(QPalette::Disabled, QPalette::Text));
         const QStyle *style = option->widget ? option->widget->style() : m_grid->style();
         // The margins the style leaves on either side of an item's text.
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
@@ -203,6 +208,7 @@ void FlexGrid::setCols(int cols)
         mirrorHeader(c);
     m_colTwips.resize(std::size_t(cols), m_colTwips.empty() ? 960.0 : m_colTwips.back());
     m_colAlignment.resize(std::size_t(cols), AlignGeneral);
+    m_colDimmed.resize(std::size_t(cols), false);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < cols; ++c)
             ensureItem(r, c);
@@ -290,6 +296,25 @@ void FlexGrid::focusOutEvent(QFocusEvent *event)
     viewport()->update();
 }
 
+void FlexGrid::mousePressEvent(QMouseEvent *event)
+{
+    QTableWidget::mousePressEvent(event);
+    // Orca takes the focused object under the pointer as known to the user and reads nothing for a
+    // click, while a key move is read; the cell is told as a key move to it reads it.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && index == currentIndex())
+        travamint::platform::announce(this, spokenCell(index.row(), index.column()));
+}
+
+QString FlexGrid::spokenCell(int row, int col) const
+{
+    const QString text = textAt(row, col).isEmpty() ? tr("blank") : textAt(row, col);
+    if (row < m_fixedRows)
+        return text;
+    const QString header = m_fixedRows > 0 ? textAt(0, col) : QString();
+    return header.isEmpty() ? text : tr("%1, %2").arg(header, text);
+}
+
 void FlexGrid::setCellAlignment(int code)
 {
     QTableWidgetItem *it = ensureItem(m_row, m_col);
@@ -315,6 +340,19 @@ void FlexGrid::mirrorHeader(int col)
         setHorizontalHeaderItem(col, header);
     }
     header->setText(text);
+}
+
+void FlexGrid::setColDimmed(int col, bool dimmed)
+{
+    if (m_colDimmed.at(std::size_t(col)) == dimmed)
+        return;
+    m_colDimmed[std::size_t(col)] = dimmed;
+    viewport()->update();
+}
+
+bool FlexGrid::colDimmed(int col) const
+{
+    return col >= 0 && std::size_t(col) < m_colDimmed.size() && m_colDimmed[std::size_t(col)];
 }
 
 QString FlexGrid::textAt(int row, int col) const

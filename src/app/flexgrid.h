@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QTableWidget>
@@ -8,7 +9,8 @@
 // through the current cell (Col, Row, then CellAlignment or Text), sizes are in twips, the first
 // FixedRows rows are real rows drawn as headers, and there are no header sections or scroll bars.
 // A screen reader gets the first fixed row's texts as the table's column headers as well, and
-// hears the current cell only when the user moves it, not on every write that goes through it.
+// hears the current cell only when the user moves it, not on every write that goes through it, and
+// hears it on a click as on a key move.
 class FlexGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -47,17 +49,23 @@ public:
     // Any cell, for reading the table as shown.
     QString textAt(int row, int col) const;
 
+    // A column below the fixed rows drawn in the dimmed text colour, its texts as they are.
+    void setColDimmed(int col, bool dimmed);
+    bool colDimmed(int col) const;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void applySizes();
     void mirrorHeader(int col);
     QTableWidgetItem *ensureItem(int row, int col);
+    QString spokenCell(int row, int col) const;
 
     int m_col = 0;
     int m_row = 0;
@@ -66,4 +74,5 @@ private:
     std::vector<double> m_colTwips;
     std::vector<double> m_rowTwips;
     std::vector<int> m_colAlignment;
+    std::vector<bool> m_colDimmed;
 };

@@ -1,16 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
 
 #include "app/countrylist.h"
 #include "app/flexgrid.h"
+#include "app/frmconvertDemo_texts.h"
 #include "app/statuspanels.h"
 #include "catalogue/catalogue.h"
 #include "platform/announce.h"
-#include "platform/colours.h"
-#include "platform/fonts.h"
-#include "platform/frameextents.h"
 #include "platform/hourglass.h"
 #include "platform/icon.h"
 #include "platform/messagebox.h"
+#include "platform/placement.h"
 #include "platform/printers.h"
 #include "platform/twips.h"
 #include "table/calculate.h"
@@ -18,7 +18,6 @@
 #include "table/tiers.h"
 #include "ui/about.h"
 #include "ui/databank.h"
-#include "ui/declares.h"
 #include "ui/help.h"
 #include "ui/hints.h"
 
@@ -27,120 +26,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStatusBar>
-#include <QValidator>
 
 using namespace travamint;
-using platform::DestinationRed;
-using platform::Grey;
-using platform::OriginGreen;
-using platform::setColour;
-using platform::setColours;
+using app::texts;
+using app::Texts;
 using platform::twips;
 
 namespace {
-
-// Every text the window shows or tells a screen reader, in one place.
-struct Texts {
-    QString caption = frmconvertDemo::tr("Travamint");
-    QString list1 = frmconvertDemo::tr("Select Country to convert from:");
-    QString list2 = frmconvertDemo::tr("Select Country to convert to:");
-    QString usd = frmconvertDemo::tr("1 USD =");
-    QString rateTip1 = frmconvertDemo::tr("Origin Country Exchange Rate versus 1 USD. Enter changes to Rate here.");
-    QString rateTip2 =
-        frmconvertDemo::tr("Destination Country Exchange Rate versus 1 USD. Enter changes to Rate here.");
-    QString calculate = frmconvertDemo::tr("&Calculate");
-    QString databank = frmconvertDemo::tr("Internet &Databank");
-    QString print = frmconvertDemo::tr("&Print");
-    QString help = frmconvertDemo::tr("&Help");
-    QString helpTopics = frmconvertDemo::tr("&Help Topics");
-    QString about = frmconvertDemo::tr("&About Travamint");
-    QString exit = frmconvertDemo::tr("E&xit");
-    StatusPanels::Texts status{
-        frmconvertDemo::tr("NUM"),
-        frmconvertDemo::tr("Indicates if Num Lock key is on or off"),
-        frmconvertDemo::tr("Num Lock is on"),
-        frmconvertDemo::tr("Num Lock is off"),
-        frmconvertDemo::tr("Today's date"),
-        frmconvertDemo::tr("Hint"),
-    };
-    // Accessible names.
-    QString countries = frmconvertDemo::tr("Countries");
-    QString rates = frmconvertDemo::tr("Rates");
-    QString origin = frmconvertDemo::tr("Country to convert from");
-    QString destination = frmconvertDemo::tr("Country to convert to");
-    QString codeFrom = frmconvertDemo::tr("Origin currency code");
-    QString codeTo = frmconvertDemo::tr("Destination currency code");
-    QString unitFrom = frmconvertDemo::tr("Origin currency units");
-    QString unitTo = frmconvertDemo::tr("Destination currency units");
-    QString rateFrom = frmconvertDemo::tr("Origin rate per 1 US dollar");
-    QString rateTo = frmconvertDemo::tr("Destination rate per 1 US dollar");
-    QString nameFrom = frmconvertDemo::tr("Origin currency name");
-    QString nameTo = frmconvertDemo::tr("Destination currency name");
-    QString table = frmconvertDemo::tr("Conversion table");
-    QString statusBar = frmconvertDemo::tr("Status bar");
-};
-
-const Texts &texts()
-{
-    static const Texts t;
-    return t;
-}
-
-// Whole-pixel glyph advances, as the layout was drawn with: "1 USD =" then fits its narrow label.
-QFont layoutFont(const QString &family, double pointSize, bool bold = false)
-{
-    QFont font = platform::layoutFont(family, pointSize, bold);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-template <class W> W *make(QWidget *parent, const char *name, const QString &accessibleName)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setAccessibleName(accessibleName);
-    return w;
-}
-
-QWidget *makeFrame(QWidget *parent, const char *name, const QString &accessibleName)
-{
-    auto *frame = make<QFrame>(parent, name, accessibleName);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken); // an etched line
-    return frame;
-}
-
-// lblList1/2, the code labels and the unit labels carry a one-line border.
-void setBorder(QLabel *label)
-{
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-}
 
 // A label's text changes with the pick; screen readers get it as the label's description.
 void showText(QLabel *label, QStringView text)
 {
     platform::showDescribedText(label, text.toString());
 }
-
-// QLineEdit's length limit counts UTF-16 units and can keep the first half of a character that
-// does not fit; such a half is dropped, so a box holds whole characters only.
-class WholeCharacters : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &pos) const override
-    {
-        for (qsizetype i = input.size() - 1; i >= 0; --i) {
-            if (input[i].isHighSurrogate() && (i + 1 == input.size() || !input[i + 1].isLowSurrogate())) {
-                input.remove(i, 1);
-                if (pos > i)
-                    --pos;
-            }
-        }
-        return Acceptable;
-    }
-};
 
 } // namespace
 
@@ -149,16 +47,12 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmconvertDemo"));
     setWindowTitle(texts().caption);
     setWindowIcon(platform::programIcon());
-    setColour(this, QPalette::Window, Grey);
-    // The style's disabled grey vanishes on this background; Calculate and Print start disabled.
-    QPalette dimmed = palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        dimmed.setColor(QPalette::Disabled, role, platform::DarkGrey);
-    setPalette(dimmed);
-    setAutoFillBackground(true);
+    setWindowColours();
     buildMenus();
     buildLayout();
     Load();
+    for (QLineEdit *box : {MaskEntry, MaskEntry2})
+        connect(box, &QLineEdit::textChanged, this, &frmconvertDemo::dimOutOfDateEquivalents);
     ui::installHints(this, [this](const QString &text) { setHintText(text); });
 }
 
@@ -204,142 +98,9 @@ void frmconvertDemo::buildMenus()
     });
 }
 
-void frmconvertDemo::buildLayout()
-{
-    const Texts &t = texts();
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    // The font of anything that names none of its own.
-    client->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    setCentralWidget(client);
-
-    fraList = makeFrame(client, "fraList", t.countries);
-    lblList1 = make<QLabel>(fraList, "lblList1", t.list1);
-    lblCodeFrom = make<QLabel>(fraList, "lblCodeFrom", t.codeFrom);
-    List1 = make<CountryList>(fraList, "List1", t.origin);
-    lblList2 = make<QLabel>(fraList, "lblList2", t.list2);
-    lblCodeTo = make<QLabel>(fraList, "lblCodeTo", t.codeTo);
-    List2 = make<CountryList>(fraList, "List2", t.destination);
-    Frame1 = makeFrame(client, "Frame1", t.rates);
-    lblTitle1 = make<QLabel>(Frame1, "lblTitle1", t.unitFrom);
-    lblUSD1 = make<QLabel>(Frame1, "lblUSD1", t.usd);
-    MaskEntry = make<QLineEdit>(Frame1, "MaskEntry", t.rateFrom);
-    Label1 = make<QLabel>(Frame1, "Label1", t.nameFrom);
-    lblTitle2 = make<QLabel>(Frame1, "lblTitle2", t.unitTo);
-    lblUSD2 = make<QLabel>(Frame1, "lblUSD2", t.usd);
-    MaskEntry2 = make<QLineEdit>(Frame1, "MaskEntry2", t.rateTo);
-    Label2 = make<QLabel>(Frame1, "Label2", t.nameTo);
-    gridconvert = make<FlexGrid>(client, "gridconvert", t.table);
-
-    // Left, top, width and height in twips, inside each control's container.
-    struct Place {
-        QWidget *control;
-        double left, top, width, height;
-    };
-    // clang-format off
-    const Place places[] = {
-        {fraList,     90,   30,   3270, 5820},
-        {lblList1,    15,   120,  2670, 270},
-        {lblCodeFrom, 2685, 120,  540,  270},
-        {List1,       30,   375,  3195, 2580},
-        {lblList2,    -15,  2955, 2670, 285},
-        {lblCodeTo,   2655, 2970, 540,  285},
-        {List2,       30,   3240, 3195, 2580},
-        {Frame1,      3315, 15,   6480, 825},
-        {lblTitle1,   90,   120,  3120, 255},
-        {lblUSD1,     120,  465,  660,  285},
-        {MaskEntry,   765,  390,  990,  345},
-        {Label1,      1770, 390,  1380, 420},
-        {lblTitle2,   3315, 120,  3120, 255},
-        {lblUSD2,     3315, 465,  615,  285},
-        {MaskEntry2,  3960, 375,  990,  345},
-        {Label2,      4980, 390,  1380, 420},
-        {gridconvert, 3450, 885,  6225, 4995}, // Load gives it its final size
-    };
-    // clang-format on
-    for (const Place &p : places)
-        p.control->setGeometry(platform::twipsRect(p.left, p.top, p.width, p.height));
-
-    const QFont arial = layoutFont(QStringLiteral("Arial"), 8.25);
-    const QFont arialBold = layoutFont(QStringLiteral("Arial"), 8.25, true);
-
-    for (QLabel *caption : {lblList1, lblList2}) {
-        caption->setText(caption == lblList1 ? t.list1 : t.list2);
-        caption->setFont(arial);
-        setBorder(caption);
-        setColours(caption, Qt::black, Grey);
-    }
-    for (QLabel *code : {lblCodeFrom, lblCodeTo}) {
-        code->setFont(arialBold);
-        setBorder(code);
-        code->setAlignment(Qt::AlignCenter);
-        setColours(code, code == lblCodeFrom ? OriginGreen : DestinationRed);
-    }
-    for (CountryList *list : {List1, List2}) {
-        list->setFont(arial);
-        setColour(list, QPalette::Base, Grey);
-    }
-    for (QLabel *unit : {lblTitle1, lblTitle2}) {
-        unit->setFont(arial);
-        setBorder(unit);
-        unit->setAlignment(Qt::AlignCenter);
-        setColours(unit, Qt::white, unit == lblTitle1 ? OriginGreen : DestinationRed);
-    }
-    for (QLabel *usd : {lblUSD1, lblUSD2}) {
-        usd->setText(t.usd);
-        usd->setFont(arial);
-        usd->setWordWrap(usd == lblUSD2);
-        setColours(usd, Qt::black);
-    }
-    for (QLineEdit *box : {MaskEntry, MaskEntry2}) {
-        box->setMaxLength(64);
-        box->setValidator(new WholeCharacters(box));
-        box->setFont(layoutFont(QStringLiteral("Arial"), 9, true));
-        box->setToolTip(box == MaskEntry ? t.rateTip1 : t.rateTip2);
-        setColour(box, QPalette::Base, Grey);
-        setColour(box, QPalette::Text, box == MaskEntry ? OriginGreen : DestinationRed);
-        box->installEventFilter(this);
-    }
-    for (QLabel *name : {Label1, Label2}) {
-        name->setFont(arial);
-        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        name->setWordWrap(true);
-        setColours(name, Qt::black);
-    }
-    gridconvert->setFont(arial);
-
-    QStatusBar *bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setAccessibleName(t.statusBar);
-    bar->setFixedHeight(twips(375));
-    StatusBar1 = new StatusPanels(bar, t.status);
-
-    setTabOrder(MaskEntry2, MaskEntry);
-    setTabOrder(MaskEntry, gridconvert);
-    setTabOrder(gridconvert, List2);
-    setTabOrder(List2, List1);
-
-    // The client area holds the status bar; the menu bar sits above it.
-    resize(twips(9825), menuBar()->sizeHint().height() + twips(6585));
-}
-
-void frmconvertDemo::centreOnScreen()
-{
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // Half the screen less half the outer size; a window larger than the screen goes off its top left.
-    const QRect area = screen->geometry();
-    const QSize outer = platform::outerSize(this);
-    const double left = area.width() / 2.0 - outer.width() / 2.0;
-    const double top = area.height() / 2.0 - outer.height() / 2.0;
-    platform::moveFrameTo(this, QPoint(area.left() + qRound(left), area.top() + qRound(top)));
-    ui::recentreWhenFramed(this, [this] { centreOnScreen(); });
-}
-
 void frmconvertDemo::Load()
 {
-    centreOnScreen();
+    platform::centreOnScreen(this, platform::CentreRounding::NearestPixel);
     AddListItems();
     platform::Hourglass hourglass(this);
     // The program opens no file by a relative path, so the current directory is left as it is.
@@ -416,6 +177,7 @@ void frmconvertDemo::pick(Side s)
     writeColumn(1, {});
     writeColumn(3, {});
     m_calculated.reset();
+    dimOutOfDateEquivalents();
 
     if (s == Side::Origin) {
         FillAmountColumns(MaskEntry->text());
@@ -470,9 +232,6 @@ void frmconvertDemo::mnuCalculateClick()
 
     QLineEdit *focusBox = nullptr;
     switch (outcome.focus) {
-    case FocusTarget::List1:
-        List1->setFocus();
-        break;
     case FocusTarget::MaskEntry:
         focusBox = MaskEntry;
         break;
@@ -494,8 +253,31 @@ void frmconvertDemo::mnuCalculateClick()
         writeColumn(2, outcome.column2);
         writeColumn(1, outcome.column1);
         writeColumn(3, outcome.column3);
-        m_calculated = Calculated{chartSide(Side::Origin), chartSide(Side::Destination), input};
+        m_calculated = Calculated{chartSide(Side::Origin),
+                                  chartSide(Side::Destination),
+                                  input,
+                                  {outcome.originRate, outcome.destinationRate}};
+        dimOutOfDateEquivalents();
+        // The table changed where the user is not: a screen reader hears it, the focus stays.
+        platform::announce(this, texts().filled.arg(outcome.column0.value(0), lblCodeFrom->text(),
+                                                    outcome.column1.value(0), lblCodeTo->text()));
     }
+}
+
+ChartNotice frmconvertDemo::chartNotice() const
+{
+    return travamint::chartNotice(MaskEntry->text(), MaskEntry2->text(),
+                                  m_calculated ? std::optional(m_calculated->rates) : std::nullopt);
+}
+
+void frmconvertDemo::dimOutOfDateEquivalents()
+{
+    // Equivalents of rates the boxes no longer hold stay as they are until the next Calculate, but no
+    // longer look like the boxes' own. Without a calculation there is nothing to compare, and a pick
+    // need not write the notice's text for nothing.
+    const bool outOfDate = m_calculated && chartNotice().outOfDate();
+    gridconvert->setColDimmed(1, outOfDate);
+    gridconvert->setColDimmed(3, outOfDate);
 }
 
 CalcInput frmconvertDemo::calcInput() const
@@ -507,8 +289,6 @@ CalcInput frmconvertDemo::calcInput() const
     input.destinationRate = MaskEntry2->text();
     input.rateFromDefault = RateFromDefault;
     input.rateToDefault = RateToDefault;
-    input.rateFromFocused = RateFromFocused;
-    input.rateToFocused = RateToFocused;
     return input;
 }
 
@@ -533,6 +313,7 @@ ui::ChartData frmconvertDemo::chartData() const
     }
     data.calculated = m_calculated.has_value();
     data.printed = QDate::currentDate();
+    data.notice = chartNotice().text;
     for (int r = 0; r < TableRows; ++r)
         for (int c = 0; c < TableColumns; ++c)
             data.cells[std::size_t(r)][std::size_t(c)] = gridconvert->textAt(r, c);

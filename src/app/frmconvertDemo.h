@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "table/chartnotice.h"
 #include "ui/printchart.h"
 
 #include <QMainWindow>
@@ -22,7 +24,8 @@ public:
 
     void setHintText(const QString &text);
 
-    // Window-level values the picks leave for Calculate.
+    // Window-level values: the rate box that took the focus last, and the rates the picks saved for
+    // Calculate to put back.
     bool rateFromFocused() const { return RateFromFocused; }
     bool rateToFocused() const { return RateToFocused; }
     QString rateFromDefault() const { return RateFromDefault; }
@@ -45,9 +48,11 @@ private:
         int headerCols[2];
     };
 
+    // The look, in frmconvertDemo_layout.cpp: the window's colours, and every control with its place
+    // in twips, font, colours and border.
+    void setWindowColours();
     void buildLayout();
     void buildMenus();
-    void centreOnScreen();
     void Load();
     void AddListItems();
     void pick(Side side);
@@ -62,6 +67,8 @@ private:
     SideWidgets side(Side s) const;
     travamint::ui::ChartSide chartSide(Side s) const;
     travamint::CalcInput calcInput() const;
+    travamint::ChartNotice chartNotice() const;
+    void dimOutOfDateEquivalents();
 
     QWidget *fraList = nullptr;
     QLabel *lblList1 = nullptr;
@@ -94,11 +101,12 @@ private:
     QString RateFromDefault;
     QString RateToDefault;
 
-    // The sides as the last completed calculation used them; a pick forgets them.
+    // The sides and rates as the last completed calculation used them; a pick forgets them.
     struct Calculated {
         travamint::ui::ChartSide origin;
         travamint::ui::ChartSide destination;
         travamint::CalcInput input;
+        travamint::CalculatedRates rates;
     };
     std::optional<Calculated> m_calculated;
 };

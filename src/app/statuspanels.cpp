@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/statuspanels.h"
 
 #include "platform/announce.h"
@@ -54,8 +55,10 @@ void StatusPanels::setHintText(const QString &text)
 
 void StatusPanels::refreshNumLock()
 {
-    // Where the platform cannot tell, the panel stays dimmed rather than claim the key is on.
-    const bool on = travamint::platform::numLockOn().value_or(false);
+    // Where the platform cannot tell, or has not told yet, the panel stays dimmed rather than claim
+    // the key is on.
+    const bool on =
+        (travamint::platform::numLockInKeyEvents() ? m_keyNumLock : travamint::platform::numLockOn()).value_or(false);
     QPalette palette = m_num->parentWidget()->palette();
     // The classic grey of dimmed text: still readable on the grey bar, unlike the style's own.
     if (!on)
@@ -76,10 +79,23 @@ bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
     bool activated = false;
     switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_NumLock)
-            refreshNumLock();
+    case QEvent::KeyRelease: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!travamint::platform::numLockInKeyEvents()) {
+            if (key->key() == Qt::Key_NumLock)
+                refreshNumLock();
+        } else if (event->spontaneous()) {
+            // Only what the platform delivered carries its modifiers; a key event made in the program
+            // carries none.
+            const std::optional<bool> now = travamint::platform::numLockAfterKey(
+                {event->type(), key->key(), key->isAutoRepeat(), key->nativeModifiers()}, m_keyNumLock);
+            if (now != m_keyNumLock) {
+                m_keyNumLock = now;
+                refreshNumLock();
+            }
+        }
         break;
+    }
     case QEvent::ApplicationStateChange:
         activated = static_cast<QApplicationStateChangeEvent *>(event)->applicationState() == Qt::ApplicationActive;
         break;

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 class QStatusBar;
@@ -9,7 +12,8 @@ class QStatusBar;
 // The three panels of the main window's status bar: Num Lock, today's date and the hint text.
 // The Num Lock panel follows the key, and both it and the date are read again whenever the
 // program or its window becomes active, through an application-wide event filter: the program
-// keeps no timer of its own.
+// keeps no timer of its own. Where the platform cannot be asked for Num Lock (Wayland), the panel
+// reads it from every key event that reaches the program; it stays dimmed until the first one.
 // For a screen reader the date and hint panels keep their role as the name and carry their text as
 // the description, announced whenever it changes; the Num Lock panel is named by its text and tells
 // the key's state in its description.
@@ -33,4 +37,6 @@ private:
     QLabel *m_num;
     QLabel *m_date;
     QLabel *m_hint;
+    // Num Lock as the last key event told it, where only key events tell it.
+    std::optional<bool> m_keyNumLock;
 };

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLabel>
 #include <QString>
+#include <QWidget>
 
 namespace travamint::platform {
 
@@ -24,6 +26,28 @@ inline void showDescribedText(QLabel *label, const QString &text)
     label->setText(text);
     if (label->accessibleDescription() != text)
         label->setAccessibleDescription(text);
+}
+
+// Tells a screen reader what just happened where no control's text says it (that Calculate filled
+// the table, which cell a click made current), without moving the focus. Qt 6.4 has no announcement
+// event and its AT-SPI bridge drops alerts, so this is a notification that shows with the words as
+// its name: a screen reader reads such a notification at once, wherever the focus is. It sits in the
+// window's status bar, where Orca reads the words alone, without saying "notification".
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *parent);
+
+    void announce(const QString &text);
+
+    // The announcer of the window that holds from, made by its first announcement.
+    static Announcer *of(QWidget *from);
+};
+
+inline void announce(QWidget *from, const QString &text)
+{
+    Announcer::of(from)->announce(text);
 }
 
 } // namespace travamint::platform

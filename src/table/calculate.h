@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLocale>
@@ -16,12 +17,10 @@ struct CalcInput {
     QString destinationRate;    // text of MaskEntry2
     QString rateFromDefault;
     QString rateToDefault;
-    bool rateFromFocused = false;
-    bool rateToFocused = false;
 };
 
 enum class RateBox { None, Origin, Destination };
-enum class FocusTarget { Unchanged, List1, MaskEntry, MaskEntry2 };
+enum class FocusTarget { Unchanged, MaskEntry, MaskEntry2 };
 
 // What the window must do. Applied in this order: message, restore, focus, cells.
 struct CalcOutcome {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/chartpanels.h"
 
 #include "table/numbers.h"
@@ -38,6 +39,32 @@ QString withDecimals(double value, int decimals, const QLocale &locale)
     return text;
 }
 
+// A value below one in so many significant digits: "0.02568", "0.000001707".
+QString significant(double value, int digits, const QLocale &locale)
+{
+    const int decimals = digits - 1 - int(std::floor(std::log10(std::fabs(value))));
+    if (decimals > MaxDecimals)
+        return locale.toString(value, 'e', digits - 1);
+    return withDecimals(value, decimals, locale);
+}
+
+// The table's equivalents that are below one, rewritten in three significant digits: on a panel of the
+// card's own, "0.00" would say nothing.
+void showSmallEquivalents(ChartPanel &panel, const CalcOutcome &outcome, const QLocale &locale)
+{
+    const std::optional<AmountTier> tier = FindAmountTier(outcome.originRate);
+    if (!tier)
+        return;
+    // The same quotient and products as Calculate's, so that every other figure stays the table's.
+    const double q = outcome.destinationRate / outcome.originRate;
+    for (int row = 1; row <= AmountRows; ++row)
+        for (const int column : {0, 2}) {
+            const double value = amountAt(*tier, column, row) * q;
+            if (value != 0 && std::fabs(value) < 1)
+                panel.columns[std::size_t(column + 1)][row - 1] = significant(value, 3, locale);
+        }
+}
+
 } // namespace
 
 CalcInput swapSides(const CalcInput &input)
@@ -49,12 +76,10 @@ CalcInput swapSides(const CalcInput &input)
     swapped.destinationRate = input.originRate;
     swapped.rateFromDefault = input.rateToDefault;
     swapped.rateToDefault = input.rateFromDefault;
-    swapped.rateFromFocused = input.rateToFocused;
-    swapped.rateToFocused = input.rateFromFocused;
     return swapped;
 }
 
-ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &locale)
+ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &locale, Equivalents equivalents)
 {
     ChartPanel panel;
     const CalcOutcome outcome = decideCalculate(input, locale);
@@ -64,6 +89,8 @@ ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &lo
         panel.toRate = formatRate(outcome.destinationRate, locale);
         panel.directRate = formatDirectRate(outcome.destinationRate / outcome.originRate, locale);
         panel.state = ChartPanel::State::Calculated;
+        if (equivalents == Equivalents::SignificantBelowOne)
+            showSmallEquivalents(panel, outcome, locale);
     } else {
         // Rates that are still numbers are shown as read; the decision says whether they make a table.
         const std::optional<double> from = usableRate(input.originRate, locale);
@@ -98,11 +125,7 @@ QString formatDirectRate(double value, const QLocale &locale)
     const double size = std::fabs(value);
     if (size >= 1 || size == 0)
         return formatNumber(value, NumberPattern::Money, locale);
-    // Four significant digits: 0.02568, 0.000001707.
-    const int decimals = 3 - int(std::floor(std::log10(size)));
-    if (decimals > MaxDecimals)
-        return locale.toString(value, 'e', 3);
-    return withDecimals(value, decimals, locale);
+    return significant(value, 4, locale);
 }
 
 } // namespace travamint

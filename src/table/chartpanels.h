@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "table/calculate.h"
@@ -28,9 +29,16 @@ struct ChartPanel {
 // The same question asked the other way round: the destination becomes the origin.
 CalcInput swapSides(const CalcInput &input);
 
+// How a panel writes its equivalents.
+enum class Equivalents {
+    AsTable,             // exactly as the table writes them, "0.00" included
+    SignificantBelowOne, // as the table from 1 up, and below it in three significant digits ("0.00386")
+};
+
 // A panel from the Calculate decision for these inputs. Without calculated, the equivalents are left
 // out: the chart printed before Calculate shows the amounts only.
-ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &locale = QLocale());
+ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &locale = QLocale(),
+                      Equivalents equivalents = Equivalents::AsTable);
 
 // A rate per US dollar as the table writes numbers: grouped, in the locale's digits and signs, with as
 // many decimals as the rate carries ("3.6727", "1,270,000").

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/aboutrova.h"
 
 #include "platform/announce.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/icon.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
 #include "ui/declares.h"
 #include "ui/frmmarquee.h"
@@ -49,8 +51,6 @@ QFrame *line(QWidget *parent, int index, QRect place, const QColor &colour)
 
 } // namespace
 
-QString AboutROVA::CreditsKeys;
-
 QString versionCaption(const QString &version)
 {
     const QVersionNumber v = QVersionNumber::fromString(version);
@@ -75,7 +75,7 @@ AboutROVA::AboutROVA(QWidget *parent) : QDialog(parent)
     using platform::layoutFont;
     using platform::twipsRect;
     setObjectName(QStringLiteral("AboutROVA"));
-    makeFixedDialog(this, 5655, 3630);
+    platform::makeFixedDialog(this, 5655, 3630);
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25, true, true));
     // The main window's grey, on which the separator's white line reads as etched.
     setColours(this, Qt::black, platform::Grey);
@@ -144,7 +144,7 @@ void AboutROVA::setTexts()
 
 void AboutROVA::Load()
 {
-    centreOnScreen(this);
+    platform::centreOnScreen(this, platform::CentreRounding::WholeTwips);
     platform::showNamedText(lblVersion, versionCaption(QStringLiteral(TRAVAMINT_VERSION)));
     platform::showNamedText(lblCopyright, copyrightNotice());
 }
@@ -160,15 +160,17 @@ void AboutROVA::picIconMouseMove(double x, double y)
 {
     if (!(0 < x && x < 60))
         return;
-    IconCornerX = true;
+    CreditsGesture &gesture = creditsGesture();
+    gesture.IconCornerX = true;
     if (0 < y && y < 60)
-        IconCornerY = true;
+        gesture.IconCornerY = true;
 }
 
 void AboutROVA::KeyDown(int key)
 {
-    const CreditsKeyStep step = creditsKeyStep(IconCornerX && IconCornerY, CreditsKeys, key);
-    CreditsKeys = step.keys;
+    CreditsGesture &gesture = creditsGesture();
+    const CreditsKeyStep step = creditsKeyStep(gesture.armed(), gesture.CreditsKeys, key);
+    gesture.CreditsKeys = step.keys;
     if (step.showCredits)
         credits();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
@@ -22,9 +23,6 @@ class AboutROVA : public QDialog {
     Q_OBJECT
 public:
     explicit AboutROVA(QWidget *parent = nullptr);
-
-    // The last keys typed towards the credits code; kept for the whole run, across windows.
-    static QString CreditsKeys;
 
     // The corner test: a pointer at x, y twips from the icon's inner top-left arms the gesture.
     static void picIconMouseMove(double x, double y);

@@ -1,13 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chartpreview.h"
+
+#include "platform/announce.h"
+#include "ui/savepicture.h"
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace travamint::ui {
+
+namespace {
+
+QString previewDescription()
+{
+    return ChartPreview::tr("Print preview of the currency chart");
+}
+
+} // namespace
 
 ChartPreview::ChartPreview(QWidget *owner) : QPrintPreviewDialog(&m_printer, owner)
 {
@@ -15,8 +32,7 @@ ChartPreview::ChartPreview(QWidget *owner) : QPrintPreviewDialog(&m_printer, own
     setWindowTitle(tr("Print Travamint chart"));
     // A screen reader names the window by its title, as the title bar does.
     setAccessibleName(windowTitle());
-    setAccessibleDescription(tr("Print preview of the currency chart"));
-    m_printer.setDocName(tr("Travamint chart"));
+    setAccessibleDescription(previewDescription());
     connect(this, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter *target) { renderChart(target, m_data); });
 
@@ -25,7 +41,52 @@ ChartPreview::ChartPreview(QWidget *owner) : QPrintPreviewDialog(&m_printer, own
     resize(room.boundedTo(QSize(960, 760)));
     if (auto *fitWidth = findChild<QAction *>(QStringLiteral("fitWidthAction")))
         fitWidth->trigger();
+    setUpNotice();
     setUpKeyboard();
+}
+
+void ChartPreview::setUpNotice()
+{
+    // Between the tool bar and the page, where it is read before the card: the page sits in the
+    // preview's own main window, and takes the notice above it.
+    auto *page = findChild<QPrintPreviewWidget *>();
+    auto *inner = page ? qobject_cast<QMainWindow *>(page->parentWidget()) : nullptr;
+    if (!inner || inner->centralWidget() != page)
+        return;
+    inner->takeCentralWidget();
+    auto *area = new QWidget(inner);
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_notice = new QLabel(area);
+    m_notice->setObjectName(QStringLiteral("chartNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setTextInteractionFlags(Qt::NoTextInteraction);
+    // A screen reader reads the words with the window, as its description. Orca reads a window's
+    // labels of three words or more as well: named by its role, the label keeps them as its
+    // description, and they are said once.
+    m_notice->setAccessibleName(tr("Notice"));
+    // Dark on pale yellow with a rule below: set apart from the grey round the page, like a warning
+    // sign, in any style.
+    m_notice->setStyleSheet(QStringLiteral("QLabel#chartNotice { background: #fff4c2; color: #1a1a1a; "
+                                           "border-bottom: 2px solid #c99a00; padding: 8px 12px; }"));
+    m_notice->hide();
+    layout->addWidget(m_notice);
+    layout->addWidget(page, 1);
+    inner->setCentralWidget(area);
+}
+
+void ChartPreview::printThroughDialog()
+{
+    QPrintDialog dialog(&m_printer, this);
+    suggestFileName(dialog, m_data);
+    m_paper.follow(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (auto *pages = findChild<QPrintPreviewWidget *>())
+        pages->print();
+    accept();
 }
 
 void ChartPreview::setUpKeyboard()
@@ -47,19 +108,23 @@ void ChartPreview::setUpKeyboard()
         return;
     print->setShortcut(QKeySequence::Print);
     print->setShortcutContext(Qt::WindowShortcut);
+    // Qt keeps the print dialog it first opened, and with it the first chart's file name.
+    disconnect(print, &QAction::triggered, this, nullptr);
+    connect(print, &QAction::triggered, this, &ChartPreview::printThroughDialog);
     m_printButton = bar->widgetForAction(print);
     QWidget *pageSetupButton = bar->widgetForAction(pageSetup);
-    if (!m_printButton || !pageSetupButton)
+    QWidget *pictureButton = addSavePictureButton(bar, [this] { return m_data; });
+    if (!m_printButton || !pageSetupButton || !pictureButton)
         return;
 
-    // The tool bar's buttons take no focus of their own; these two come first, before the zoom box,
-    // the page field and the page.
-    QList<QWidget *> chain{m_printButton, pageSetupButton};
+    // The tool bar's buttons take no focus of their own; these three come first, before the zoom
+    // box, the page field and the page.
+    QList<QWidget *> chain{m_printButton, pageSetupButton, pictureButton};
     for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && !chain.contains(w))
             chain.append(w);
-    m_printButton->setFocusPolicy(Qt::StrongFocus);
-    pageSetupButton->setFocusPolicy(Qt::StrongFocus);
+    for (QWidget *button : {m_printButton, pageSetupButton, pictureButton})
+        button->setFocusPolicy(Qt::StrongFocus);
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
@@ -70,11 +135,12 @@ void ChartPreview::setUpKeyboard()
         QStringLiteral("QToolButton:focus { border: 2px solid palette(highlight); border-radius: 3px; }"));
 }
 
-void ChartPreview::showEvent(QShowEvent *event)
+void ChartPreview::setVisible(bool visible)
 {
-    QPrintPreviewDialog::showEvent(event);
-    // Every opening starts on Print, the step the user most likely came for.
-    if (m_printButton && !event->spontaneous())
+    QPrintPreviewDialog::setVisible(visible);
+    // Every opening starts on Print, the step the user most likely came for. Only now are the tool
+    // bar's buttons shown, and a hidden button takes no focus.
+    if (visible && m_printButton)
         m_printButton->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -105,6 +171,14 @@ ChartPreview *ChartPreview::of(QWidget *owner)
 void ChartPreview::setChart(const ChartData &data)
 {
     m_data = data;
+    // The job's title in a queue, and the name Qt's dialog suggests for a file under X11.
+    m_printer.setDocName(chartFileName(data, QString()));
+    if (m_notice) {
+        platform::showDescribedText(m_notice, data.notice);
+        m_notice->setVisible(!data.notice.isEmpty());
+    }
+    // Read with the window's name when it opens: what to know before printing, when there is something.
+    setAccessibleDescription(data.notice.isEmpty() ? previewDescription() : data.notice);
     // The preview draws itself once when first shown; a later chart needs a fresh drawing.
     if (auto *widget = findChild<QPrintPreviewWidget *>())
         widget->updatePreview();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/printchart.h"
@@ -6,18 +7,24 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+class QLabel;
+
 namespace travamint::ui {
 
 namespace detail {
 // Comes first among the bases so that the printer outlives the preview built on it.
 struct ChartPrinter {
     QPrinter m_printer{QPrinter::HighResolution};
+    ChartPaper m_paper{m_printer};
 };
 } // namespace detail
 
 // The print preview of the chart; its print button leads on to the print dialog. It works from the
-// keyboard alone: Print and Page setup are the first stops of the Tab key and Print has the focus
-// when the preview opens, Ctrl+P prints, Enter presses the focused toolbar button, Esc closes.
+// keyboard alone: Print, Page setup and Save as picture are the first stops of the Tab key and Print
+// has the focus when the preview opens, Ctrl+P prints, Ctrl+Shift+S saves the picture, Enter presses
+// the focused toolbar button, Esc closes. Where the card differs from the rate boxes, a notice above
+// the page says so; it is not printed, and a screen reader reads it with the window, as its
+// description, while the focus lands on Print.
 class ChartPreview : private detail::ChartPrinter, public QPrintPreviewDialog {
     Q_DECLARE_TR_FUNCTIONS(ChartPreview)
 
@@ -30,15 +37,19 @@ public:
     // Shows this chart from now on.
     void setChart(const ChartData &data);
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setUpNotice();
     void setUpKeyboard();
+    void printThroughDialog();
 
     ChartData m_data;
     QWidget *m_printButton = nullptr;
+    QLabel *m_notice = nullptr;
 };
 
 } // namespace travamint::ui

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmmarquee.h"
 
 #include "platform/announce.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/icon.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
 #include "ui/declares.h"
 
@@ -34,7 +36,7 @@ frmMarquee::frmMarquee(QWidget *parent) : QDialog(parent)
     using platform::setColours;
     using platform::twipsRect;
     setObjectName(QStringLiteral("frmMarquee"));
-    makeFixedDialog(this, 4275, 975);
+    platform::makeFixedDialog(this, 4275, 975);
     setColours(this, Qt::black, QColor(255, 255, 192));
 
     const QColor green(0, 192, 0);
@@ -87,9 +89,10 @@ void frmMarquee::setTexts()
 
 void frmMarquee::Load()
 {
-    IconCornerX = false;
-    IconCornerY = false;
-    centreOnScreen(this);
+    CreditsGesture &gesture = creditsGesture();
+    gesture.IconCornerX = false;
+    gesture.IconCornerY = false;
+    platform::centreOnScreen(this, platform::CentreRounding::WholeTwips);
     setScrollPosition(startLeft);
     Timer1->start();
 }

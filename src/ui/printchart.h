@@ -1,38 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "table/calculate.h"
-#include "table/tiers.h"
+#include "ui/chartlayout.h"
 
-#include <QDate>
+#include <QPageSize>
 #include <QRectF>
-#include <QString>
 
-#include <array>
-
+class QLocale;
 class QPagedPaintDevice;
+class QPrintDialog;
+class QPrinter;
 class QWidget;
 
 namespace travamint::ui {
-
-// One side of the chart, as the main window knows it.
-struct ChartSide {
-    QString country;         // empty when the side has not been picked
-    QString code;            // e.g. "AED"
-    QString name;            // the currency's name, e.g. "UAE Dirhams"
-    QString rateText;        // the rate as used, in the user's locale form, e.g. "3.6727"
-    bool builtInRate = true; // false when the user typed it
-};
-
-// What the chart shows: the two sides, the date it was printed, the table's cells as shown and what
-// Calculate read, from which both directions are charted.
-struct ChartData {
-    ChartSide origin;
-    ChartSide destination;
-    bool calculated = false; // the equivalents are filled
-    QDate printed;
-    std::array<std::array<QString, TableColumns>, TableRows> cells; // row 0 is the header row
-    CalcInput input; // of the last calculation, or the window as it stands when there was none
-};
 
 // Where the card lands on a page: its rectangle in millimetres from the paper's top-left corner.
 // Two upright 55 x 85 mm panels side by side, or one above the other when the page is too narrow for
@@ -44,5 +24,29 @@ void renderChart(QPagedPaintDevice *device, const ChartData &data);
 
 // Opens the print preview, with the print dialog behind it, for the chart.
 void printChart(QWidget *owner, const ChartData &data);
+
+// The paper a PDF of the chart is written on: US Letter where the locale measures the US way, A4
+// everywhere else.
+QPageSize pdfPaper(const QLocale &locale);
+
+// Keeps a printer's paper to where the chart goes: a queue's own default paper, or the PDF paper of
+// the locale. The paper changes only with the destination, so that one picked in Page setup stays.
+class ChartPaper {
+public:
+    explicit ChartPaper(QPrinter &printer);
+
+    // Follows the destination the dialog has picked, now and whenever the user picks another.
+    void follow(QPrintDialog &dialog);
+
+private:
+    void fit();
+
+    QPrinter &m_printer;
+    bool m_fitted = false;
+    QString m_destination; // the queue the paper was fitted to, empty for a PDF file
+};
+
+// Suggests the chart's own PDF name in the dialog's file field, in the folder the field names.
+void suggestFileName(QPrintDialog &dialog, const ChartData &data);
 
 } // namespace travamint::ui

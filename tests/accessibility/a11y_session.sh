@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # a11y_session.sh COMMAND [ARGS...]
 # Runs COMMAND as a screen reader's desktop would have it: on its own Xvfb display, its own D-Bus
 # session bus and the AT-SPI accessibility bus on it, with Qt's accessibility switched on. Every

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program through the AT-SPI accessibility bus, as a screen reader would.
 
 atspi_check.py PROGRAM
@@ -20,6 +21,7 @@ from gi.repository import GLib
 DEADLINE = 10.0
 failures = []
 heard = []  # (source name, property, value read back) of every name and description change
+notified = []  # (words, role of the parent) of every notification that showed
 
 
 def fail(what):
@@ -73,6 +75,19 @@ def on_event(event):
         heard.append((source.name, prop, value))
     except Exception:
         pass
+
+
+def on_showing(event):
+    try:
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            notified.append((event.source.name, event.source.parent.getRole()))
+    except Exception:
+        pass
+
+
+def notification_heard(words):
+    """A notification with these words showed in the status bar, where a screen reader reads it alone."""
+    return lambda: (words, pyatspi.ROLE_STATUS_BAR) in notified
 
 
 def find(root, predicate, skip_lists=True):
@@ -135,6 +150,33 @@ def heard_change(node_name, prop, value):
     return lambda: (node_name, prop, value) in heard
 
 
+def app_of(pid):
+    """The program of process pid on the accessibility bus, once it has a window there."""
+    for a in pyatspi.Registry.getDesktop(0):
+        if a is not None and a.get_process_id() == pid and a.childCount > 0:
+            return a
+    return None
+
+
+def open_help_menu(app, item, focus):
+    """Opens the Help menu with Alt+H, after focus(), until its item shows; False after three tries.
+
+    On a loaded machine an Alt+H now and then opens nothing; a user would press it again, and so does
+    this."""
+    def item_showing():
+        return find(app, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == item
+                    and n.getState().contains(pyatspi.STATE_SHOWING))
+    for _ in range(3):
+        focus()
+        key("alt+h")
+        if wait_quietly(item_showing, 4.0):
+            return True
+        print("Alt+H opened no menu; pressing it again", flush=True)
+        key("Escape")
+    fail("the Help menu open (three times Alt+H)")
+    return False
+
+
 main_window = []  # the X window id, for giving it the keyboard back after a box closes
 
 
@@ -146,6 +188,7 @@ def main():
     program = sys.argv[1]
     pyatspi.Registry.registerEventListener(
         on_event, "object:property-change:accessible-description", "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     app_process = subprocess.Popen([program], stderr=subprocess.PIPE, text=True)
     try:
         run_checks(app_process)
@@ -162,6 +205,7 @@ def main():
             fail("the program printed:\n  " + "\n  ".join(noise))
     if failures:
         print("heard: %r" % heard[:40])
+        print("notified: %r" % notified[:20])
         print("%d accessibility check(s) failed" % len(failures))
         return 1
     print("accessibility bus checked")
@@ -169,13 +213,7 @@ def main():
 
 
 def run_checks(app_process):
-    def the_app():
-        for a in pyatspi.Registry.getDesktop(0):
-            if a is not None and a.get_process_id() == app_process.pid and a.childCount > 0:
-                return a
-        return None
-
-    app = wait_for("the program on the accessibility bus", the_app)
+    app = wait_for("the program on the accessibility bus", lambda: app_of(app_process.pid))
     if not app:
         return
     frame = wait_for("the main window", lambda: named(app, "Travamint", pyatspi.ROLE_FRAME))
@@ -236,26 +274,63 @@ def run_checks(app_process):
     table_node = named(frame, "Conversion table", pyatspi.ROLE_TABLE)
     table = table_node.queryTable()
     if wait_for("the first equivalent", lambda: table.getAccessibleAt(1, 1).name == "38.94"):
+        # Filled where the user is not: a screen reader hears the first row.
+        if wait_for("Calculate announced", notification_heard("Table filled: 1 AED = 38.94 ALL")):
+            print("heard after Calculate: %r" % "Table filled: 1 AED = 38.94 ALL", flush=True)
         header = table.getColumnHeader(1)
         spoken = "%s, %s" % (header.name if header else None, table.getAccessibleAt(1, 1).name)
         expect_equal("a filled cell with its column header", spoken, "Albania, 38.94")
         expect_equal("the origin column's header", table.getColumnHeader(0).name, "United Arab Emirates")
 
-    # The About window, opened from the menu with real keys: its version and description by name.
-    # "a" picks About only once the Help menu is open: wait for its item to show. On a loaded machine
-    # an Alt+H now and then opens nothing; a user would press it again, and so does this.
-    def about_item_showing():
-        return find(app, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "About Travamint"
-                    and n.getState().contains(pyatspi.STATE_SHOWING))
-    for attempt in range(3):
-        focus_main()
-        key("alt+h")
-        if wait_quietly(about_item_showing, 4.0):
+        # A click on a cell is told as a key move to it reads it, and the focus stays on the table.
+        click(table.getAccessibleAt(1, 1))
+        if wait_for("the clicked cell announced", notification_heard("Albania, 38.94")):
+            print("heard the clicked cell: %r" % "Albania, 38.94", flush=True)
+        expect_equal("the focus after the click", table.getAccessibleAt(1, 1).getState().contains(pyatspi.STATE_FOCUSED),
+                     True)
+
+    # A rate typed without Calculate: the print preview says so in its description, read with its
+    # name when it opens, and the focus is on Print.
+    focus_main()
+    rate_box = named(frame, "Origin rate per 1 US dollar")
+
+    def box_text():
+        try:
+            return rate_box.queryText().getText(0, -1)
+        except Exception as error:  # no box found, or it went away
+            return "nothing readable (%s)" % error
+
+    # What the box shows is what the notice must quote: read it before going on. On a loaded machine
+    # a key now and then goes astray; a user would select and type again, and so does this.
+    for _ in range(3):
+        click(rate_box)
+        key("ctrl+a")
+        type_text("140")
+        if wait_quietly(lambda: box_text() == "140", 4.0):
             break
-        print("Alt+H opened no menu; pressing it again", flush=True)
-        key("Escape")
+        print("the origin rate box reads %r after typing 140; typing it again" % box_text(), flush=True)
     else:
-        fail("the Help menu open (three times Alt+H)")
+        fail("the origin rate box showing 140 (typed three times)")
+    key("alt+p")
+    preview = wait_for("the print preview", lambda: named(app, "Print Travamint chart", pyatspi.ROLE_DIALOG))
+    if preview:
+        notice = ("The origin box holds 140; this card was calculated with 3.6727. Close this preview and choose "
+                  "Calculate to use 140.")
+        if wait_for("the notice as the preview's description", description_is(preview, notice)):
+            print("read the preview's description: %r" % preview.description, flush=True)
+        else:
+            print("the preview's description reads: %r" % preview.description, flush=True)
+        focused = wait_for("the focus in the preview",
+                           lambda: find(preview, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED)))
+        expect_equal("the focus in the preview", focused.name if focused else None, "Print")
+        key("Escape")
+        # The preview is kept for the next Print, hidden.
+        wait_for("the preview to close", lambda: not preview.getState().contains(pyatspi.STATE_SHOWING))
+        focus_main()
+
+    # The About window, opened from the menu with real keys: its version and description by name.
+    # "a" picks About only once the Help menu is open.
+    open_help_menu(app, "About Travamint", focus_main)
     key("a")
     about = wait_for("the About window", lambda: named(app, "About Travamint", pyatspi.ROLE_DIALOG))
     if about:

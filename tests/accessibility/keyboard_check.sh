@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # keyboard_check.sh PROGRAM OUTDIR
 # Uses the program with the keyboard alone, as a user without a mouse would, on the display that
 # a11y_session.sh provides: picks both countries by typing their names, types a rate, calculates,
@@ -67,7 +68,7 @@ shot 5-print-dialog
 key Return
 
 wait_for 5 test -s "$pdf" || fail "no PDF written to $pdf"
-wait_for 5 eval '! xdotool search --onlyvisible --name "^Print Travamint chart\$" >/dev/null 2>&1'
+wait_for 5 gone "$preview" || fail "the preview stayed open after printing"
 head -c 5 "$pdf" | grep -q '%PDF-' || fail "$pdf is not a PDF"
 cp "$pdf" "$outdir/keyboard-chart.pdf"
 text=$(pdftotext "$pdf" - 2>/dev/null)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks every window as a screen reader meets it, in process: each text a window shows must reach
 // the accessibility tree as the name or the description of its control (or, for text a user edits
 // or reads as a document, as that control's text), and each change of such a text must send an
@@ -27,6 +28,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -231,6 +233,21 @@ template <class T> T *child(QWidget *window, const char *name)
     return found;
 }
 
+// The words of the last notification shown in the window, as a client reads them; empty when none.
+QString lastNotification(QWidget *window)
+{
+    QString words;
+    for (const Recorded &e : std::as_const(g_events)) {
+        auto *w = qobject_cast<QWidget *>(e.object);
+        if (e.type != QAccessible::ObjectShow || !w || w->window() != window)
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        if (iface && iface->role() == QAccessible::Notification)
+            words = iface->text(QAccessible::Name);
+    }
+    return words;
+}
+
 } // namespace
 
 class tst_Accessibility : public QObject {
@@ -244,11 +261,14 @@ private slots:
     void hintAnnounced();
     void numLockAnnounced();
     void tableHeaders();
+    void cellClickAnnounced_data();
+    void cellClickAnnounced();
     void aboutAndCredits();
     void helpViewer();
     void printPreview();
     void printPreviewKeys();
     void messageBox();
+    void printNoticeRead();
 
 private:
     void pickByTyping(const char *list, const QString &country);
@@ -311,6 +331,7 @@ void tst_Accessibility::pickAndCalculateAnnounced()
     QFETCH(QString, country);
     QFETCH(QStringList, described);
     platform::recordMessages(true);
+    QWidget *focused = QApplication::focusWidget();
     const QStringList silent = silentChanges({m_window.get()}, [&] {
         if (list.isEmpty())
             m_window->findChild<QAction *>(QStringLiteral("mnuCalculate"))->trigger();
@@ -319,6 +340,13 @@ void tst_Accessibility::pickAndCalculateAnnounced()
     });
     platform::recordMessages(false);
     QCOMPARE(silent.join(QLatin1Char('\n')), QString());
+    if (list.isEmpty()) {
+        // The table filled where the user is not: a notification tells its first row, the focus stays.
+        auto *grid = m_window->findChild<QTableWidget *>(QStringLiteral("gridconvert"));
+        QCOMPARE(lastNotification(m_window.get()),
+                 "Table filled: " + grid->item(1, 0)->text() + " JPY = " + grid->item(1, 1)->text() + " CHF");
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
     for (const QString &pair : described) {
         const QString name = pair.section(QLatin1Char('='), 0, 0);
         auto *label = child<QLabel>(m_window.get(), qPrintable(name));
@@ -396,6 +424,40 @@ void tst_Accessibility::tableHeaders()
     // No row numbers that the window does not show.
     for (int r = 0; r < table->rowCount(); ++r)
         QCOMPARE(table->rowDescription(r), QString());
+}
+
+void tst_Accessibility::cellClickAnnounced_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<bool>("withHeader");
+    QTest::newRow("an equivalent") << 5 << 1 << true;
+    QTest::newRow("an amount") << 20 << 2 << true;
+    QTest::newRow("the same cell again") << 20 << 2 << true;
+    QTest::newRow("a header") << 0 << 3 << false;
+}
+
+void tst_Accessibility::cellClickAnnounced()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(bool, withHeader);
+    // Japan to Switzerland, calculated above. A screen reader reads nothing for a click on what then
+    // has the focus; the window tells it the cell as a key move to it would read.
+    auto *grid = m_window->findChild<QTableWidget *>(QStringLiteral("gridconvert"));
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    const QString cell = table->cellAt(row, col)->text(QAccessible::Name);
+    QVERIFY(!cell.isEmpty());
+    const QString expected = withHeader ? table->columnDescription(col) + QStringLiteral(", ") + cell : cell;
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    g_events.clear();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, col)).center());
+    QCOMPARE(lastNotification(m_window.get()), expected);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->currentRow(), row);
+    QCOMPARE(grid->currentColumn(), col);
 }
 
 void tst_Accessibility::aboutAndCredits()
@@ -490,23 +552,25 @@ void tst_Accessibility::printPreviewKeys()
     QCOMPARE(modalOpenedBy([&] { QTest::keyClick(preview.focusWidget(), Qt::Key_Return); }), print);
     QVERIFY(preview.isVisible());
 
-    // Tab: Print, Page setup, then the rest of the window, and round to Print again.
+    // Tab: Print, Page setup, Save as picture, then the rest of the window, and round to Print again.
     QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
     QCOMPARE(actionText(preview.focusWidget()), pageSetup);
+    QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(actionText(preview.focusWidget()), QStringLiteral("Save as picture\u2026"));
     QList<QWidget *> stops;
     for (int i = 0; i < 10 && actionText(preview.focusWidget()) != print; ++i) {
         stops << preview.focusWidget();
         QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(actionText(preview.focusWidget()), print);
-    QVERIFY2(stops.size() >= 4, "after Page setup, Tab reaches the zoom box, the page field and the page");
+    QVERIFY2(stops.size() >= 4, "after Save as picture, Tab reaches the zoom box, the page field and the page");
 
     // Ctrl+P prints from wherever the focus is. With no window manager here, the window takes
     // the keyboard back from the closed print dialog only when asked.
     preview.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &preview);
-    QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(preview.focusWidget(), Qt::Key_Tab);
     QVERIFY(actionText(preview.focusWidget()).isEmpty());
     QCOMPARE(modalOpenedBy([&] { QTest::keyClick(preview.focusWidget(), Qt::Key_P, Qt::ControlModifier); }), print);
     QVERIFY(preview.isVisible());
@@ -527,6 +591,37 @@ void tst_Accessibility::messageBox()
     });
     platform::showMessage(m_window.get(), QStringLiteral("You've picked the same country. <b>1</b>"));
     QCOMPARE(missing.join(QLatin1Char('\n')), QString());
+}
+
+void tst_Accessibility::printNoticeRead()
+{
+    // A rate typed after Calculate: the preview opens with the notice as its description, read with
+    // its name, while the focus lands on Print.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *rate = child<QLineEdit>(m_window.get(), "MaskEntry");
+    rate->setFocus();
+    rate->selectAll();
+    QTest::keyClicks(rate, QStringLiteral("140"));
+    QString description, notice, focused;
+    QStringList unreached{QStringLiteral("no preview shown")};
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget *preview = QApplication::activeModalWidget();
+        QTRY_COMPARE(QApplication::activeWindow(), preview);
+        description = QAccessible::queryAccessibleInterface(preview)->text(QAccessible::Description);
+        auto *label = preview->findChild<QLabel *>(QStringLiteral("chartNotice"));
+        notice = label && label->isVisible() ? label->text() : QString();
+        focused = actionText(QApplication::focusWidget());
+        unreached = unreachedTexts(preview);
+        preview->close();
+    });
+    m_window->findChild<QAction *>(QStringLiteral("mnuPrint"))->trigger();
+    QVERIFY2(notice.startsWith(QStringLiteral("The origin box holds 140; this card was calculated with ")),
+             qPrintable(notice));
+    QCOMPARE(description, notice);
+    QCOMPARE(focused, QCoreApplication::translate("QPrintPreviewDialog", "Print"));
+    QCOMPARE(unreached.join(QLatin1Char('\n')), QString());
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
+#include "inkspan.h"
 #include "localesupport.h"
+#include "messages.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
@@ -31,14 +34,6 @@ using namespace travamint;
 
 namespace {
 
-// A number written the US way ("3,893.59"), in the current locale's form.
-QString local(const char *text)
-{
-    QString marked = QString::fromLatin1(text);
-    marked.replace(u',', u'G').replace(u'.', u'P');
-    return inLocale(marked, QLocale());
-}
-
 // Today in the short date form of the locale the test runs under, as its users write dates;
 // empty under a locale the test does not know.
 QString todayAsShown()
@@ -47,14 +42,6 @@ QString todayAsShown()
         {"en_US", "M/d/yy"}, {"de_DE", "dd.MM.yy"}, {"fr_FR", "dd/MM/yyyy"}, {"C", "d MMM yyyy"}};
     const QString form = forms.value(QLocale::system().name());
     return form.isEmpty() ? QString() : QDate::currentDate().toString(form);
-}
-
-QStringList locals(const QStringList &texts)
-{
-    QStringList out;
-    for (const QString &t : texts)
-        out << local(t.toLatin1().constData());
-    return out;
 }
 
 // What a view hands the style for each item it draws, by the item's text: the item's options and the
@@ -127,9 +114,13 @@ private slots:
     void typedRatesInEveryLocale_data();
     void typedRatesInEveryLocale();
     void tooWideFigureIsDrawnWhole();
+    void metalRateShowsWhole_data();
+    void metalRateShowsWhole();
     void hourglassWhileHandlersRun_data();
     void hourglassWhileHandlersRun();
     void chartDataCarriesTheRatesAsUsed();
+    void printNoticeFollowsTheBoxes_data();
+    void printNoticeFollowsTheBoxes();
     void menuCommandsReachTheirWindows();
     void exitClosesTheWindow();
 
@@ -378,7 +369,7 @@ void tst_MainWindow::labelsAndRateBoxesLook_data()
     row("lblUSD2", "1 USD =", 8.25, false, black, grey, false, plain, true);
     row("Label1", "UAE Dirhams", 8.25, false, black, grey, false, centredTop, true);
     row("Label2", "Albanian Leks", 8.25, false, black, grey, false, centredTop, true);
-    row("MaskEntry", local("3.6727"), 9, true, green, grey, false, plain, false);
+    row("MaskEntry", fromUsForm("3.6727"), 9, true, green, grey, false, plain, false);
     row("MaskEntry2", "143", 9, true, red, grey, false, plain, false);
 }
 
@@ -563,7 +554,7 @@ void tst_MainWindow::pick()
     QLineEdit *rate = box(origin ? "MaskEntry" : "MaskEntry2");
     QLineEdit *other = box(origin ? "MaskEntry2" : "MaskEntry");
     QCOMPARE(child<QLabel>(origin ? "lblCodeFrom" : "lblCodeTo")->text(), shown[0]);
-    QCOMPARE(rate->text(), local(shown[1].toLatin1().constData()));
+    QCOMPARE(rate->text(), fromUsForm(shown[1]));
     QCOMPARE(child<QLabel>(origin ? "lblTitle1" : "lblTitle2")->text(), shown[2]);
     QCOMPARE(child<QLabel>(origin ? "Label1" : "Label2")->text(), shown[3]);
     // The other side stays as it was.
@@ -584,7 +575,7 @@ void tst_MainWindow::pick()
     if (amounts.isEmpty()) {
         QCOMPARE(column(0), QStringList(20, QString()));
     } else {
-        QCOMPARE(QStringList({cell(1, 0), cell(20, 0), cell(1, 2), cell(20, 2)}), locals(amounts));
+        QCOMPARE(QStringList({cell(1, 0), cell(20, 0), cell(1, 2), cell(20, 2)}), fromUsForm(amounts));
     }
 
     QCOMPARE(action("mnuCalculate")->isEnabled(), !origin);
@@ -733,7 +724,7 @@ void tst_MainWindow::onlyTheHeaderRowWraps()
     const QString name = QStringLiteral("Holland (The Netherlands)");
     clickItem("List2", name);
     // Too wide for its cell: wrapped, bottom-aligned, it would show only its last digits.
-    const QString wide = local("1,000,000,000,000,000.00");
+    const QString wide = fromUsForm("1,000,000,000,000,000.00");
     g->item(5, 1)->setText(wide);
     QVERIFY(QFontMetrics(g->font()).horizontalAdvance(wide) > g->columnWidth(1));
     g->grab();
@@ -748,7 +739,7 @@ void tst_MainWindow::pickAfterCalculateClearsEquivalents()
     clickItem("List1", QStringLiteral("United Arab Emirates"));
     clickItem("List2", QStringLiteral("Albania"));
     action("mnuCalculate")->trigger();
-    QCOMPARE(cell(1, 1), local("38.94"));
+    QCOMPARE(cell(1, 1), fromUsForm("38.94"));
     QVERIFY(m_window->chartData().calculated);
 
     clickItem("List2", QStringLiteral("Algeria"));
@@ -762,8 +753,8 @@ void tst_MainWindow::pickAfterCalculateClearsEquivalents()
     action("mnuCalculate")->trigger();
     clickItem("List1", QStringLiteral("Albania"));
     QCOMPARE(column(1), QStringList(20, QString()));
-    QCOMPARE(cell(20, 0), local("2,000"));
-    QCOMPARE(cell(20, 2), local("10,000"));
+    QCOMPARE(cell(20, 0), fromUsForm("2,000"));
+    QCOMPARE(cell(20, 2), fromUsForm("10,000"));
     QVERIFY(!m_window->chartData().calculated);
     verifyNormalPointer();
 }
@@ -807,8 +798,8 @@ void tst_MainWindow::calculateFillsTheTable()
     m_printer = false;
     action("mnuCalculate")->trigger();
 
-    QCOMPARE(QStringList({cell(1, 0), cell(1, 1), cell(1, 2), cell(1, 3)}), locals(row1));
-    QCOMPARE(QStringList({cell(20, 0), cell(20, 1), cell(20, 2), cell(20, 3)}), locals(row20));
+    QCOMPARE(QStringList({cell(1, 0), cell(1, 1), cell(1, 2), cell(1, 3)}), fromUsForm(row1));
+    QCOMPARE(QStringList({cell(20, 0), cell(20, 1), cell(20, 2), cell(20, 3)}), fromUsForm(row20));
     for (int c = 0; c < 4; ++c)
         QVERIFY(!column(c).contains(QString()));
     QCOMPARE(cell(0, 0), from);
@@ -856,7 +847,7 @@ void tst_MainWindow::calculateAppliesTheMessageOutcome()
     QFETCH(QString, message);
     QFETCH(QString, restored);
     QFETCH(bool, selected);
-    const QString aed = local("3.6727");
+    const QString aed = fromUsForm("3.6727");
     message.replace(QStringLiteral("%1"), aed);
     restored.replace(QStringLiteral("%1"), aed);
 
@@ -886,7 +877,7 @@ void tst_MainWindow::typedRatesInEveryLocale_data()
     QTest::addColumn<QString>("localeName");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("typed");    // into MaskEntry: by keys, or pasted when it starts with "paste:"
-    QTest::addColumn<QStringList>("row1"); // written the US way, but hi_IN rows in its own form; empty: refused
+    QTest::addColumn<QStringList>("row1"); // written the US way, hi_IN rows in its own grouping; empty: refused
     QTest::addColumn<QStringList>("row20");
 
     const QStringList millions1{"1,000,000", "112.60", "5,000,000", "562.99"};
@@ -935,12 +926,6 @@ void tst_MainWindow::typedRatesInEveryLocale()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 
-    const auto inForm = [&](const QStringList &us) {
-        QStringList out;
-        for (QString t : us)
-            out << (localeName == u"hi_IN" ? t : inLocale(t.replace(u',', u'G').replace(u'.', u'P'), locale));
-        return out;
-    };
     clickItem("List1", from);
     clickItem("List2", from == u"Gold" ? QStringLiteral("United States") : QStringLiteral("Albania"));
     QLineEdit *rate = box("MaskEntry");
@@ -965,18 +950,15 @@ void tst_MainWindow::typedRatesInEveryLocale()
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::AltModifier);
 
     if (row1.isEmpty()) {
-        QCOMPARE(platform::takeRecordedMessages(),
-                 QStringList{QStringLiteral("Please check the Exchange Rate! You entered \r\n\u2068") + typed +
-                             QStringLiteral("\u2069\r\nOriginal Rate of ") + builtIn +
-                             QStringLiteral(" will be entered.")});
+        QCOMPARE(platform::takeRecordedMessages(), QStringList{checkRate(typed, builtIn)});
         QCOMPARE(rate->text(), builtIn);
         QCOMPARE(QApplication::focusWidget(), rate);
         QCOMPARE(rate->selectedText(), builtIn);
         QCOMPARE(column(1), QStringList(20, QString()));
         return;
     }
-    QCOMPARE(QStringList({cell(1, 0), cell(1, 1), cell(1, 2), cell(1, 3)}), inForm(row1));
-    QCOMPARE(QStringList({cell(20, 0), cell(20, 1), cell(20, 2), cell(20, 3)}), inForm(row20));
+    QCOMPARE(QStringList({cell(1, 0), cell(1, 1), cell(1, 2), cell(1, 3)}), fromUsForm(row1, locale));
+    QCOMPARE(QStringList({cell(20, 0), cell(20, 1), cell(20, 2), cell(20, 3)}), fromUsForm(row20, locale));
     m_window.reset(); // built under this locale, gone before the next
 }
 
@@ -996,10 +978,10 @@ void tst_MainWindow::tooWideFigureIsDrawnWhole()
     QLineEdit *rate = box("MaskEntry2");
     clickInto(rate);
     rate->selectAll();
-    QTest::keyClicks(rate, local("367000000000"));
+    QTest::keyClicks(rate, fromUsForm("367000000000"));
     action("mnuCalculate")->trigger();
     const QString widest = cell(20, 3);
-    QCOMPARE(widest, local("9,992,648,460,260.84"));
+    QCOMPARE(widest, fromUsForm("9,992,648,460,260.84"));
     QVERIFY(QFontMetrics(g->font()).horizontalAdvance(widest) > g->columnWidth(3));
     g->grab();
     QVERIFY(recorder.drawn.contains(widest));
@@ -1011,6 +993,37 @@ void tst_MainWindow::tooWideFigureIsDrawnWhole()
     for (int row = 1; row <= 20; ++row)
         for (int col = 0; col < 4; ++col)
             QVERIFY2(whole(cell(row, col)), qPrintable(cell(row, col)));
+}
+
+void tst_MainWindow::metalRateShowsWhole_data()
+{
+    QTest::addColumn<QString>("metal");
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("rate"); // in US form, where the test names it
+    for (const char *listName : {"List1", "List2"}) {
+        // What one dollar buys, from 258.736 dollars an ounce: wider than the box at its own size.
+        QTest::addRow("Gold, %s", listName) << "Gold" << listName << "0.00386494";
+        for (const char *metal : {"Silver", "Platinum", "Palladium"})
+            QTest::addRow("%s, %s", metal, listName) << metal << listName << QString();
+    }
+}
+
+void tst_MainWindow::metalRateShowsWhole()
+{
+    QFETCH(QString, metal);
+    QFETCH(QString, listName);
+    QFETCH(QString, rate);
+    clickItem(listName.toLatin1().constData(), metal);
+    QLineEdit *edit = box(listName == u"List1" ? "MaskEntry" : "MaskEntry2");
+    if (!rate.isEmpty())
+        QCOMPARE(edit->text(), fromUsForm(rate));
+    QVERIFY(!edit->hasFocus());
+    // By the painted pixels: the box shows the whole figure, first digit included, as the text alone draws.
+    QString why;
+    const QPalette &palette = edit->palette();
+    QVERIFY2(showsTextFromItsStart(edit->grab().toImage(), insideLineEdit(edit), edit->text(), edit->font(),
+                                   palette.color(QPalette::Text), palette.color(QPalette::Base), true, &why),
+             qPrintable(edit->text() + QStringLiteral(": ") + why));
 }
 
 void tst_MainWindow::hourglassWhileHandlersRun_data()
@@ -1080,23 +1093,23 @@ void tst_MainWindow::chartDataCarriesTheRatesAsUsed()
 {
     clickItem("List1", QStringLiteral("Ethiopia"));
     clickItem("List2", QStringLiteral("United States"));
-    QCOMPARE(box("MaskEntry")->text(), local("8.268"));
+    QCOMPARE(box("MaskEntry")->text(), fromUsForm("8.268"));
 
     ui::ChartData before = m_window->chartData();
     QVERIFY(!before.calculated);
     QCOMPARE(before.origin.country, QStringLiteral("Ethiopia"));
-    QCOMPARE(before.origin.rateText, local("8.268"));
+    QCOMPARE(before.origin.rateText, fromUsForm("8.268"));
     QVERIFY(before.origin.builtInRate);
 
     action("mnuCalculate")->trigger();
     // 1 / 8.268, not 1 / 8268: the German "8,268" is eight point two six eight.
-    QCOMPARE(cell(1, 1), local("0.12"));
-    QCOMPARE(cell(20, 3), local("12.09"));
+    QCOMPARE(cell(1, 1), fromUsForm("0.12"));
+    QCOMPARE(cell(20, 3), fromUsForm("12.09"));
     ui::ChartData data = m_window->chartData();
     QVERIFY(data.calculated);
     QCOMPARE(data.printed, QDate::currentDate());
     QCOMPARE(data.origin.code, QStringLiteral("ETB"));
-    QCOMPARE(data.origin.rateText, local("8.268"));
+    QCOMPARE(data.origin.rateText, fromUsForm("8.268"));
     QCOMPARE(ParseStrictNumber(data.origin.rateText).value_or(0), 8.268);
     QVERIFY(data.origin.builtInRate);
     QCOMPARE(data.destination.country, QStringLiteral("United States"));
@@ -1105,7 +1118,7 @@ void tst_MainWindow::chartDataCarriesTheRatesAsUsed()
     QCOMPARE(data.origin.name, QStringLiteral("Ethiopian Birrs"));
     // The back of the chart is asked from what Calculate read.
     QCOMPARE(data.input.originCountry, QStringLiteral("Ethiopia"));
-    QCOMPARE(data.input.originRate, local("8.268"));
+    QCOMPARE(data.input.originRate, fromUsForm("8.268"));
     QCOMPARE(data.input.destinationRate, QStringLiteral("1"));
     for (int r = 0; r < 21; ++r)
         for (int c = 0; c < 4; ++c)
@@ -1115,15 +1128,127 @@ void tst_MainWindow::chartDataCarriesTheRatesAsUsed()
     QLineEdit *dest = box("MaskEntry2");
     clickInto(dest);
     dest->selectAll();
-    QTest::keyClicks(dest, local("1.5"));
+    QTest::keyClicks(dest, fromUsForm("1.5"));
     QCOMPARE(m_window->chartData().destination.rateText, QStringLiteral("1"));
     QCOMPARE(m_window->chartData().input.destinationRate, QStringLiteral("1"));
     action("mnuCalculate")->trigger();
     data = m_window->chartData();
-    QCOMPARE(data.destination.rateText, local("1.5"));
+    QCOMPARE(data.destination.rateText, fromUsForm("1.5"));
     QVERIFY(!data.destination.builtInRate);
     QVERIFY(data.origin.builtInRate);
-    QCOMPARE(cell(1, 1), local("0.18"));
+    QCOMPARE(cell(1, 1), fromUsForm("0.18"));
+}
+
+namespace {
+
+// The grey of a cell's darkest pixel as drawn: near black for text in full, about 128 when dimmed.
+int darkestGrey(QTableWidget *g, int row, int col)
+{
+    const QImage image = g->viewport()->grab(g->visualItemRect(g->item(row, col))).toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+QString originDiffers(const char *holds, const char *used)
+{
+    return "The origin box holds " + fromUsForm(holds) + "; this card was calculated with " + fromUsForm(used) +
+           ". Close this preview and choose Calculate to use " + fromUsForm(holds) + ".";
+}
+} // namespace
+
+void tst_MainWindow::printNoticeFollowsTheBoxes_data()
+{
+    QTest::addColumn<QStringList>("steps"); // "calculate", or "MaskEntry=text" typed over a box's text
+    QTest::addColumn<QString>("message");   // Calculate's, if any
+    QTest::addColumn<QString>("notice");    // above the preview's page; empty: none
+    QTest::addColumn<bool>("dimmed");       // the equivalents, in the window
+
+    // Algeria's built-in 77.45 to Albania's 143; rates are written the US way.
+    const QString notCalculated = "This card shows the amounts only: the table has not been calculated yet. Close "
+                                  "this preview and choose Calculate to fill in the equivalents.";
+    QTest::newRow("before any Calculate") << QStringList() << QString() << notCalculated << false;
+    QTest::newRow("rate typed before Calculate") << QStringList{"MaskEntry=140"} << QString() << notCalculated << false;
+    QTest::newRow("calculated") << QStringList{"calculate"} << QString() << QString() << false;
+    QTest::newRow("rate typed without Calculate")
+        << QStringList{"calculate", "MaskEntry=140"} << QString() << originDiffers("140", "77.45") << true;
+    QTest::newRow("typed rate calculated")
+        << QStringList{"calculate", "MaskEntry=140", "calculate"} << QString() << QString() << false;
+    QTest::newRow("the same rate written otherwise")
+        << QStringList{"MaskEntry=140", "calculate", "MaskEntry=140.00"} << QString() << QString() << false;
+    QTest::newRow("typed back to the rate calculated")
+        << QStringList{"calculate", "MaskEntry=140", "MaskEntry=77.45"} << QString() << QString() << false;
+    // The box gets the catalogue's rate back, while the table keeps the equivalents of 140.
+    QTest::newRow("refused rate") << QStringList{"MaskEntry=140", "calculate", "MaskEntry=abc", "calculate"}
+                                  << checkRate("abc", fromUsForm("77.45")) << originDiffers("77.45", "140") << true;
+    QTest::newRow("destination typed")
+        << QStringList{"calculate", "MaskEntry2=150"} << QString()
+        << "The destination box holds 150; this card was calculated with 143. Close this preview and choose "
+           "Calculate to use 150."
+        << true;
+    QTest::newRow("box emptied") << QStringList{"calculate", "MaskEntry2="} << QString()
+                                 << "The destination box is empty; this card was calculated with 143. Close this "
+                                    "preview, type a rate and choose Calculate."
+                                 << true;
+}
+
+void tst_MainWindow::printNoticeFollowsTheBoxes()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, message);
+    QFETCH(QString, notice);
+    QFETCH(bool, dimmed);
+
+    clickItem("List1", QStringLiteral("Algeria"));
+    clickItem("List2", QStringLiteral("Albania"));
+    for (const QString &step : steps) {
+        if (step == u"calculate") {
+            action("mnuCalculate")->trigger();
+            continue;
+        }
+        QLineEdit *edit = box(qPrintable(step.section(u'=', 0, 0)));
+        clickInto(edit);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, fromUsForm(step.section(u'=', 1)));
+    }
+    QCOMPARE(platform::takeRecordedMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+
+    // Dimmed as drawn, beside the amounts in full black; the texts stay as calculated.
+    const QString equivalent = cell(1, 1);
+    if (!equivalent.isEmpty()) {
+        QVERIFY(darkestGrey(grid(), 1, 0) < 60);
+        QVERIFY2((darkestGrey(grid(), 1, 1) > 90) == dimmed, qPrintable(QString::number(darkestGrey(grid(), 1, 1))));
+        QVERIFY2((darkestGrey(grid(), 20, 3) > 90) == dimmed, qPrintable(QString::number(darkestGrey(grid(), 20, 3))));
+    }
+    QCOMPARE(cell(1, 1), equivalent);
+
+    // Print: the preview opens with the notice above its page, read as its description. (Where the
+    // focus lands is checked on a real display: this one is too small for the whole tool bar.)
+    QString shownNotice, description;
+    bool noticeShown = false, opened = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *preview = QApplication::activeModalWidget();
+        if (!preview)
+            return;
+        opened = true;
+        auto *label = preview->findChild<QLabel *>(QStringLiteral("chartNotice"));
+        noticeShown = label && label->isVisible();
+        shownNotice = label ? label->text() : QString();
+        description = preview->accessibleDescription();
+        preview->close();
+    });
+    action("mnuPrint")->trigger();
+    QVERIFY(opened);
+    QCOMPARE(noticeShown, !notice.isEmpty());
+    if (!notice.isEmpty()) {
+        QCOMPARE(shownNotice, notice);
+        QCOMPARE(description, notice);
+    } else {
+        QCOMPARE(description, QStringLiteral("Print preview of the currency chart"));
+    }
 }
 
 void tst_MainWindow::menuCommandsReachTheirWindows()

@@ -1,4 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+// Locales and number texts for the tests, and for the fuzz targets, which draw their locales from
+// the same lists.
 
 #include <QLocale>
 #include <QString>
@@ -20,12 +24,17 @@ inline QStringList localeMatrix()
     return {"en_US", "de_DE", "fr_FR", "de_CH", "hi_IN", "ar_EG", "fa_IR", "tr_TR", "es_ES", "ja_JP", "C"};
 }
 
+inline QStringList localeMatrixWithout(const QString &name)
+{
+    QStringList names = localeMatrix();
+    names.removeAll(name);
+    return names;
+}
+
 // Those of the matrix that group every three digits: all but hi_IN.
 inline QStringList threeDigitGroupLocales()
 {
-    QStringList names = localeMatrix();
-    names.removeAll(QStringLiteral("hi_IN"));
-    return names;
+    return localeMatrixWithout(QStringLiteral("hi_IN"));
 }
 
 inline QLocale testLocale(const QString &name)
@@ -49,5 +58,22 @@ inline QString inLocale(QString text, const QLocale &locale)
             out += c == u'G' ? group : c == u'P' ? point : c == u'-' ? locale.negativeSign() : QString(c);
         }
     }
+    return out;
+}
+
+// A number written the US way ("3,893.59": "," between groups, "." before the decimals) in the
+// locale's form: its separators and its digits. The groups stay where they are written, so a text for
+// hi_IN is written in lakhs ("10,00,000").
+inline QString fromUsForm(QString text, const QLocale &locale = QLocale())
+{
+    text.replace(u',', u'G').replace(u'.', u'P');
+    return inLocale(text, locale);
+}
+
+inline QStringList fromUsForm(const QStringList &texts, const QLocale &locale = QLocale())
+{
+    QStringList out;
+    for (const QString &text : texts)
+        out << fromUsForm(text, locale);
     return out;
 }

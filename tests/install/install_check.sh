@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# install_check.sh BUILD BINDIR LIBDIR DATADIR
+# SPDX-License-Identifier: GPL-3.0-or-later
+# install_check.sh BUILD BINDIR LIBDIR DATADIR MANDIR VERSION
 # Installs BUILD into a fresh prefix, checks that every file stands where a desktop looks for it,
-# validates the desktop entry and the AppStream metainfo, and starts the program through its
-# launcher on the PATH on a virtual X display of its own.
+# validates the desktop entry, the AppStream metainfo, the manual page and the Debian documents,
+# and starts the program through its launcher on the PATH on a virtual X display of its own.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xwindow.sh
 . "$here/../../scripts/xwindow.sh"
-build=$1 bindir=$2 libdir=$3 datadir=$4
-app_id=io.github.travamint.Travamint
+build=$1 bindir=$2 libdir=$3 datadir=$4 mandir=$5 version=$6
+app_id=org.travamint.Travamint
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
@@ -34,6 +35,8 @@ launcher=$prefix/$bindir/travamint
 desktop=$prefix/$datadir/applications/$app_id.desktop
 metainfo=$prefix/$datadir/metainfo/$app_id.metainfo.xml
 icon=$prefix/$datadir/icons/hicolor/scalable/apps/$app_id.svg
+manpage=$prefix/$mandir/man1/travamint.1.gz
+docdir=$prefix/$datadir/doc/travamint
 
 [ -x "$pkgdir/travamint" ] && pass "program in its own folder" || fail "no program at $pkgdir/travamint"
 if [ -L "$launcher" ] || [ -x "$launcher" ]; then
@@ -96,6 +99,43 @@ if [ -f "$metainfo" ]; then
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "metainfo launchable does not name the installed desktop entry"
     grep -q "<binary>$(basename "$launcher")</binary>" "$metainfo" || fail "metainfo provides no binary named as the launcher"
+fi
+
+# The manual page: compressed without a name or time stamp (the gzip header's time is zero), set
+# without a warning from man, and naming the help file where this tree puts it.
+if [ ! -f "$manpage" ]; then
+    fail "no manual page at $manpage"
+elif ! gzip -t "$manpage" 2>/dev/null || [ "$(od -An -tx1 -j4 -N4 "$manpage" | tr -d ' ')" != 00000000 ]; then
+    fail "$manpage is not compressed with gzip -n"
+else
+    man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)
+    [ -z "$man_warnings" ] && pass "manual page sets cleanly" || fail "man warns about the page: $man_warnings"
+    zcat "$manpage" | grep -qF "/$libdir/travamint/tv.qch" && pass "manual page names the help file" ||
+        fail "the manual page does not name $libdir/travamint/tv.qch"
+fi
+
+# The copyright file in Debian's machine-readable form, under the licence the metainfo states; the
+# changelog's one entry carries the version and date of the metainfo's release.
+if [ ! -f "$docdir/copyright" ]; then
+    fail "no copyright file at $docdir/copyright"
+else
+    head -n1 "$docdir/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not in the machine-readable format"
+    grep -qx 'License: GPL-3+' "$docdir/copyright" && [ -f "$metainfo" ] &&
+        grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" &&
+        pass "copyright file and metainfo agree on GPL-3.0-or-later" ||
+        fail "the copyright file and the metainfo do not both state GPL-3.0-or-later"
+fi
+if [ ! -f "$docdir/changelog.gz" ]; then
+    fail "no changelog at $docdir/changelog.gz"
+else
+    zcat "$docdir/changelog.gz" >"$work/changelog"
+    log_version=$(LC_ALL=C dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1)
+    log_date=$(date -u -d "$(LC_ALL=C dpkg-parsechangelog -l "$work/changelog" -S Date 2>&1)" +%F 2>&1)
+    release=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$metainfo" 2>/dev/null | head -n1)
+    [ "$log_version $log_date" = "$release" ] && [ "$log_version" = "$version" ] &&
+        pass "changelog entry $log_version of $log_date" ||
+        fail "changelog entry '$log_version $log_date', metainfo release '$release', project version $version"
 fi
 
 # Start it as a user would, by name from the PATH, on a display of its own: its window must show and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random run through the real main window: picks by clicks and arrow keys, hostile texts
 // typed into either rate box, Tab, Calculate, the chart rendered to a PDF, pointer moves for the
 // hints, and the other windows opened and closed. After every step the window must be in a state a

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # realwindow_check.sh PROGRAM OUTDIR [DPI] [openbox]
 # Starts PROGRAM as a user would, on its own Xvfb display at DPI (96 by default), under the window
 # manager openbox when asked. Waits for the window titled "Travamint" to be mapped and painted, checks
 # its size and that it stands centred by its outer size (title bar and borders included), opens About
 # from the Help menu and checks its place the same way, and under the window manager opens the credits
 # through the About window's gesture and checks theirs. Fails on anything the program printed, then
-# ends it through its Exit command (Alt+X). The screen is saved, to OUTDIR, only when a window
-# fails to show.
+# ends it through its Exit command (Alt+X). On the way it types a few searches into a country list and
+# checks that the screen shows the list as a fresh paint does. The screen is saved, to OUTDIR, only
+# when a window fails to show or the list shows what it should not.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xwindow.sh
@@ -20,19 +22,8 @@ client_w=$(awk -v d="$dpi" 'BEGIN {printf "%d", 9825 * d / 1440 + 0.5}')
 client_h=$(awk -v d="$dpi" 'BEGIN {printf "%d", 6585 * d / 1440 + 0.5}')
 menu_min=$((15 * dpi / 96)) menu_max=$((40 * dpi / 96))
 
-for tool in Xvfb xdotool xwininfo xprop import compare ${wm:+openbox}; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-XVFB_PID= WM_PID= app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+require_tools Xvfb xdotool xwininfo xprop import compare ${wm:+openbox}
+begin_window_run
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # Ends the check at once, keeping the screen for whoever looks into it.
@@ -95,8 +86,6 @@ check_window() {
     fi
 }
 
-# gone WID: the window is no longer shown.
-gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 "$program" 2>"$work/stderr" >"$work/stdout" &
 app_pid=$!
@@ -115,6 +104,42 @@ startup_bytes=$(wc -c <"$work/stderr")
 if [ "$startup_bytes" -gt 0 ]; then
     fail "the program printed at start-up:"
     cat "$work/stderr"
+fi
+
+# Type-ahead in the destination list, a few letters at a time with a pause between, as a user looks
+# for a country, then the wheel over it: each scrolls the list. What the screen then shows of the
+# list must be what the list draws afresh, which it does when it takes the focus again. A scroll that
+# moved the focus frame's edge with the items leaves a line of it across them.
+px() { awk -v t="$1" -v d="$dpi" 'BEGIN {printf "%d", t * d / 1440 + 0.5}'; }
+read -r cx cy _ _ < <(client_geometry "$wid")
+list_x=$((cx + $(px 120))) list_y=$((cy + menu_bar + $(px 3270)))
+# Inside the list's own frame, left of its scroll bar.
+list2="$(($(px 3195) * 6 / 10))x$(($(px 2580) - 4))+$((list_x + 2))+$((list_y + 2))"
+xdotool windowfocus --sync "$wid" 2>/dev/null
+xdotool key Tab # from the table to List2
+screen_shot "$work/list-before.png"
+for letters in Sw T Ta Taj Tu Turkey; do
+    printf '%s' "$letters" | xdotool type --delay 50 --file -
+    sleep 0.8 # past the list's type-ahead interval, so the next letters start a new search
+done
+xdotool mousemove --sync $((list_x + $(px 1500))) $((list_y + $(px 1290))) click 4 click 4
+sleep 0.5
+screen_shot "$work/list-shown.png"
+xdotool key Tab shift+Tab # to List1 and back
+sleep 0.5
+screen_shot "$work/list-fresh.png"
+for shot in before shown fresh; do
+    convert "$work/list-$shot.png" -crop "$list2" +repage "$work/list2-$shot.png"
+done
+scrolled=$(compare -metric AE "$work/list2-before.png" "$work/list2-shown.png" null: 2>&1 | awk '{printf "%d", $1}')
+stale=$(compare -metric AE "$work/list2-shown.png" "$work/list2-fresh.png" null: 2>&1 | awk '{printf "%d", $1}')
+if [ "${scrolled:-0}" -eq 0 ]; then
+    fail "typing into List2 did not scroll it"
+elif [ "${stale:-1}" -ne 0 ]; then
+    mkdir -p "$outdir" && cp "$work/list-shown.png" "$outdir/realwindow-$name-list.png"
+    fail "after type-ahead and the wheel, List2 shows $stale px that it does not draw: $outdir/realwindow-$name-list.png"
+else
+    echo "type-ahead and the wheel in List2 left no trace"
 fi
 
 # About is "&About Travamint" under "&Help".

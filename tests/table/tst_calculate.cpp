@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/calculate.h"
 
 #include "table/tiers.h"
 
 #include "common/testsupport.h"
 #include "localesupport.h"
+#include "messages.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -28,13 +30,6 @@ QString blankOrigin(const QString &rate)
 QString blankDestination(const QString &rate)
 {
     return "You've left the Destination Country Rate Area blank! The Rate of " + rate + " will be entered for you.";
-}
-
-// The typed text stands inside an isolate (U+2068 ... U+2069).
-QString checkRate(const QString &entered, const QString &original)
-{
-    return "Please check the Exchange Rate! You entered " + QStringLiteral("\r\n\u2068") + entered +
-           QStringLiteral("\u2069\r\n") + "Original Rate of " + original + " will be entered.";
 }
 
 CalcInput input(const QString &originRate, const QString &destinationRate)
@@ -125,16 +120,6 @@ void TestCalculate::refused_data()
         << input("0", "x") << "en_US" << checkRate("0", "3.6727") << origin << "3.6727" << FocusTarget::MaskEntry;
     QTest::newRow("percent signs stay as typed") << input("%2%1", "143") << "en_US" << checkRate("%2%1", "3.6727")
                                                  << origin << "3.6727" << FocusTarget::MaskEntry;
-
-    // The box that took the focus last no longer decides which rate is put back.
-    CalcInput focusedOrigin = input("3.6727", "-143");
-    focusedOrigin.rateFromFocused = true;
-    QTest::newRow("origin focused last, destination unusable")
-        << focusedOrigin << "en_US" << checkRate("-143", "143") << destination << "143" << FocusTarget::MaskEntry2;
-    CalcInput focusedDestination = input("zero", "143");
-    focusedDestination.rateToFocused = true;
-    QTest::newRow("destination focused last, origin unusable")
-        << focusedDestination << "en_US" << checkRate("zero", "3.6727") << origin << "3.6727" << FocusTarget::MaskEntry;
 
     CalcInput german = input("3.6727", "143");
     german.rateFromDefault = "3,6727";
@@ -269,10 +254,8 @@ void TestCalculate::fill()
     QFETCH(QStringList, row1);
     QFETCH(QStringList, row20);
 
-    CalcInput in = input(originRate, destinationRate);
-    in.rateFromFocused = true; // no bearing on a calculation
     const QLocale locale = testLocale(localeName);
-    const CalcOutcome out = decideCalculate(in, locale);
+    const CalcOutcome out = decideCalculate(input(originRate, destinationRate), locale);
     QCOMPARE(out.message, QString());
     QCOMPARE(out.restore, RateBox::None);
     QCOMPARE(out.focus, FocusTarget::Unchanged);
@@ -293,7 +276,7 @@ void TestCalculate::typedOrigin_data()
     QTest::addColumn<QStringList>("row20");
 
     // Each row's origin rate against Albania's 143. The figures are written the US way and put into the
-    // row's locale form, but for hi_IN, whose rows are written in its own grouping.
+    // row's locale form; hi_IN's are written in its own grouping.
     const QStringList millions1{"1,000,000", "112.60", "5,000,000", "562.99"};
     const QStringList millions20{"20,000,000", "2,251.97", "100,000,000", "11,259.84"};
     const QStringList lakhs1{"10,00,000", "112.60", "50,00,000", "562.99"};
@@ -383,16 +366,9 @@ void TestCalculate::typedOrigin_data()
     };
     for (const Row &r : rows) {
         const QLocale locale = testLocale(QString::fromLatin1(r.locale));
-        const auto inForm = [&](const QStringList &us) {
-            if (qstrcmp(r.locale, "hi_IN") == 0)
-                return us;
-            QStringList out;
-            for (QString t : us)
-                out << inLocale(t.replace(u',', u'G').replace(u'.', u'P'), locale);
-            return out;
-        };
         QTest::addRow("%s: %s", r.locale, qPrintable(QString::fromUtf16(r.rate)))
-            << QString::fromLatin1(r.locale) << QString::fromUtf16(r.rate) << inForm(r.first) << inForm(r.last);
+            << QString::fromLatin1(r.locale) << QString::fromUtf16(r.rate) << fromUsForm(r.first, locale)
+            << fromUsForm(r.last, locale);
     }
 }
 
@@ -405,9 +381,7 @@ void TestCalculate::typedOrigin()
     QFETCH(QStringList, row1);
     QFETCH(QStringList, row20);
 
-    CalcInput in = input(originRate, "143");
-    in.rateFromFocused = true;
-    const CalcOutcome out = decideCalculate(in, testLocale(localeName));
+    const CalcOutcome out = decideCalculate(input(originRate, "143"), testLocale(localeName));
     if (row1.isEmpty()) {
         QCOMPARE(out.message, checkRate(originRate, "3.6727"));
         QCOMPARE(out.restore, RateBox::Origin);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer as a loadable module, so that the program starts without Qt Help.
 
 #include "ui/helpviewer/helpfile.h"

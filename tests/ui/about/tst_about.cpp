@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/testsupport.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
 #include "ui/about.h"
 #include "ui/aboutrova.h"
@@ -39,7 +41,8 @@ public:
             auto *marquee = qobject_cast<frmMarquee *>(QApplication::activeModalWidget());
             if (!marquee || !marquee->isVisible())
                 return;
-            seen.append({marquee->parentWidget(), !IconCornerX && !IconCornerY,
+            const CreditsGesture &gesture = creditsGesture();
+            seen.append({marquee->parentWidget(), !gesture.IconCornerX && !gesture.IconCornerY,
                          marquee->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(),
                          marquee->findChild<QLabel *>(QStringLiteral("Label1"))->pos()});
             marquee->close();
@@ -127,8 +130,7 @@ private slots:
 
     void init()
     {
-        IconCornerX = IconCornerY = false;
-        AboutROVA::CreditsKeys.clear();
+        creditsGesture() = CreditsGesture();
         // A move to where the pointer already is never arrives, so start each case elsewhere.
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     }
@@ -174,7 +176,7 @@ private slots:
         QFETCH(double, screen);
         QFETCH(double, window);
         QFETCH(int, origin);
-        QCOMPARE(travamint::ui::centredOrigin(screen, window), origin);
+        QCOMPARE(travamint::platform::centredOrigin(screen, window), origin);
     }
 
     void aboutContents()
@@ -311,13 +313,14 @@ private slots:
         QFETCH(bool, cornerY);
         QFETCH(QString, keysAfter);
         QFETCH(int, credits);
-        AboutROVA::CreditsKeys = keysBefore;
+        CreditsGesture &gesture = creditsGesture();
+        gesture.CreditsKeys = keysBefore;
         openAbout();
         MarqueeWatcher watcher;
         run(script);
-        QCOMPARE(IconCornerX, cornerX);
-        QCOMPARE(IconCornerY, cornerY);
-        QCOMPARE(AboutROVA::CreditsKeys, keysAfter);
+        QCOMPARE(gesture.IconCornerX, cornerX);
+        QCOMPARE(gesture.IconCornerY, cornerY);
+        QCOMPARE(gesture.CreditsKeys, keysAfter);
         QCOMPARE(watcher.seen.size(), credits);
         // Each credits window comes up owned by the About window, disarmed, scrolling from the start.
         for (const MarqueeWatcher::Seen &s : watcher.seen) {
@@ -390,13 +393,14 @@ private slots:
     void creditsScroll()
     {
         for (int showing = 0; showing < 2; ++showing) {
-            IconCornerX = IconCornerY = true;
+            CreditsGesture &gesture = creditsGesture();
+            gesture.IconCornerX = gesture.IconCornerY = true;
             frmMarquee marquee;
             auto *label = marquee.findChild<QLabel *>(QStringLiteral("Label1"));
             QVERIFY(!marquee.findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
             marquee.show();
             QVERIFY(QTest::qWaitForWindowExposed(&marquee));
-            QVERIFY(!IconCornerX && !IconCornerY);
+            QVERIFY(!gesture.IconCornerX && !gesture.IconCornerY);
             QVERIFY(isCentred(&marquee));
             QCOMPARE(marquee.windowTitle(), QStringLiteral("Credits"));
             QCOMPARE(marquee.size(), QSize(twips(4275), twips(975)));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/messagebox.h"
 #include "testsupport.h"
 #include "ui/databank.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartpair.h"
 
 #include "app/frmconvertDemo.h"
@@ -29,22 +30,72 @@ void type(frmconvertDemo &window, const char *box, const QString &rate)
 
 } // namespace
 
+bool requestPair(frmconvertDemo &window, const PairRequest &request)
+{
+    if (!pick(window, "List1", request.origin) || !pick(window, "List2", request.destination))
+        return false;
+    type(window, "MaskEntry", request.originRate);
+    type(window, "MaskEntry2", request.destinationRate);
+    if (request.calculate)
+        window.findChild<QAction *>(QStringLiteral("mnuCalculate"))->trigger();
+    return true;
+}
+
 travamint::ui::ChartData chartForPair(const PairRequest &request, QString *error)
 {
     travamint::platform::recordMessages(true);
     travamint::platform::takeRecordedMessages();
     frmconvertDemo window;
     error->clear();
-    if (!pick(window, "List1", request.origin) || !pick(window, "List2", request.destination)) {
+    if (!requestPair(window, request)) {
         *error = QStringLiteral("no such pair: %1 to %2").arg(request.origin, request.destination);
         return {};
     }
-    type(window, "MaskEntry", request.originRate);
-    type(window, "MaskEntry2", request.destinationRate);
-    if (request.calculate)
-        window.findChild<QAction *>(QStringLiteral("mnuCalculate"))->trigger();
     const QStringList messages = travamint::platform::takeRecordedMessages();
     if (!messages.isEmpty())
         *error = messages.join(u'\n');
     return window.chartData();
+}
+
+travamint::ui::ChartData datedChart(const PairRequest &request)
+{
+    QString error;
+    travamint::ui::ChartData data = chartForPair(request, &error);
+    if (!error.isEmpty())
+        qWarning("%s", qPrintable(error));
+    data.printed = QDate(2026, 12, 18);
+    return data;
+}
+
+QList<travamint::ui::ChartText> textsOf(const travamint::ui::PanelLayout &panel)
+{
+    QList<travamint::ui::ChartText> all;
+    for (const auto &line : panel.heading)
+        all << line.texts;
+    all << panel.body.note;
+    if (!panel.body.rows.isEmpty())
+        for (const auto &head : panel.body.heads)
+            all << head;
+    for (const auto &row : panel.body.rows)
+        for (const auto &figure : row)
+            all << figure;
+    return all;
+}
+
+QList<ChartCase> chartCases()
+{
+    return {
+        {"UAE to Albania", "United Arab Emirates", "Albania", ""},
+        {"Albania to UAE", "Albania", "United Arab Emirates", ""},
+        {"Turkey to Germany", "Turkey", "Germany", ""},
+        {"Gold to United States", "Gold", "United States", ""},
+        {"United States to Gold", "United States", "Gold", ""},
+        {"longest names", "Curacao", "Trinidad & Tobago", ""},
+        {"typed rate", "United Arab Emirates", "Albania", "150P5"},
+    };
+}
+
+QStringList chartCaseLocales()
+{
+    return {QStringLiteral("en_US"), QStringLiteral("de_DE")};
 }

@@ -1,7 +1,10 @@
-// Prints the wallet chart of one pair to a PDF file, the way Print does, without a display: the
-// pictures in the README and the help come from here (scripts/chart.sh).
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Prints the wallet chart of one pair to a PDF file, the way Print does, or saves it as the phone
+// picture, the way "Save as picture" does, without a display: the pictures in the README and the
+// help come from here (scripts/chart.sh, scripts/picture.sh).
 
 #include "chartpair.h"
+#include "ui/chartpicture.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,10 +26,12 @@ int main(int argc, char **argv)
     const QCommandLineOption uncalculated(QStringLiteral("uncalculated"), QStringLiteral("Prints before Calculate."));
     const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The date printed, as YYYY-MM-DD."),
                                   QStringLiteral("date"));
-    args.addOptions({originRate, destinationRate, uncalculated, date});
+    const QCommandLineOption picture(QStringLiteral("picture"),
+                                     QStringLiteral("Saves the phone picture (PNG) to the file instead of a PDF."));
+    args.addOptions({originRate, destinationRate, uncalculated, date, picture});
     args.addPositionalArgument(QStringLiteral("origin"), QStringLiteral("The origin country, as the list shows it."));
     args.addPositionalArgument(QStringLiteral("destination"), QStringLiteral("The destination country."));
-    args.addPositionalArgument(QStringLiteral("pdf"), QStringLiteral("The file to write."));
+    args.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to write."));
     args.process(app);
     const QStringList names = args.positionalArguments();
     if (names.size() != 3)
@@ -41,6 +46,15 @@ int main(int argc, char **argv)
     }
     if (args.isSet(date))
         data.printed = QDate::fromString(args.value(date), Qt::ISODate);
+
+    if (args.isSet(picture)) {
+        QString reason;
+        if (!travamint::ui::writeChartPicture(travamint::ui::chartPicture(data), names[2], &reason)) {
+            std::fprintf(stderr, "%s\n", qPrintable(reason));
+            return 1;
+        }
+        return 0;
+    }
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -1,26 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/frmconvertDemo.h"
 #include "catalogue/catalogue.h"
 #include "chartpair.h"
 #include "common/localesupport.h"
 #include "common/testsupport.h"
+#include "pdftools.h"
 #include "table/calculate.h"
 #include "table/numbers.h"
+#include "table/tiers.h"
 #include "ui/chartpreview.h"
 #include "ui/printchart.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using travamint::CalcInput;
@@ -34,41 +49,127 @@ constexpr double kPtPerMm = 72.0 / 25.4;
 
 QString run(const QString &program, const QStringList &args)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(program), p.readAllStandardError().constData());
-        return {};
+    return QString::fromUtf8(runTool(program, args));
+}
+
+// A face the card is drawn in, with how far poppler's word boxes reach above and below the baseline
+// in it, in em: measured once from a PDF the way the cards are measured, since poppler does not read
+// the same font metrics as Qt.
+struct Face {
+    QFont font; // at 100 pt
+    double ascent = 0;
+    double descent = 0;
+};
+
+// A device at 72 dpi, on which a pixel is a point.
+const QImage &pointDevice()
+{
+    static const QImage image = [] {
+        QImage points(1, 1, QImage::Format_ARGB32);
+        points.setDotsPerMeterX(qRound(72 / 0.0254));
+        points.setDotsPerMeterY(qRound(72 / 0.0254));
+        return points;
+    }();
+    return image;
+}
+
+const QList<Face> &faces()
+{
+    static const QList<Face> all = [] {
+        const QStringList families{"Liberation Sans", "Liberation Sans Narrow"};
+        constexpr double size = 10; // points, drawn on baselines 100 points apart
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("faces.pdf");
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(72);
+            writer.setPageMargins(QMarginsF());
+            QPainter painter(&writer);
+            for (qsizetype i = 0; i < families.size(); ++i) {
+                QFont font(families[i]);
+                font.setPointSizeF(size);
+                painter.setFont(font);
+                painter.drawText(QPointF(72, 100 * (i + 1)), "0123456789");
+            }
+        }
+        static const QRegularExpression box(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)")re");
+        const QString html = run("pdftotext", {"-bbox", pdf, "-"});
+        QList<Face> list;
+        qsizetype i = 0;
+        for (const auto &m : box.globalMatch(html)) {
+            if (i == families.size())
+                break;
+            QFont font(families[i]);
+            font.setPointSizeF(100);
+            const double baseline = 100.0 * (i + 1);
+            list.append(
+                {font, (baseline - m.captured(1).toDouble()) / size, (m.captured(2).toDouble() - baseline) / size});
+            ++i;
+        }
+        return list;
+    }();
+    return all;
+}
+
+// The face a word was drawn in: the one whose advance, at the size the word's height gives in it, comes
+// nearest the word's width. The narrow cut is a fifth narrower, bold only a little wider.
+const Face &faceOf(const QString &text, const QRectF &boxPoints)
+{
+    const Face *best = nullptr;
+    double bestError = 0;
+    for (const Face &face : faces()) {
+        const double em = boxPoints.height() / (face.ascent + face.descent);
+        const double advance = QFontMetricsF(face.font, &pointDevice()).horizontalAdvance(text) / 100 * em;
+        const double error = qAbs(advance - boxPoints.width());
+        if (!best || error < bestError) {
+            best = &face;
+            bestError = error;
+        }
     }
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return *best;
 }
 
 struct Word {
     QString text;
-    QRectF box; // millimetres from the paper's top-left
+    QRectF box;            // millimetres from the paper's top-left
+    double ascent = 0.905; // of the face's line box, in em
+    double descent = 0.212;
 
-    // Liberation Sans reaches 0.905 em above the baseline and 0.212 em below it.
-    double em() const { return box.height() / 1.117; }
+    double em() const { return box.height() / (ascent + descent); }
     double points() const { return em() * kPtPerMm; }
-    double baseline() const { return box.top() + 0.905 * em(); }
+    double baseline() const { return box.top() + ascent * em(); }
     // Where the capitals and digits stand: neighbouring table rows may share line boxes, never this.
     QRectF inked() const { return QRectF(box.left(), baseline() - 0.716 * em(), box.width(), 0.716 * em()); }
 };
 
 QList<Word> words(const QString &pdf)
 {
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     QList<Word> found;
-    const QString html = run("pdftotext", {"-bbox", pdf, "-"});
-    for (const auto &m : word.globalMatch(html)) {
-        const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF b(m.captured(3).toDouble(), m.captured(4).toDouble());
-        QString text = m.captured(5);
-        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'");
-        found << Word{text.replace("&amp;", "&"), QRectF(a / kPtPerMm, b / kPtPerMm)};
+    for (const PdfWord &w : pdfWords(pdf)) {
+        const Face &face = faceOf(w.text, w.points);
+        found << Word{w.text, QRectF(w.points.topLeft() / kPtPerMm, w.points.bottomRight() / kPtPerMm), face.ascent,
+                      face.descent};
     }
     return found;
+}
+
+// The words on the baseline of one, left to right, and their texts joined by blanks.
+QList<Word> lineOf(const QList<Word> &all, const Word &w)
+{
+    QList<Word> line;
+    for (const Word &other : all)
+        if (qAbs(other.baseline() - w.baseline()) < 0.25)
+            line << other;
+    std::sort(line.begin(), line.end(), [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
+    return line;
+}
+
+QString joined(const QList<Word> &line)
+{
+    QStringList texts;
+    for (const Word &w : line)
+        texts << w.text;
+    return texts.join(' ');
 }
 
 // The page's text as lines: words on one baseline, left to right, joined by blanks. Built from the word
@@ -76,18 +177,9 @@ QList<Word> words(const QString &pdf)
 QStringList lines(const QList<Word> &all)
 {
     QStringList found;
-    for (const Word &w : all) {
-        QList<Word> line;
-        for (const Word &other : all)
-            if (qAbs(other.baseline() - w.baseline()) < 0.25)
-                line << other;
-        std::sort(line.begin(), line.end(), [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
-        QStringList texts;
-        for (const Word &l : line)
-            texts << l.text;
-        if (!found.contains(texts.join(' ')))
-            found << texts.join(' ');
-    }
+    for (const Word &w : all)
+        if (const QString line = joined(lineOf(all, w)); !found.contains(line))
+            found << line;
     return found;
 }
 
@@ -121,6 +213,14 @@ struct Page {
         return texts.join(' ');
     }
     QStringList linesWith(const QString &needle) const { return lines.filter(needle); }
+    // The words of the line that reads so, left to right; none when no line does.
+    QList<Word> wordsOf(const QString &line) const
+    {
+        for (const Word &w : words)
+            if (const QList<Word> on = lineOf(words, w); joined(on) == line)
+                return on;
+        return {};
+    }
     bool has(const QString &needle) const { return !linesWith(needle).isEmpty(); }
     qsizetype count(const QString &word) const
     {
@@ -178,22 +278,6 @@ QString render(const ChartData &data, const QString &pdf, const QPageSize &page 
         *card = travamint::ui::chartRectMm(device.get());
     travamint::ui::renderChart(device.get(), data);
     return pdf;
-}
-
-// Sets the default locale for the life of a test row.
-struct DefaultLocale {
-    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(QLocale::system()); }
-};
-
-ChartData pair(const PairRequest &request)
-{
-    QString error;
-    ChartData data = chartForPair(request, &error);
-    if (!error.isEmpty())
-        qWarning("%s", qPrintable(error));
-    data.printed = QDate(2026, 12, 18);
-    return data;
 }
 
 // The catalogue's rate as the window shows it, or the typed one.
@@ -303,59 +387,37 @@ private slots:
         QTest::addColumn<QStringList>("rates");            // origin's, destination's; "G" groups, "P" points
         QTest::addColumn<QStringList>("direct");           // front's, back's
 
-        struct Row {
-            const char *name;
-            QString origin, destination, typed;
+        struct Expected {
             QStringList heading, rates, direct;
         };
-        const QList<Row> rows{
+        const QHash<QByteArray, Expected> expected{
             {"UAE to Albania",
-             "United Arab Emirates",
-             "Albania",
-             "",
-             {"AED", "ALL", "UAE Dirhams", "Albanian Leks"},
-             {"3P6727", "143"},
-             {"38P94", "0P02568"}},
+             {{"AED", "ALL", "UAE Dirhams", "Albanian Leks"}, {"3P6727", "143"}, {"38P94", "0P02568"}}},
             {"Albania to UAE",
-             "Albania",
-             "United Arab Emirates",
-             "",
-             {"ALL", "AED", "Albanian Leks", "UAE Dirhams"},
-             {"143", "3P6727"},
-             {"0P02568", "38P94"}},
+             {{"ALL", "AED", "Albanian Leks", "UAE Dirhams"}, {"143", "3P6727"}, {"0P02568", "38P94"}}},
             {"Turkey to Germany",
-             "Turkey",
-             "Germany",
-             "",
-             {"TRL", "DEM", "Turkish Liras", "Deutsche Marks"},
-             {"1G270G000", "2P16841"},
-             {"0P000001707", "585G682P60"}},
+             {{"TRL", "DEM", "Turkish Liras", "Deutsche Marks"},
+              {"1G270G000", "2P16841"},
+              {"0P000001707", "585G682P60"}}},
             {"Gold to United States",
-             "Gold",
-             "United States",
-             "",
-             {"XAU", "USD", "Gold", "US Dollar"},
-             {"0P00386494", "1"},
-             {"258P74", "0P003865"}},
+             {{"XAU", "USD", "Gold", "US Dollar"}, {"0P00386494", "1"}, {"258P74", "0P003865"}}},
+            {"United States to Gold",
+             {{"USD", "XAU", "US Dollar", "Gold"}, {"1", "0P00386494"}, {"0P003865", "258P74"}}},
             {"longest names",
-             "Curacao",
-             "Trinidad & Tobago",
-             "",
-             {"ANG", "TTD", "Netherland Antilles Guilders", "Trinidad and Tobago Dollars"},
-             {"1P78", "6P205"},
-             {"3P49", "0P2869"}},
-            {"typed rate",
-             "United Arab Emirates",
-             "Albania",
-             "150P5",
-             {"AED", "ALL", "UAE Dirhams", "Albanian Leks"},
-             {"3P6727", "150P5"},
-             {"40P98", "0P02440"}},
+             {{"ANG", "TTD", "Netherland Antilles Guilders", "Trinidad and Tobago Dollars"},
+              {"1P78", "6P205"},
+              {"3P49", "0P2869"}}},
+            {"typed rate", {{"AED", "ALL", "UAE Dirhams", "Albanian Leks"}, {"3P6727", "150P5"}, {"40P98", "0P02440"}}},
         };
-        for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("de_DE")})
-            for (const Row &r : rows)
-                QTest::addRow("%s, %s", r.name, qPrintable(locale))
-                    << locale << r.origin << r.destination << r.typed << r.heading << r.rates << r.direct;
+        for (const QString &locale : chartCaseLocales())
+            for (const ChartCase &c : chartCases()) {
+                if (!expected.contains(c.name))
+                    qFatal("no expectations for \"%s\"", c.name);
+                const Expected &e = expected[c.name];
+                QTest::addRow("%s, %s", c.name, qPrintable(locale))
+                    << locale << c.origin << c.destination << c.typedDestinationRate << e.heading << e.rates
+                    << e.direct;
+            }
     }
 
     void chartsBothWays()
@@ -371,7 +433,7 @@ private slots:
         const DefaultLocale scope(here);
         const QString typed = inLocale(typedDestinationRate, here);
 
-        const ChartData data = pair({origin, destination, QString(), typed});
+        const ChartData data = datedChart({origin, destination, QString(), typed});
         QVERIFY(data.calculated);
         const Card card = printCard(data, m_dir.filePath("both.pdf"));
         QCOMPARE(card.rect.size(), QSizeF(110, 85));
@@ -404,19 +466,42 @@ private slots:
             const QString text = side.text();
             const int from = way, to = 1 - way;
             const QString codes = heading[from] + " → " + heading[to];
-            QVERIFY2(text.startsWith(codes + ' ' + date + ' ' + heading[2 + from] + " → " + heading[2 + to] + ' '),
+            const QString countries = (way == 0 ? origin : destination) + " → " + (way == 0 ? destination : origin);
+            QVERIFY2(text.startsWith(codes + ' ' + date + ' ' + countries + ' ' + heading[2 + from] + " → " +
+                                     heading[2 + to] + ' '),
                      qPrintable(text));
+            // The date and the countries as easy to read as the figures (measured from the page).
+            const QList<Word> dateLine = side.wordsOf(codes + ' ' + date);
+            QCOMPARE(dateLine.size(), 7);
+            QVERIFY2(smallest(dateLine.mid(3)) >= 6.95,
+                     qPrintable(QString("the date at %1 pt").arg(smallest(dateLine.mid(3)))));
+            const QList<Word> countriesLine = side.wordsOf(countries);
+            QVERIFY2(!countriesLine.isEmpty(), qPrintable(side.dump()));
+            QVERIFY2(smallest(countriesLine) >= 6.95,
+                     qPrintable(QString("the countries at %1 pt").arg(smallest(countriesLine))));
             QVERIFY2(text.contains(rateOf[from] + ' ' + rateOf[to] + " 1 " + heading[from] + " = " +
                                    inLocale(direct[way], here) + ' ' + heading[to]),
                      qPrintable(text));
             QVERIFY(!text.contains("not calculated"));
             QVERIFY(side.hasRow({heading[from], heading[to], heading[from], heading[to]}));
 
+            // The front exactly the table, "0.00" included; the back, the card's own, writes an
+            // equivalent below one in three significant digits.
             const CalcOutcome &core = ways[way];
+            const auto equivalent = [&](const QStringList &table, int amountColumn, int r) {
+                const double value =
+                    travamint::amountAt(*travamint::FindAmountTier(core.originRate), amountColumn, r + 1) *
+                    (core.destinationRate / core.originRate);
+                return way == 1 && value < 1 ? here.toString(value, 'f', 2 - int(std::floor(std::log10(value))))
+                                             : table[r];
+            };
             for (int r = 0; r < 20; ++r) {
-                const QStringList row{core.column0[r], core.column1[r], core.column2[r], core.column3[r]};
+                const QStringList row{core.column0[r], equivalent(core.column1, 0, r), core.column2[r],
+                                      equivalent(core.column3, 2, r)};
                 QVERIFY2(side.hasRow(row), qPrintable(row.join(' ') + " missing from:\n" + side.dump()));
             }
+            const QString zero = travamint::formatNumber(0, travamint::NumberPattern::Money, here);
+            QCOMPARE(side.count(zero), way == 0 ? core.column1.count(zero) + core.column3.count(zero) : 0);
             // The 80 figures and nothing else, the smallest of them still easy to read (measured from
             // the page).
             const QList<Word> table = tableWords(side, heading[from], heading[to]);
@@ -439,7 +524,7 @@ private slots:
     void everyCurrencyChartsWholeAgainstTheLargestRate()
     {
         QFETCH(QString, origin);
-        const ChartData data = pair({origin, "Turkey", QString(), QString()});
+        const ChartData data = datedChart({origin, "Turkey", QString(), QString()});
         QVERIFY(data.calculated);
         const Card card = printCard(data, m_dir.filePath("catalogue.pdf"));
         verifyLegibleLayout(card.page, card.rect);
@@ -453,7 +538,7 @@ private slots:
     void backSaysWhenTheRatesCannotBeChartedThatWay()
     {
         // The way back would need figures beyond any double: a note, never a cut or wrong figure.
-        const ChartData data = pair({"United Arab Emirates", "Albania", QString(), "1e-308"});
+        const ChartData data = datedChart({"United Arab Emirates", "Albania", QString(), "1e-308"});
         QVERIFY(data.calculated);
         const Card card = printCard(data, m_dir.filePath("refused.pdf"));
         verifyLegibleLayout(card.page, card.rect);
@@ -471,7 +556,7 @@ private slots:
     void uncalculatedChartShowsAmountsBothWaysAndSaysSo()
     {
         const DefaultLocale scope(QLocale(QLocale::German, QLocale::Germany));
-        const ChartData data = pair({"Turkey", "Germany", QString(), QString(), false});
+        const ChartData data = datedChart({"Turkey", "Germany", QString(), QString(), false});
         QVERIFY(!data.calculated);
         const Card card = printCard(data, m_dir.filePath("uncalculated.pdf"));
         verifyLegibleLayout(card.page, card.rect);
@@ -503,7 +588,7 @@ private slots:
     {
         QFETCH(QString, rate);
         QFETCH(QString, expected);
-        const ChartData data = pair({"United Arab Emirates", "Albania", QString(), rate, false});
+        const ChartData data = datedChart({"United Arab Emirates", "Albania", QString(), rate, false});
         QRectF card;
         const Page page(render(data, m_dir.filePath("typed.pdf"), QPageSize(QPageSize::A4), &card));
         QVERIFY2(page.text().contains(expected), qPrintable(page.dump()));
@@ -520,7 +605,7 @@ private slots:
 
         const QSizeF wide(110, 85);
         const QSizeF tall(55, 170);
-        const ChartData filled = pair({"United Arab Emirates", "Albania", QString(), QString()});
+        const ChartData filled = datedChart({"United Arab Emirates", "Albania", QString(), QString()});
         QTest::newRow("A4") << QPageSize(QPageSize::A4) << filled << wide << QStringList{"3,893.59"} << Device::Writer;
         QTest::newRow("printer") << QPageSize(QPageSize::A4) << filled << wide << QStringList{"3,893.59"}
                                  << Device::Printer;
@@ -537,10 +622,10 @@ private slots:
         // Typed rates far apart make long equivalents: a figure too wide for its column is drawn
         // smaller, whole.
         QTest::newRow("wide numbers") << QPageSize(QPageSize::A4)
-                                      << pair({"United Arab Emirates", "Albania", "0.01", "999999999"}) << wide
+                                      << datedChart({"United Arab Emirates", "Albania", "0.01", "999999999"}) << wide
                                       << QStringList{"1,999,999,998,000.00", "9,999,999,990,000.00"} << Device::Writer;
         QTest::newRow("no destination") << QPageSize(QPageSize::A4)
-                                        << pair({"Albania", QString(), QString(), QString(), false}) << wide
+                                        << datedChart({"Albania", QString(), QString(), QString(), false}) << wide
                                         << QStringList{"not chosen yet", "1 USD = 143 ALL"} << Device::Writer;
     }
 
@@ -593,10 +678,10 @@ private slots:
         };
 
         closeWhenDrawn();
-        travamint::ui::printChart(&window, pair({"United Arab Emirates", "Albania", QString(), QString()}));
+        travamint::ui::printChart(&window, datedChart({"United Arab Emirates", "Albania", QString(), QString()}));
         QVERIFY(shown);
         QCOMPARE(pages, 1);
-        QCOMPARE(shown->printer()->docName(), QString("Travamint chart"));
+        QCOMPARE(shown->printer()->docName(), QString("Travamint AED-ALL 2026-12-18"));
         QVERIFY(!shown->isVisible());
 
         // The second time the same preview comes back, drawn afresh.
@@ -604,11 +689,147 @@ private slots:
         QSignalSpy drawn(first, &QPrintPreviewDialog::paintRequested);
         pages = 0;
         closeWhenDrawn();
-        travamint::ui::printChart(&window, pair({"Albania", "Japan", QString(), QString(), false}));
+        travamint::ui::printChart(&window, datedChart({"Albania", "Japan", QString(), QString(), false}));
         QCOMPARE(shown.data(), first);
         QCOMPARE(drawn.size(), 1);
         QCOMPARE(pages, 1);
         QCOMPARE(window.findChildren<QPrintPreviewDialog *>().size(), 1);
+        QCOMPARE(shown->printer()->docName(), QString("Travamint ALL-JPY 2026-12-18"));
+    }
+
+    void savesEachCardUnderItsOwnNameOnTheLocalesPaper_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("paper"); // as pdfinfo names it
+        QTest::newRow("en_US: US Letter") << "en_US"
+                                          << "612 x 792 pts (letter)";
+        QTest::newRow("de_DE: A4") << "de_DE"
+                                   << "595 x 842 pts (A4)";
+    }
+
+    void savesEachCardUnderItsOwnNameOnTheLocalesPaper()
+    {
+        // Two cards printed to PDF from one window, as a traveller does before a journey of two legs.
+        QFETCH(QString, locale);
+        QFETCH(QString, paper);
+        const DefaultLocale scope{QLocale(locale)};
+        frmconvertDemo window;
+        const QDir folder(m_dir.filePath(locale));
+        QVERIFY(folder.mkpath("."));
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        const QList<std::pair<PairRequest, QString>> cards{
+            {{"United Arab Emirates", "Albania", QString(), QString()}, "Travamint AED-ALL " + today + ".pdf"},
+            {{"Albania", "Japan", QString(), QString()}, "Travamint ALL-JPY " + today + ".pdf"},
+        };
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            QVERIFY(requestPair(window, cards[i].first));
+            QString suggested;
+            // In the preview, Print; in the print dialog that follows, the file it suggests. The first
+            // card goes to this test's folder, where the second must then be suggested.
+            QTimer::singleShot(0, &window, [&] {
+                auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+                QVERIFY(preview);
+                QTimer::singleShot(0, preview, [&] {
+                    auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+                    auto *field = dialog ? dialog->findChild<QLineEdit *>("filename") : nullptr;
+                    if (!field) {
+                        QApplication::activeModalWidget()->close();
+                        QFAIL("no print dialog with a file field");
+                    }
+                    // A PDF file, as the traveller picks it where a printer queue is the default.
+                    if (auto *destinations = dialog->findChild<QComboBox *>("printers"))
+                        destinations->setCurrentIndex(destinations->count() - 1);
+                    suggested = field->text();
+                    if (!suggested.endsWith('/' + cards[i].second)) {
+                        dialog->reject();
+                        return;
+                    }
+                    if (i == 0)
+                        field->setText(folder.filePath(cards[i].second));
+                    dialog->accept();
+                });
+                const QList<QAction *> actions = preview->findChild<QToolBar *>()->actions();
+                const auto print =
+                    std::find_if(actions.begin(), actions.end(), [](const QAction *a) { return a->text() == "Print"; });
+                QVERIFY(print != actions.end());
+                (*print)->trigger();
+                if (preview->isVisible())
+                    preview->reject();
+            });
+            window.findChild<QAction *>("mnuPrint")->trigger();
+            if (QTest::currentTestFailed())
+                return;
+
+            const QString written = folder.filePath(cards[i].second);
+            if (i == 0)
+                QVERIFY2(suggested.endsWith('/' + cards[i].second), qPrintable(suggested));
+            else
+                QCOMPARE(suggested, written);
+            QVERIFY2(QFileInfo::exists(written), qPrintable(written));
+            static const QRegularExpression pageSize(R"(Page size:\s+(.*)\n)");
+            QCOMPARE(pageSize.match(run("pdfinfo", {written})).captured(1), paper);
+            // The card at the page's top-left whatever the paper.
+            const Page page(written);
+            const QString code = cards[i].second.section(' ', 1, 1).left(3);
+            const auto first =
+                std::find_if(page.words.begin(), page.words.end(), [&](const Word &w) { return w.text == code; });
+            QVERIFY(first != page.words.end());
+            QVERIFY2(first->box.left() < 25 && first->box.top() < 25,
+                     qPrintable(QString("%1 at %2, %3 mm").arg(code).arg(first->box.left()).arg(first->box.top())));
+        }
+    }
+
+    void previewShowsTheNoticeAboveThePage()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        struct Seen {
+            bool shown = false;
+            QString text, description;
+            QRect notice, page, bar; // in the dialog
+        } seen;
+        const auto look = [&] {
+            QTimer::singleShot(0, &window, [&] {
+                auto *preview = window.findChild<QPrintPreviewDialog *>();
+                QTRY_VERIFY(preview && preview->isVisible());
+                const auto in = [preview](QWidget *w) { return QRect(w->mapTo(preview, QPoint()), w->size()); };
+                auto *notice = preview->findChild<QLabel *>(QStringLiteral("chartNotice"));
+                seen = {notice && notice->isVisible(),
+                        notice ? notice->text() : QString(),
+                        preview->accessibleDescription(),
+                        notice ? in(notice) : QRect(),
+                        in(preview->findChild<QPrintPreviewWidget *>()),
+                        in(preview->findChild<QToolBar *>())};
+                preview->reject();
+            });
+        };
+
+        // Printed before Calculate: the window's notice stands between the tool bar and the page.
+        const ChartData before = datedChart({"Algeria", "Albania", QString(), QString(), false});
+        QVERIFY(before.notice.startsWith("This card shows the amounts only"));
+        look();
+        travamint::ui::printChart(&window, before);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, before.notice);
+        QCOMPARE(seen.description, before.notice);
+        QVERIFY2(seen.notice.top() >= seen.bar.bottom() && seen.notice.bottom() < seen.page.top(),
+                 qPrintable(QString("notice %1-%2, tool bar to %3, page from %4")
+                                .arg(seen.notice.top())
+                                .arg(seen.notice.bottom())
+                                .arg(seen.bar.bottom())
+                                .arg(seen.page.top())));
+        QVERIFY(seen.notice.width() >= seen.page.width());
+        // Never on the card itself.
+        const Page printed(render(before, m_dir.filePath("notice.pdf")));
+        QVERIFY2(!printed.has("preview") && !printed.has("Close"), qPrintable(printed.dump()));
+
+        // Calculated: the same preview comes back without it.
+        const ChartData after = datedChart({"Algeria", "Albania", QString(), QString()});
+        QCOMPARE(after.notice, QString());
+        look();
+        travamint::ui::printChart(&window, after);
+        QVERIFY(!seen.shown);
+        QCOMPARE(seen.description, QString("Print preview of the currency chart"));
     }
 
 private:

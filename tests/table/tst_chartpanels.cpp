@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/localesupport.h"
 #include "common/testsupport.h"
 #include "table/chartpanels.h"
@@ -24,7 +25,20 @@ CalcInput uaeToAlbania(const QString &destinationRate, const QLocale &locale)
     return input;
 }
 
-const QStringList kLocales{"en_US", "de_DE", "fr_FR", "de_CH", "hi_IN", "ar_EG", "fa_IR", "tr_TR", "ja_JP", "C"};
+// The matrix but es_ES: the rates the chart writes are read back with QLocale, which on Qt 6.4 does not
+// read es_ES's own grouped figures ("1.270.000").
+QStringList chartLocales()
+{
+    return localeMatrixWithout(QStringLiteral("es_ES"));
+}
+
+QStringList fromForm(const QStringList &texts, const QLocale &locale)
+{
+    QStringList out;
+    for (const QString &text : texts)
+        out << inLocale(text, locale);
+    return out;
+}
 
 } // namespace
 
@@ -39,7 +53,7 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<double>("rate");
         QTest::addColumn<QString>("expected"); // empty: an exponent form, checked by reading it back
-        for (const QString &name : kLocales) {
+        for (const QString &name : chartLocales()) {
             const auto row = [&](const char *what, double rate, const char *expected) {
                 QTest::addRow("%s, %s", what, qPrintable(name)) << name << rate << QString(expected);
             };
@@ -91,7 +105,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, expected);
-        for (const QString &name : kLocales) {
+        for (const QString &name : chartLocales()) {
             const QLocale here = testLocale(name);
             QCOMPARE(travamint::formatDirectRate(value, here), inLocale(expected, here));
             // From one up, the table's own form.
@@ -104,7 +118,7 @@ private slots:
 
     void panelsFollowTheDecisionEachWayRound()
     {
-        for (const QString &name : kLocales) {
+        for (const QString &name : chartLocales()) {
             const QLocale here = testLocale(name);
             const CalcInput input = uaeToAlbania("143", here);
 
@@ -126,6 +140,60 @@ private slots:
             QCOMPARE(before.state, ChartPanel::State::NotCalculated);
             QCOMPARE(before.columns[0], back.columns[0]);
             QVERIFY(before.columns[1].isEmpty() && before.columns[3].isEmpty() && before.directRate.isEmpty());
+        }
+    }
+
+    void smallEquivalentsKeepThreeSignificantDigits_data()
+    {
+        QTest::addColumn<QString>("originRate"); // in the form of inLocale()
+        QTest::addColumn<QString>("destinationRate");
+        QTest::addColumn<QStringList>("firstRow");      // the two equivalents of row 1, as the back writes them
+        QTest::addColumn<QStringList>("lastRow");       // of row 20
+        QTest::addColumn<QStringList>("tableFirstRow"); // as the table writes row 1
+        QTest::newRow("gold for dollars") << "1"
+                                          << "0P00386494" << QStringList{"0P00386", "0P0193"}
+                                          << QStringList{"0P0773", "0P386"} << QStringList{"0P00", "0P02"};
+        QTest::newRow("marks for millions of lira") << "1270000"
+                                                    << "2P16841" << QStringList{"1P71", "8P54"}
+                                                    << QStringList{"34P15", "170P74"} << QStringList{"1P71", "8P54"};
+        QTest::newRow("a typed rate far below one")
+            << "1"
+            << "0P000000001" << QStringList{"0P00000000100", "0P00000000500"}
+            << QStringList{"0P0000000200", "0P000000100"} << QStringList{"0P00", "0P00"};
+    }
+
+    void smallEquivalentsKeepThreeSignificantDigits()
+    {
+        // The back is the card's own: there an equivalent below one never reads "0.00". The table, and
+        // with it the front, writes it as it always has.
+        QFETCH(QString, originRate);
+        QFETCH(QString, destinationRate);
+        QFETCH(QStringList, firstRow);
+        QFETCH(QStringList, lastRow);
+        QFETCH(QStringList, tableFirstRow);
+        for (const QString &name : localeMatrix()) {
+            const QLocale here = testLocale(name);
+            CalcInput input;
+            input.originCountry = "United States";
+            input.destinationCountry = "Gold";
+            input.originRate = inLocale(originRate, here);
+            input.destinationRate = inLocale(destinationRate, here);
+            input.rateFromDefault = input.originRate;
+            input.rateToDefault = input.destinationRate;
+            const ChartPanel own =
+                travamint::chartPanel(input, true, here, travamint::Equivalents::SignificantBelowOne);
+            const ChartPanel table = travamint::chartPanel(input, true, here);
+            QCOMPARE(own.state, ChartPanel::State::Calculated);
+            QCOMPARE((QStringList{own.columns[1].first(), own.columns[3].first()}), fromForm(firstRow, here));
+            QCOMPARE((QStringList{own.columns[1].last(), own.columns[3].last()}), fromForm(lastRow, here));
+            QCOMPARE((QStringList{table.columns[1].first(), table.columns[3].first()}), fromForm(tableFirstRow, here));
+            // Only the equivalents below one differ; the amounts are the table's.
+            for (int c : {1, 3})
+                for (int r = 0; r < 20; ++r)
+                    if (!table.columns[c][r].startsWith(inLocale("0P", here)))
+                        QCOMPARE(own.columns[c][r], table.columns[c][r]);
+            QCOMPARE(own.columns[0], table.columns[0]);
+            QCOMPARE(own.columns[2], table.columns[2]);
         }
     }
 

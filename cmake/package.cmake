@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A Debian package made by CPack from the install rules: `cpack -G DEB` in a Release build configured
+# with the prefix /usr (scripts/package.sh). Its control file comes from here alone.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME travamint)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "the Travamint developers")
+set(CPACK_PACKAGE_CONTACT "Travamint developers <developers@travamint.org>")
+# The prefix the build was configured with, which the manual page and the multiarch folder follow.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES ON)
+# name_version_architecture.deb, as Debian names its own.
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "currency converter for travellers")
+# CPack puts each line after the summary, indented by one space, and a lone dot for an empty line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
+Travamint converts between the currencies of over 260 countries and
+territories and four precious metals. Pick the country to convert from and
+the one to convert to, type today's rates if you have them, and it fills a
+table of twenty round amounts beside their equivalents.
+
+The table prints as a card the size of a bank card that reads both ways, to
+carry on the journey. The rates of mid-2001 are built in, the program works
+offline and keeps no settings, and every window can be used from the
+keyboard alone and read by a screen reader.]=])
+# The libraries come from what the binaries link. Beyond them: Qt Help reads its file through Qt's
+# SQLite driver, which libqt6help6 does not pull in; the card falls back to Liberation Sans Narrow,
+# which only fonts-liberation has; and Comic Neue stands in for the Comic Sans MS of the About
+# window and the credits.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-liberation, fonts-comic-neue")
+include(CPack)

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# scripts/package.sh
+# Builds the Debian package travamint_<version>_<architecture>.deb in build-deb/, a Release build of
+# its own with the prefix /usr and no tests, and prints the package's path. Needs dpkg-dev (for
+# dpkg-shlibdeps), which the set-up installs with the compiler.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+. scripts/plainbuild.sh
+quiet_runtime_dir
+build="build-deb"
+
+# Hardened as Debian builds its own packages; CMake reads these only when it first configures.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+    export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+fi
+mkdir -p "$build"
+# Quiet when all goes well; what went wrong, when not. CMAKE_BUILD_PARALLEL_LEVEL sets the jobs.
+quietly() { "$@" >"$build/step.log" 2>&1 || { cat "$build/step.log" >&2; exit 1; }; }
+quietly cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAVAMINT_BUILD_TESTS=OFF \
+    -DTRAVAMINT_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr
+quietly cmake --build "$build"
+rm -f "$build"/travamint_*.deb
+quietly cpack -G DEB --config "$build/CPackConfig.cmake" -B "$PWD/$build"
+deb=$(ls "$build"/travamint_*.deb)
+echo "$PWD/$deb"

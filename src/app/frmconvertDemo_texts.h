@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/frmconvertDemo.h"
+#include "app/statuspanels.h"
+
+#include <QString>
+
+namespace travamint::app {
+
+// Every text the window shows or tells a screen reader, in one place.
+struct Texts {
+    QString caption = frmconvertDemo::tr("Travamint");
+    QString list1 = frmconvertDemo::tr("Select Country to convert from:");
+    QString list2 = frmconvertDemo::tr("Select Country to convert to:");
+    QString usd = frmconvertDemo::tr("1 USD =");
+    QString rateTip1 = frmconvertDemo::tr("Origin Country Exchange Rate versus 1 USD. Enter changes to Rate here.");
+    QString rateTip2 =
+        frmconvertDemo::tr("Destination Country Exchange Rate versus 1 USD. Enter changes to Rate here.");
+    QString calculate = frmconvertDemo::tr("&Calculate");
+    QString databank = frmconvertDemo::tr("Internet &Databank");
+    QString print = frmconvertDemo::tr("&Print");
+    QString help = frmconvertDemo::tr("&Help");
+    QString helpTopics = frmconvertDemo::tr("&Help Topics");
+    QString about = frmconvertDemo::tr("&About Travamint");
+    QString exit = frmconvertDemo::tr("E&xit");
+    StatusPanels::Texts status{
+        frmconvertDemo::tr("NUM"),
+        frmconvertDemo::tr("Indicates if Num Lock key is on or off"),
+        frmconvertDemo::tr("Num Lock is on"),
+        frmconvertDemo::tr("Num Lock is off"),
+        frmconvertDemo::tr("Today's date"),
+        frmconvertDemo::tr("Hint"),
+    };
+    // Accessible names.
+    QString countries = frmconvertDemo::tr("Countries");
+    QString rates = frmconvertDemo::tr("Rates");
+    QString origin = frmconvertDemo::tr("Country to convert from");
+    QString destination = frmconvertDemo::tr("Country to convert to");
+    QString codeFrom = frmconvertDemo::tr("Origin currency code");
+    QString codeTo = frmconvertDemo::tr("Destination currency code");
+    QString unitFrom = frmconvertDemo::tr("Origin currency units");
+    QString unitTo = frmconvertDemo::tr("Destination currency units");
+    QString rateFrom = frmconvertDemo::tr("Origin rate per 1 US dollar");
+    QString rateTo = frmconvertDemo::tr("Destination rate per 1 US dollar");
+    QString nameFrom = frmconvertDemo::tr("Origin currency name");
+    QString nameTo = frmconvertDemo::tr("Destination currency name");
+    QString table = frmconvertDemo::tr("Conversion table");
+    QString statusBar = frmconvertDemo::tr("Status bar");
+    // Told a screen reader once Calculate has filled the table: its first row, e.g. "1 AED = 38.94 ALL".
+    QString filled = frmconvertDemo::tr("Table filled: %1 %2 = %3 %4");
+};
+
+inline const Texts &texts()
+{
+    static const Texts t;
+    return t;
+}
+
+} // namespace travamint::app

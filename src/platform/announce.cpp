@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/announce.h"
+
+#include <QAccessibleWidget>
+#include <QStatusBar>
+
+namespace travamint::platform {
+
+namespace {
+
+QAccessibleInterface *notificationFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Announcer::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(notificationFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
+    setObjectName(QStringLiteral("announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Nothing to see: the words are for the ear. The sighted user sees what they describe.
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Announcer::announce(const QString &text)
+{
+    // Shown afresh each time, so that the same words twice are read twice. A window not on screen
+    // has no one to tell, and showing it later must not bring back old news.
+    hide();
+    setAccessibleName(text);
+    if (window()->isVisible())
+        show();
+}
+
+Announcer *Announcer::of(QWidget *from)
+{
+    QWidget *window = from->window();
+    for (Announcer *existing : window->findChildren<Announcer *>())
+        if (existing->window() == window)
+            return existing;
+    QStatusBar *bar = window->findChild<QStatusBar *>();
+    return new Announcer(bar && bar->window() == window ? static_cast<QWidget *>(bar) : window);
+}
+
+} // namespace travamint::platform

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/chartheading.h"
+
+#include "ui/chartmeasure.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace travamint::ui {
+
+namespace {
+
+const QColor kMuted(90, 90, 90);
+
+// Nothing that reads at arm's length is smaller: the figures and the date keep it. Only the
+// countries' names may go below it, when the longest of them would otherwise be cut.
+constexpr double kReadingPoints = 7.0;
+constexpr double kSmallestNamePoints = 6.0;
+
+bool chosen(const ChartSide &side)
+{
+    return !plainText(side.country).isEmpty();
+}
+
+// "1 USD = 3.6727 AED", with the rate as read, or as typed when it could not be read.
+QString rateLine(const ChartTexts &texts, const ChartSide &side, const QString &read)
+{
+    const QString rate = read.isEmpty() ? plainText(side.rateText) : read;
+    return rate.isEmpty() ? texts.noRate : texts.rateLine.arg(QLocale().toString(1), rate, codeOf(side));
+}
+
+} // namespace
+
+QString plainText(QString s)
+{
+    for (QChar &c : s)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return s.trimmed();
+}
+
+QString codeOf(const ChartSide &side)
+{
+    return plainText(side.code);
+}
+
+// The codes, large, with the arrow of direction, and the date at the right.
+double ChartHeading::codes(double y, const QDate &printed)
+{
+    // The date in a form that reads alike in every language and cannot be taken for another day.
+    const QString date =
+        printed.isValid() ? texts.printed.arg(QLocale::c().toString(printed, QStringLiteral("d MMM yyyy"))) : QString();
+    const QFont dateFont = chartFont(kReadingPoints);
+    const QString from = chosen(dir.from) ? codeOf(dir.from) : QStringLiteral("?");
+    const QString to = chosen(dir.to) ? codeOf(dir.to) : QStringLiteral("?");
+    // The codes give way to the date: they stay large at any size it leaves them.
+    QFont codes = chartFont(11, true);
+    codes.setPointSizeF(m.fitLine(from + texts.arrow + to, codes, inner.width() - m.width(date, dateFont) - 2));
+    const double baseline = y + m.ascent(codes);
+    ChartLine &line = add(ChartLine::Role::Codes);
+    double x = inner.left();
+    for (const auto &[text, colour] :
+         {std::pair{from, dir.fromColour}, std::pair{texts.arrow, QColor(Qt::black)}, std::pair{to, dir.toColour}}) {
+        line.texts << m.text(text, codes, colour, x, baseline);
+        x += line.texts.last().advance;
+    }
+    put(line, date, dateFont, kMuted, baseline, Qt::AlignRight);
+    return y + m.height(codes) + 0.4;
+}
+
+// The countries as the table's header row names them: on one line, else each on a line of its own,
+// in the narrow face where that helps, smaller only where even that is too wide, and never cut.
+double ChartHeading::countries(double y)
+{
+    const auto countryOf = [&](const ChartSide &side) {
+        return chosen(side) ? plainText(side.country) : QStringLiteral("?");
+    };
+    const QString from = countryOf(dir.from);
+    const QString to = countryOf(dir.to);
+    const QList<QStringList> forms{{from + texts.arrow + to}, {from + texts.arrow.chopped(1), to}};
+    QList<QFont> faces{chartFont(kReadingPoints)};
+    if (!narrowFamily().isEmpty()) {
+        faces << QFont(narrowFamily());
+        faces.last().setPointSizeF(kReadingPoints);
+    }
+    const auto fits = [&](const QStringList &lines, const QFont &font) {
+        return std::all_of(lines.cbegin(), lines.cend(),
+                           [&](const QString &line) { return m.width(line, font) <= inner.width(); });
+    };
+    QStringList lines = forms.last();
+    QFont font = faces.last();
+    bool placed = false;
+    for (const QStringList &form : forms)
+        for (const QFont &face : faces)
+            if (!placed && fits(form, face)) {
+                lines = form;
+                font = face;
+                placed = true;
+            }
+    for (double points = kReadingPoints - 0.25; !placed && points >= kSmallestNamePoints; points -= 0.25) {
+        font.setPointSizeF(points);
+        placed = fits(lines, font);
+    }
+    if (!placed) {
+        // A name wider than the card even so: it goes on as many lines as it takes.
+        QStringList wrapped;
+        for (const QString &line : lines)
+            wrapped << m.wrap(line, font, inner.width());
+        lines = wrapped;
+    }
+    for (const QString &text : lines) {
+        put(add(ChartLine::Role::Countries), text, font, Qt::black, y + m.ascent(font));
+        y += m.lineSpacing(font);
+    }
+    return y;
+}
+
+// The currencies' names, wrapped onto two lines at most, smaller when that is not enough.
+double ChartHeading::names(double y)
+{
+    const auto nameOf = [&](const ChartSide &side) {
+        const QString name = plainText(side.name);
+        return !chosen(side) ? texts.notChosen : name.isEmpty() ? codeOf(side) : name;
+    };
+    const QString names = nameOf(dir.from) + texts.arrow + nameOf(dir.to);
+    const QFont font = chartFont(m.fitWrapped(names, 7.5, 5.5, inner.width(), 2, true), true);
+    for (const QString &text : m.wrap(names, font, inner.width())) {
+        put(add(ChartLine::Role::Names), text, m.fitted(text, font, inner.width()), Qt::black, y + m.ascent(font));
+        y += m.lineSpacing(font);
+    }
+    return y;
+}
+
+// Both rates as used, each marked where it came from; both lines at one size, the wider one fitting.
+double ChartHeading::rates(double y)
+{
+    struct RateLine {
+        QString rate;
+        QString mark;
+    };
+    QList<RateLine> rates;
+    for (const auto &[side, read] : {std::pair{&dir.from, dir.panel.fromRate}, std::pair{&dir.to, dir.panel.toRate}})
+        if (chosen(*side))
+            rates.append({rateLine(texts, *side, read), plainText(side->rateText).isEmpty() ? QString()
+                                                        : side->builtInRate                 ? texts.builtIn
+                                                                                            : texts.typed});
+    const double gap = 1.5;
+    double scale = 1.0;
+    for (const RateLine &r : rates) {
+        const double both = m.width(r.rate, chartFont(7)) + gap + m.width(r.mark, chartFont(6.5, false, true));
+        scale = std::min(scale, inner.width() / both * 0.99);
+    }
+    scale = std::max(scale, 0.8);
+    const QFont rateFont = chartFont(7 * scale);
+    const QFont markFont = chartFont(6.5 * scale, false, true);
+    for (const RateLine &r : rates) {
+        ChartLine &line = add(ChartLine::Role::Rate);
+        const double baseline = y + m.ascent(rateFont);
+        // Only a typed text runs wider than the panel on its own; it is drawn smaller, whole.
+        const double width = put(line, r.rate, m.fitted(r.rate, rateFont, inner.width()), Qt::black, baseline);
+        if (width + gap + m.width(r.mark, markFont) > inner.width()) {
+            // A typed rate too long to share its line: the mark goes below it.
+            y += m.lineSpacing(rateFont);
+            put(add(ChartLine::Role::Rate), r.mark, m.fitted(r.mark, markFont, inner.width()), kMuted,
+                y + m.ascent(rateFont), Qt::AlignRight);
+        } else {
+            put(line, r.mark, markFont, kMuted, baseline, Qt::AlignRight);
+        }
+        y += m.lineSpacing(rateFont);
+    }
+    return y;
+}
+
+// The direct rate, or why there are no equivalents.
+double ChartHeading::direct(double y)
+{
+    QString direct;
+    if (dir.panel.state == ChartPanel::State::Calculated)
+        direct = texts.direct.arg(QLocale().toString(1), codeOf(dir.from), dir.panel.directRate, codeOf(dir.to));
+    else if (dir.panel.state == ChartPanel::State::NotCalculated)
+        direct = texts.notCalculated;
+    if (direct.isEmpty())
+        return y;
+    const QFont font = m.fitted(direct, chartFont(8, true), inner.width());
+    put(add(ChartLine::Role::Direct), direct, font, Qt::black, y + m.ascent(font));
+    return y + m.lineSpacing(font);
+}
+
+ChartLine &ChartHeading::add(ChartLine::Role role)
+{
+    lines.append({role, {}});
+    return lines.last();
+}
+
+// A text on the line, aligned within the panel; returns its advance. An empty text takes no place.
+double ChartHeading::put(ChartLine &line, const QString &text, const QFont &font, const QColor &colour, double baseline,
+                         Qt::Alignment align)
+{
+    if (text.isEmpty())
+        return 0;
+    line.texts << m.text(text, font, colour, inner.left(), baseline, inner.width(), align);
+    return line.texts.last().advance;
+}
+
+} // namespace travamint::ui

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "table/chartpanels.h"
+#include "ui/chartlayout.h"
+
+#include <QCoreApplication>
+
+// The parts of a panel's layout that the heading and the table share, and the heading's steps.
+namespace travamint::ui {
+
+class ChartMeasure;
+
+// The chart's own texts.
+struct ChartTexts {
+    Q_DECLARE_TR_FUNCTIONS(ChartTexts)
+
+public:
+    const QString arrow = QStringLiteral(" \u2192 ");
+    const QString notChosen = tr("not chosen yet");
+    const QString rateLine = tr("%1 USD = %2 %3"); // one, in the locale's digits, like the figures
+    const QString noRate = tr("no rate");
+    const QString builtIn = tr("built-in rate (mid-2001)");
+    const QString typed = tr("your rate");
+    const QString direct = tr("%1 %2 = %3 %4");
+    const QString printed = tr("Printed %1");
+    const QString notCalculated = tr("Equivalents not calculated yet");
+    const QString refused = tr("These rates give figures too large to chart this way round.");
+};
+
+// One panel's direction: its sides in reading order and what the core made of them.
+struct PanelDirection {
+    const ChartSide &from;
+    const ChartSide &to;
+    QColor fromColour;
+    QColor toColour;
+    ChartPanel panel;
+};
+
+// Typed text is drawn as it stands; only control characters would upset a one-line layout.
+QString plainText(QString s);
+
+QString codeOf(const ChartSide &side);
+
+// A panel's heading, laid out one step at a time from the top of the panel's inner area. Each step
+// appends its lines and returns the top of the line after them.
+class ChartHeading {
+public:
+    ChartHeading(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QRectF &inner)
+        : m(m), texts(texts), dir(dir), inner(inner)
+    {
+    }
+
+    double codes(double y, const QDate &printed); // the codes with the arrow, and the date at the right
+    double countries(double y);                   // the countries picked
+    double names(double y);                       // the currencies' names
+    double rates(double y);                       // both rates, each with where it came from
+    double direct(double y);                      // the direct rate, or why there are no equivalents
+
+    QList<ChartLine> lines;
+
+private:
+    ChartLine &add(ChartLine::Role role); // valid until the next add
+    double put(ChartLine &line, const QString &text, const QFont &font, const QColor &colour, double baseline,
+               Qt::Alignment align = Qt::AlignLeft);
+
+    const ChartMeasure &m;
+    const ChartTexts &texts;
+    const PanelDirection &dir;
+    const QRectF inner;
+};
+
+} // namespace travamint::ui

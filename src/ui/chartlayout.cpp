@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/chartlayout.h"
+
+#include "platform/colours.h"
+#include "ui/chartheading.h"
+#include "ui/chartmeasure.h"
+
+#include <QPageLayout>
+
+#include <algorithm>
+#include <optional>
+
+namespace travamint::ui {
+
+namespace {
+
+constexpr double kMargin = 6.0; // printable corner to card: room for the cut marks
+constexpr double kMarkGap = 1.0;
+constexpr double kMarkLen = 3.0;
+
+// The figures: never below the smallest size that still reads at arm's length, unless a typed rate
+// makes a figure too wide for the card at all.
+constexpr double kMinFigurePoints = 7.0;
+constexpr double kMaxFigurePoints = 10.0;
+constexpr double kNarrowBelowPoints = 7.5;
+
+using platform::DestinationRed;
+using platform::OriginGreen;
+const QColor kShade(236, 236, 236);
+const QColor kRule(150, 150, 150);
+
+using Gaps = std::array<double, TableColumns - 1>;
+
+// Between the columns, and wider between the two series, where the divider runs. When the figures
+// would otherwise go below 7 pt the gaps narrow first, down to the least.
+constexpr Gaps kGaps{1.8, 3.2, 1.8};
+constexpr Gaps kLeastGaps{1.0, 2.0, 1.0};
+
+double sum(const Gaps &gaps)
+{
+    return gaps[0] + gaps[1] + gaps[2];
+}
+
+// The figures' face and size, the columns' widths and the gaps between them, for the widest figures of a panel.
+struct BodyFit {
+    QFont font;
+    std::array<double, TableColumns> widths{};
+    Gaps gaps = kGaps;
+};
+
+// The faces the figures may take, in the order they are tried: the chart's own, its narrow cut, and
+// for digits neither has (Arabic-Indic ones, which a fallback face draws), that face condensed.
+QList<QFont> figureFaces(const ChartMeasure &m, const QString &sample)
+{
+    QList<QFont> faces{chartFont(kMinFigurePoints)};
+    if (!narrowFamily().isEmpty())
+        faces << QFont(narrowFamily());
+    const QString drawing = m.drawingFamily(sample, faces.last());
+    if (!drawing.isEmpty() && drawing != faces.last().family()) {
+        faces << QFont(drawing);
+        faces.last().setStretch(QFont::Condensed);
+    }
+    return faces;
+}
+
+BodyFit fitBody(const ChartMeasure &m, const std::array<QStringList, TableColumns> &columns,
+                const std::array<double, TableColumns> &minimum, double width, double heightPoints)
+{
+    const auto widthsAt = [&](const QFont &font) {
+        std::array<double, TableColumns> widths = minimum;
+        for (int c = 0; c < TableColumns; ++c)
+            for (const QString &s : columns[c])
+                widths[c] = std::max(widths[c], m.width(s, font));
+        return widths;
+    };
+    const auto total = [](const std::array<double, TableColumns> &w) { return w[0] + w[1] + w[2] + w[3]; };
+    const double top = std::clamp(heightPoints, kMinFigurePoints, kMaxFigurePoints);
+    const QList<QFont> faces = figureFaces(m, columns[0].value(columns[0].size() - 1));
+    BodyFit fit;
+    const auto finish = [&] {
+        // Room to spare goes to the equivalents, whose figures vary most in length.
+        const double spare = width - sum(fit.gaps) - total(fit.widths);
+        if (spare > 0) {
+            fit.widths[1] += spare / 2;
+            fit.widths[3] += spare / 2;
+        }
+        return fit;
+    };
+    // From the largest size down, the first at which every figure fits, in each face in turn. The
+    // chart's own face gives way to the narrow one early: larger narrow digits read better.
+    for (const QFont &face : faces) {
+        fit.font = face;
+        const double floor = &face == &faces.first() && faces.size() > 1 ? kNarrowBelowPoints : kMinFigurePoints;
+        for (double points = top; points >= floor; points -= 0.25) {
+            fit.font.setPointSizeF(points);
+            fit.widths = widthsAt(fit.font);
+            if (total(fit.widths) <= width - sum(kGaps))
+                return finish();
+        }
+    }
+    // At the smallest size the gaps give way, each in proportion, before any figure shrinks.
+    std::optional<BodyFit> narrowest;
+    for (const QFont &face : faces) {
+        fit.font = face;
+        fit.font.setPointSizeF(kMinFigurePoints);
+        fit.widths = widthsAt(fit.font);
+        const double room = width - total(fit.widths);
+        if (room >= sum(kLeastGaps)) {
+            const double share = (room - sum(kLeastGaps)) / (sum(kGaps) - sum(kLeastGaps));
+            for (int g = 0; g < TableColumns - 1; ++g)
+                fit.gaps[g] = kLeastGaps[g] + (kGaps[g] - kLeastGaps[g]) * share;
+            return finish();
+        }
+        if (!narrowest || total(fit.widths) < total(narrowest->widths))
+            narrowest = fit;
+    }
+    // Still too wide, as only a typed rate makes it: the columns share the room, and a figure wider
+    // than its column is drawn smaller, whole.
+    fit = *narrowest;
+    fit.gaps = kLeastGaps;
+    const double scale = (width - sum(fit.gaps)) / total(fit.widths);
+    for (double &w : fit.widths)
+        w *= scale;
+    return fit;
+}
+
+// No figures rather than wrong ones: the note says why, centred below the heading.
+void layoutNote(const ChartMeasure &m, const ChartTexts &texts, const QRectF &area, ChartBody &body)
+{
+    const QFont font = chartFont(8, true);
+    double y = area.top() + 4;
+    for (const QString &line : m.wrap(texts.refused, font, area.width())) {
+        body.note << m.text(line, font, Qt::black, area.left(), y + m.ascent(font), area.width(), Qt::AlignHCenter);
+        y += m.lineSpacing(font);
+    }
+}
+
+ChartBody layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QRectF &area,
+                     const std::array<QStringList, TableColumns> &columns)
+{
+    ChartBody body;
+    if (dir.panel.state == ChartPanel::State::Refused || columns[0].isEmpty()) {
+        if (dir.panel.state == ChartPanel::State::Refused)
+            layoutNote(m, texts, area, body);
+        return body;
+    }
+    const auto accentOf = [&](int c) { return c % 2 == 0 ? dir.fromColour : dir.toColour; };
+    const auto codeOfColumn = [&](int c) { return codeOf(c % 2 == 0 ? dir.from : dir.to); };
+
+    // The codes over their columns.
+    const QFont headFont = chartFont(7, true);
+    const double headBaseline = area.top() + m.ascent(headFont);
+    const double ruleY = area.top() + m.height(headFont) + 0.3;
+    const double bodyTop = ruleY + 0.5;
+    const double pitch = (area.bottom() - bodyTop) / AmountRows;
+    // Digits have no descenders: most of the pitch can go to their height.
+    const double heightPoints = pitch / (25.4 / 72);
+    std::array<double, TableColumns> minimum{};
+    for (int c = 0; c < TableColumns; ++c)
+        minimum[c] = m.width(codeOfColumn(c), headFont);
+    const BodyFit fit = fitBody(m, columns, minimum, area.width(), heightPoints);
+
+    std::array<double, TableColumns + 1> edges{area.left()};
+    for (int c = 0; c < TableColumns; ++c)
+        edges[c + 1] = edges[c] + fit.widths[c] + (c < TableColumns - 1 ? fit.gaps[c] : 0);
+    const auto right = [&](int c) { return edges[c] + fit.widths[c]; };
+    for (int c = 0; c < TableColumns; ++c) {
+        QFont font = headFont;
+        font.setPointSizeF(std::min(7.0, m.fitLine(codeOfColumn(c), headFont, fit.widths[c])));
+        body.heads[c] =
+            m.text(codeOfColumn(c), font, accentOf(c), edges[c], headBaseline, fit.widths[c], Qt::AlignRight);
+        body.headRules[c] = {QLineF(edges[c], ruleY, right(c), ruleY), accentOf(c), 0.35};
+    }
+
+    for (int r = 0; r < AmountRows; r += 2)
+        body.shading << ChartFill{QRectF(area.left() - 0.8, bodyTop + r * pitch, area.width() + 1.6, pitch), kShade};
+    const double capHeight = m.capHeight(fit.font);
+    for (int r = 0; r < AmountRows; ++r) {
+        // Centre the digits, which have no descenders, rather than the font's full height.
+        const double baseline = bodyTop + r * pitch + (pitch + capHeight) / 2;
+        std::array<ChartText, TableColumns> &row = body.rows.emplace_back();
+        for (int c = 0; c < TableColumns; ++c) {
+            const QString figure = columns[c].value(r);
+            row[c] = m.text(figure, m.fitted(figure, fit.font, fit.widths[c]), Qt::black, edges[c], baseline,
+                            fit.widths[c], Qt::AlignRight);
+        }
+    }
+    // The two series side by side: a thin line keeps them apart.
+    const double between = (right(1) + edges[2]) / 2;
+    body.divider = {QLineF(between, area.top(), between, area.bottom()), kRule, 0.15};
+    return body;
+}
+
+PanelLayout layoutPanel(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QDate &printed,
+                        const std::array<QStringList, TableColumns> &columns)
+{
+    PanelLayout panel;
+    panel.inner = QRectF(0, 0, ChartPanelWidth, ChartPanelHeight).adjusted(2.6, 2.6, -2.6, -2.4);
+    ChartHeading heading(m, texts, dir, panel.inner);
+    double y = heading.codes(panel.inner.top(), printed);
+    y = heading.countries(y) + 0.2;
+    y = heading.names(y) + 0.6;
+    y = heading.rates(y) + 0.3;
+    y = heading.direct(y) + 0.6;
+    panel.heading = heading.lines;
+    panel.body = layoutBody(m, texts, dir, QRectF(panel.inner.left(), y, panel.inner.width(), panel.inner.bottom() - y),
+                            columns);
+    return panel;
+}
+
+// The front's amounts before Calculate are the ones the window shows.
+std::array<QStringList, TableColumns> tableColumns(const ChartData &data)
+{
+    std::array<QStringList, TableColumns> columns;
+    for (int c = 0; c < TableColumns; ++c)
+        for (int r = 1; r < TableRows; ++r)
+            columns[c] << plainText(data.cells[r][c]);
+    if (std::all_of(columns[0].cbegin(), columns[0].cend(), [](const QString &s) { return s.isEmpty(); }))
+        columns[0].clear();
+    return columns;
+}
+
+} // namespace
+
+std::array<PanelLayout, 2> layoutPanels(const ChartData &data, const QPaintDevice &device)
+{
+    const ChartMeasure m(device);
+    const ChartTexts texts;
+    const PanelDirection front{data.origin, data.destination, OriginGreen, DestinationRed,
+                               chartPanel(data.input, data.calculated)};
+    const PanelDirection back{
+        data.destination, data.origin, DestinationRed, OriginGreen,
+        chartPanel(swapSides(data.input), data.calculated, QLocale(), Equivalents::SignificantBelowOne)};
+    return {layoutPanel(m, texts, front, data.printed, data.calculated ? front.panel.columns : tableColumns(data)),
+            layoutPanel(m, texts, back, data.printed, back.panel.columns)};
+}
+
+QPointF CardPlacement::panelOrigin(int panel) const
+{
+    if (panel == 0)
+        return QPointF(0, 0);
+    return stacked ? QPointF(0, ChartPanelHeight) : QPointF(ChartPanelWidth, 0);
+}
+
+CardPlacement placeCard(const QPageLayout &page)
+{
+    // A full-page printer paints from the paper's corner, but its margins still say where ink can go.
+    const QRectF printable =
+        page.fullRect(QPageLayout::Millimeter).marginsRemoved(page.margins(QPageLayout::Millimeter));
+    const QPointF deviceOrigin = page.mode() == QPageLayout::FullPageMode ? printable.topLeft() : QPointF();
+
+    const QSizeF wide(2 * ChartPanelWidth, ChartPanelHeight);
+    const QSizeF tall(ChartPanelWidth, 2 * ChartPanelHeight);
+    const QSizeF room(printable.width() - 2 * kMargin, printable.height() - 2 * kMargin);
+    const auto fit = [&](const QSizeF &s) {
+        return std::min({1.0, room.width() / s.width(), room.height() / s.height()});
+    };
+    const double wideScale = fit(wide);
+    const double tallScale = fit(tall);
+    CardPlacement p;
+    p.stacked = wideScale < 1.0 && tallScale > wideScale;
+    // A page too small for anything still gets a visible chart rather than none.
+    p.scale = std::max(p.stacked ? tallScale : wideScale, 0.1);
+    const QRectF card(QPointF(kMargin, kMargin), (p.stacked ? tall : wide) * p.scale);
+    p.onPaper = card.translated(printable.topLeft());
+    p.inDevice = deviceOrigin + card.topLeft();
+    return p;
+}
+
+CardMarks cardMarks(bool stacked)
+{
+    const QRectF card(0, 0, stacked ? ChartPanelWidth : 2 * ChartPanelWidth,
+                      stacked ? 2 * ChartPanelHeight : ChartPanelHeight);
+    CardMarks marks{card, QColor(185, 185, 185), 0.1, {}};
+    const auto add = [&](const QPointF &a, const QPointF &b, const QColor &colour, double width,
+                         Qt::PenStyle style = Qt::SolidLine) {
+        marks.rules.append({QLineF(a, b), colour, width, style});
+    };
+    const double gap = kMarkGap;
+    const double len = kMarkLen;
+    for (const QPointF &corner : {card.topLeft(), card.topRight(), card.bottomLeft(), card.bottomRight()}) {
+        const double sx = corner.x() == card.left() ? -1 : 1;
+        const double sy = corner.y() == card.top() ? -1 : 1;
+        add(corner + QPointF(sx * gap, 0), corner + QPointF(sx * (gap + len), 0), Qt::black, 0.15);
+        add(corner + QPointF(0, sy * gap), corner + QPointF(0, sy * (gap + len)), Qt::black, 0.15);
+    }
+    // The fold: dashed across the card, ticks outside it.
+    const QPointF a = stacked ? QPointF(card.left(), card.center().y()) : QPointF(card.center().x(), card.top());
+    const QPointF b = stacked ? QPointF(card.right(), card.center().y()) : QPointF(card.center().x(), card.bottom());
+    const QPointF out = stacked ? QPointF(1, 0) : QPointF(0, 1);
+    add(a, b, QColor(160, 160, 160), 0.12, Qt::DashLine);
+    add(a - out * gap, a - out * (gap + len), Qt::black, 0.15);
+    add(b + out * gap, b + out * (gap + len), Qt::black, 0.15);
+    return marks;
+}
+
+QString chartFileName(const ChartData &data, const QString &extension)
+{
+    // Only the code's ASCII letters and digits: safe in a file name on any system.
+    const auto code = [](const ChartSide &side) {
+        QString kept;
+        if (!plainText(side.country).isEmpty())
+            for (const QChar c : side.code)
+                if (c.isLetterOrNumber() && c.unicode() < 0x80)
+                    kept += c;
+        return kept;
+    };
+    QStringList codes{code(data.origin), code(data.destination)};
+    codes.removeAll(QString());
+    QStringList parts{QStringLiteral("Travamint")};
+    if (!codes.isEmpty())
+        parts << codes.join(u'-');
+    if (data.printed.isValid())
+        parts << data.printed.toString(Qt::ISODate); // sorts by date, and reads alike everywhere
+    const QString name = parts.join(u' ');
+    return extension.isEmpty() ? name : name + u'.' + extension;
+}
+
+} // namespace travamint::ui

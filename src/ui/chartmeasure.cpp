@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/chartmeasure.h"
+
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QPaintDevice>
+#include <QTextLayout>
+
+namespace travamint::ui {
+
+QFont chartFont(double points, bool bold, bool italic)
+{
+    return platform::layoutFont(QStringLiteral("Arial"), points, bold, italic);
+}
+
+QString narrowFamily()
+{
+    static const QString family = [] {
+        const QString narrow = QStringLiteral("Liberation Sans Narrow");
+        return QFontDatabase::families().contains(narrow) ? narrow : QString();
+    }();
+    return family;
+}
+
+ChartMeasure::ChartMeasure(const QPaintDevice &device) : m_device(&device), m_perMm(device.logicalDpiX() / 25.4) {}
+
+QString ChartMeasure::drawingFamily(const QString &text, const QFont &font) const
+{
+    QTextLayout layout(text, font, m_device);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+}
+
+QStringList ChartMeasure::wrap(const QString &text, const QFont &font, double width) const
+{
+    QTextLayout layout(text, font, m_device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width * m_perMm);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+double ChartMeasure::fitWrapped(const QString &text, double points, double floor, double width, int maxLines,
+                                bool bold) const
+{
+    for (; points > floor; points -= 0.25)
+        if (wrap(text, chartFont(points, bold), width).size() <= maxLines)
+            return points;
+    return floor;
+}
+
+double ChartMeasure::fitLine(const QString &text, const QFont &font, double width) const
+{
+    const double advance = this->width(text, font);
+    if (advance <= width)
+        return font.pointSizeF();
+    return font.pointSizeF() * width / advance * 0.995;
+}
+
+QFont ChartMeasure::fitted(const QString &text, const QFont &font, double width) const
+{
+    QFont shown = font;
+    shown.setPointSizeF(fitLine(text, font, width));
+    return shown;
+}
+
+ChartText ChartMeasure::text(const QString &s, const QFont &font, const QColor &colour, double x, double baseline,
+                             double width, Qt::Alignment align) const
+{
+    const QFontMetricsF m = metrics(font);
+    const double advance = mm(m.horizontalAdvance(s));
+    double left = x;
+    if (align & Qt::AlignRight)
+        left = x + width - advance;
+    else if (align & Qt::AlignHCenter)
+        left = x + (width - advance) / 2;
+    return {s, font, colour, QPointF(left, baseline), advance, mm(m.ascent()), mm(m.descent())};
+}
+
+} // namespace travamint::ui

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/chartlayout.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+#include <QStringList>
+
+class QPaintDevice;
+
+namespace travamint::ui {
+
+// The chart's face: Arial, or the nearest installed equivalent.
+QFont chartFont(double points, bool bold = false, bool italic = false);
+
+// The narrow cut of that face for figures too long for the regular one; empty when not installed.
+QString narrowFamily();
+
+// Text measured in millimetres, with the fonts as a device draws them. Only measures: it never paints.
+class ChartMeasure {
+public:
+    explicit ChartMeasure(const QPaintDevice &device);
+
+    QFontMetricsF metrics(const QFont &font) const { return QFontMetricsF(font, m_device); }
+    double mm(double deviceUnits) const { return deviceUnits / m_perMm; }
+    double width(const QString &s, const QFont &font) const { return mm(metrics(font).horizontalAdvance(s)); }
+    double ascent(const QFont &font) const { return mm(metrics(font).ascent()); }
+    double height(const QFont &font) const { return mm(metrics(font).height()); }
+    double lineSpacing(const QFont &font) const { return mm(metrics(font).lineSpacing()); }
+    double capHeight(const QFont &font) const { return mm(metrics(font).capHeight()); }
+
+    // The family that draws the text's first glyphs in the font: another one where the font lacks them.
+    QString drawingFamily(const QString &text, const QFont &font) const;
+
+    // Breaks text at blanks into lines of the width; a word longer than the width gets a line of its own.
+    QStringList wrap(const QString &text, const QFont &font, double width) const;
+
+    // The largest size up to points, and not below floor, at which text wraps into at most maxLines.
+    double fitWrapped(const QString &text, double points, double floor, double width, int maxLines,
+                      bool bold = false) const;
+
+    // The largest size up to the font's at which one line fits the width.
+    double fitLine(const QString &text, const QFont &font, double width) const;
+
+    // The font at that size.
+    QFont fitted(const QString &text, const QFont &font, double width) const;
+
+    // One line on a baseline, aligned within [x, x + width].
+    ChartText text(const QString &s, const QFont &font, const QColor &colour, double x, double baseline,
+                   double width = 0, Qt::Alignment align = Qt::AlignLeft) const;
+
+private:
+    const QPaintDevice *m_device;
+    double m_perMm;
+};
+
+} // namespace travamint::ui

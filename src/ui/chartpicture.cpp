@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/chartpicture.h"
+
+#include "ui/chartpainter.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace travamint::ui {
+
+namespace {
+
+// Qt takes the PNG level as a "quality" from 0 (level 9) to 100 (level 0).
+constexpr int qualityForLevel(int level)
+{
+    return 100 - (level * 91 + 8) / 9;
+}
+static_assert((100 - qualityForLevel(ChartPictureCompression)) * 9 / 91 == ChartPictureCompression);
+
+// The card is measured and drawn at the resolution of Print's PDF. Qt sets a font in whole pixels
+// per em, so measured at the picture's own resolution (about 500 dpi) a 6 pt text comes out 1 %
+// wider than printed, and a right-aligned one starts 4 px further left.
+constexpr double kLayoutDpi = 1200;
+
+// Room beside the texts, in millimetres: the shading of the rows runs on to the edge.
+constexpr double kScreenMargin = 0.5;
+
+void setDotsPerMm(QImage &image, double perMm)
+{
+    image.setDotsPerMeterX(std::lround(perMm * 1000));
+    image.setDotsPerMeterY(std::lround(perMm * 1000));
+}
+
+// The card's inks and the grounds under them, and between each ink and ground the steps its
+// antialiased edges blend through: a palette that keeps the picture as drawn to the eye, and leaves
+// a third of the data to compress.
+QList<QRgb> cardColours(const std::array<PanelLayout, 2> &panels)
+{
+    QList<QColor> inks;
+    QList<QColor> grounds{Qt::white};
+    const auto ink = [&](const QColor &c) {
+        if (!inks.contains(c))
+            inks << c;
+    };
+    for (const PanelLayout &panel : panels) {
+        for (const ChartLine &line : panel.heading)
+            for (const ChartText &t : line.texts)
+                ink(t.colour);
+        for (const ChartText &t : panel.body.note)
+            ink(t.colour);
+        for (int c = 0; c < TableColumns; ++c) {
+            ink(panel.body.heads[c].colour);
+            ink(panel.body.headRules[c].colour);
+        }
+        for (const auto &row : panel.body.rows)
+            for (const ChartText &t : row)
+                ink(t.colour);
+        ink(panel.body.divider.colour);
+        for (const ChartFill &fill : panel.body.shading)
+            if (!grounds.contains(fill.colour))
+                grounds << fill.colour;
+    }
+    const qsizetype steps = std::max<qsizetype>(2, 256 / (inks.size() * grounds.size()));
+    QList<QRgb> palette;
+    for (const QColor &ground : grounds)
+        for (const QColor &c : inks)
+            for (qsizetype k = 0; k < steps; ++k) {
+                const double t = double(k) / (steps - 1);
+                const auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a * t + b * (1 - t))); };
+                const QRgb blend =
+                    qRgb(mix(c.red(), ground.red()), mix(c.green(), ground.green()), mix(c.blue(), ground.blue()));
+                if (!palette.contains(blend))
+                    palette << blend;
+            }
+    return palette;
+}
+
+} // namespace
+
+QRectF chartPictureArea(const PanelLayout &panel)
+{
+    return QRectF(panel.inner.left() - kScreenMargin, 0, panel.inner.width() + 2 * kScreenMargin, 2 * ChartPanelHeight);
+}
+
+QImage chartPicture(const ChartData &data)
+{
+    const double layoutPerMm = kLayoutDpi / 25.4;
+    QImage measure(1, 1, QImage::Format_RGB32);
+    setDotsPerMm(measure, layoutPerMm);
+    const std::array<PanelLayout, 2> panels = layoutPanels(data, measure);
+    const QRectF area = chartPictureArea(panels[0]);
+    const double perMm = ChartPictureWidth / area.width();
+
+    QImage picture(ChartPictureWidth, static_cast<int>(std::ceil(area.height() * perMm)), QImage::Format_RGB32);
+    // Fonts take their pixel sizes from the resolution the painter works at.
+    setDotsPerMm(picture, layoutPerMm);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(perMm / layoutPerMm, perMm / layoutPerMm);
+        painter.translate(-area.topLeft() * layoutPerMm);
+        ChartPainter paint(painter, layoutPerMm);
+        // Stacked as on a narrow page, without the cut and fold marks: nothing is cut out of a screen.
+        paint.paint(panels[0], QPointF(0, 0));
+        paint.paint(panels[1], QPointF(0, ChartPanelHeight));
+    }
+    QImage few = picture.convertToFormat(QImage::Format_Indexed8, cardColours(panels), Qt::ThresholdDither);
+    // The file then gives the card's true size.
+    setDotsPerMm(few, perMm);
+    return few;
+}
+
+bool writeChartPicture(const QImage &picture, const QString &path, QString *reason)
+{
+    // Encoded first, so that a failure on the disk is told as the disk tells it.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(qualityForLevel(ChartPictureCompression));
+    if (!writer.write(picture)) {
+        *reason = writer.errorString();
+        return false;
+    }
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    // A disk that fills up takes part of a write without a word; the next part then says why.
+    for (qint64 done = 0; ok && done < png.size();) {
+        const qint64 part = file.write(png.constData() + done, png.size() - done);
+        ok = part > 0;
+        done += part;
+    }
+    if (!ok || !file.commit()) {
+        *reason = file.errorString();
+        return false; // the temporary file goes with the QSaveFile
+    }
+    return true;
+}
+
+} // namespace travamint::ui

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/savepicture.h"
+
+#include "platform/colours.h"
+#include "platform/hourglass.h"
+#include "platform/messagebox.h"
+#include "table/calculate.h"
+#include "ui/chartpicture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace travamint::ui {
+
+namespace {
+
+struct PictureTexts {
+    Q_DECLARE_TR_FUNCTIONS(PictureTexts)
+
+public:
+    const QString command = tr("Save as picture\u2026");
+    const QString name = tr("Save as picture");
+    const QString tip = tr("Save the card as a picture for a phone (%1)");
+    const QString description = tr("Saves the card as a PNG picture sized for a phone's screen");
+    const QString dialogTitle = tr("Save the card as a picture");
+    const QString filter = tr("PNG pictures (*.png)");
+    const QString failed = tr("The picture could not be saved as %1:\n%2");
+};
+
+const QKeySequence kShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+
+// A phone upright, its screen showing the card's two panels one above the other, each headed in
+// its side's colour: the picture this command saves. Drawn, so that it shows alike without a theme.
+QIcon phoneIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double s = size / 16.0;
+        const QRectF phone(3.5 * s, 0.5 * s, 9 * s, 15 * s);
+        p.setPen(QPen(QColor(60, 60, 60), std::max(1.0, s)));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(phone, 1.6 * s, 1.6 * s);
+        const QRectF screen = phone.adjusted(1.5 * s, 1.5 * s, -1.5 * s, -1.5 * s);
+        const double half = screen.height() / 2;
+        for (const auto &[top, colour] : {std::pair{screen.top(), platform::OriginGreen},
+                                          std::pair{screen.top() + half, platform::DestinationRed}}) {
+            p.fillRect(QRectF(screen.left(), top + 0.3 * s, screen.width(), 1.5 * s), colour);
+            p.fillRect(QRectF(screen.left(), top + 2.6 * s, screen.width(), 0.9 * s), QColor(130, 130, 130));
+            if (size >= 24)
+                p.fillRect(QRectF(screen.left(), top + 4.2 * s, screen.width(), 0.9 * s), QColor(130, 130, 130));
+        }
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// Qt's file dialog keeps its history and last folder in the user's "QtProject" settings file when
+// it is destroyed, and no option turns that off. The program keeps no settings, so while a dialog
+// lives, Qt's user settings go to a folder of their own that is removed after it.
+class SettingsAside {
+public:
+    SettingsAside() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path()); }
+    ~SettingsAside()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    SettingsAside(const SettingsAside &) = delete;
+    SettingsAside &operator=(const SettingsAside &) = delete;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QString askWhere(QWidget *owner, const QString &suggested)
+{
+    const PictureTexts texts;
+    const SettingsAside aside; // outlives the dialog, whose destructor writes the settings
+    QFileDialog dialog(owner, texts.dialogTitle);
+    dialog.setObjectName(QStringLiteral("pictureDialog"));
+    // Qt's own dialog: a desktop's native one keeps a list of recent files of its own.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(texts.filter);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+QToolButton *addSavePictureButton(QToolBar *bar, std::function<ChartData()> chart)
+{
+    const PictureTexts texts;
+    QAction *save = bar->addAction(QIcon::fromTheme(QStringLiteral("document-save-as"), phoneIcon()), texts.command);
+    save->setObjectName(QStringLiteral("savePictureAction"));
+    save->setShortcut(kShortcut);
+    save->setShortcutContext(Qt::WindowShortcut);
+    save->setToolTip(texts.tip.arg(kShortcut.toString(QKeySequence::NativeText)));
+    QObject::connect(save, &QAction::triggered, bar,
+                     [bar, chart = std::move(chart)] { saveChartPicture(bar->window(), chart()); });
+    auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(save));
+    if (button) {
+        button->setObjectName(QStringLiteral("savePictureButton"));
+        button->setAccessibleName(texts.name);
+        button->setAccessibleDescription(texts.description);
+    }
+    return button;
+}
+
+void saveChartPicture(QWidget *owner, const ChartData &data)
+{
+    const QString path = askWhere(owner, suggestedPicturePath(data));
+    if (path.isEmpty())
+        return;
+    QString reason;
+    bool saved = false;
+    {
+        const platform::Hourglass hourglass(owner);
+        saved = writeChartPicture(chartPicture(data), path, &reason);
+    }
+    if (!saved)
+        platform::showMessage(owner, PictureTexts().failed.arg(isolated(QDir::toNativeSeparators(path)), reason));
+}
+
+QString suggestedPicturePath(const ChartData &data)
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folder = !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    return QDir(folder).filePath(chartFileName(data, QStringLiteral("png")));
+}
+
+} // namespace travamint::ui

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/catalogue.h"
+#include "chartpair.h"
+#include "common/testsupport.h"
+#include "table/numbers.h"
+#include "ui/chartlayout.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLocale>
+#include <QPageLayout>
+#include <QTest>
+
+#include <algorithm>
+
+using travamint::ui::CardPlacement;
+using travamint::ui::ChartData;
+using travamint::ui::ChartLine;
+using travamint::ui::ChartSide;
+using travamint::ui::ChartText;
+using travamint::ui::PanelLayout;
+
+namespace {
+
+// A device to measure on at a resolution, as a printer (1200 dpi) or a picture would draw.
+QImage measuringDevice(int dpi)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return image;
+}
+
+// Where a text's capitals and digits stand: the ink neighbouring lines must never share.
+QRectF inked(const ChartText &t, const QImage &device)
+{
+    const double cap = QFontMetricsF(t.font, &device).capHeight() * 25.4 / device.logicalDpiY();
+    return QRectF(t.origin.x(), t.origin.y() - cap, t.advance, cap);
+}
+
+// Every text whole within the panel's inner width and the panel's height, clear of every other.
+void verifyInsidePanel(const PanelLayout &panel, const QImage &device)
+{
+    const QRectF card(0, 0, travamint::ui::ChartPanelWidth, travamint::ui::ChartPanelHeight);
+    const QList<ChartText> texts = textsOf(panel);
+    for (const ChartText &t : texts) {
+        QVERIFY2(
+            t.origin.x() >= panel.inner.left() - 1e-9 && t.origin.x() + t.advance <= panel.inner.right() + 1e-9,
+            qPrintable(QString("\"%1\" runs from %2 to %3 mm").arg(t.text).arg(t.origin.x()).arg(t.box().right())));
+        QVERIFY2(card.contains(t.box()), qPrintable(QString("\"%1\" at %2 mm down").arg(t.text).arg(t.origin.y())));
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!inked(texts[i], device).intersects(inked(texts[j], device)),
+                     qPrintable(QString("\"%1\" runs into \"%2\"").arg(texts[i].text, texts[j].text)));
+}
+
+// The texts of a panel's heading lines in one role.
+QList<ChartText> headingTexts(const PanelLayout &panel, ChartLine::Role role)
+{
+    QList<ChartText> texts;
+    for (const ChartLine &line : panel.heading)
+        if (line.role == role)
+            texts << line.texts;
+    return texts;
+}
+
+QString describe(const ChartText &t)
+{
+    return QString("\"%1\" at %2 pt").arg(t.text).arg(t.font.pointSizeF());
+}
+
+// A whole card as a traveller gets it: everything inside its panel and clear of the rest, the
+// figures and the date at 7 pt or more, the countries named whole and at 6 pt or more, and no
+// equivalent on the back that rounds to nothing.
+void verifyCard(const ChartData &data, const QImage &device)
+{
+    const std::array<PanelLayout, 2> panels = travamint::ui::layoutPanels(data, device);
+    const QString zero = travamint::formatNumber(0, travamint::NumberPattern::Money);
+    for (int side = 0; side < 2; ++side) {
+        const PanelLayout &panel = panels[side];
+        QCOMPARE(panel.body.rows.size(), 20);
+        verifyInsidePanel(panel, device);
+        if (QTest::currentTestFailed())
+            return;
+        for (const auto &row : panel.body.rows)
+            for (int c = 0; c < 4; ++c) {
+                QVERIFY2(row[c].font.pointSizeF() >= 7, qPrintable(describe(row[c])));
+                if (side == 1 && c % 2 == 1)
+                    QVERIFY2(row[c].text != zero, qPrintable("the back reads " + row[c].text));
+            }
+        const QList<ChartText> codes = headingTexts(panel, ChartLine::Role::Codes);
+        QVERIFY(!codes.isEmpty());
+        QVERIFY2(codes.last().text.startsWith("Printed ") && codes.last().font.pointSizeF() >= 7,
+                 qPrintable(describe(codes.last())));
+
+        const QList<ChartText> countries = headingTexts(panel, ChartLine::Role::Countries);
+        QStringList lines;
+        for (const ChartText &t : countries) {
+            QVERIFY2(t.font.pointSizeF() >= 6, qPrintable(describe(t)));
+            lines << t.text;
+        }
+        // Whole, in reading order, however many lines it took; only the breaks may fall elsewhere.
+        const ChartSide &from = side == 0 ? data.origin : data.destination;
+        const ChartSide &to = side == 0 ? data.destination : data.origin;
+        QCOMPARE(lines.join(QString()).remove(' '), QString(from.country + "→" + to.country).remove(' '));
+    }
+}
+
+// The smallest size the countries' names are drawn at on a card.
+double countriesPoints(const ChartData &data, const QImage &device)
+{
+    double points = 100;
+    for (const PanelLayout &panel : travamint::ui::layoutPanels(data, device))
+        for (const ChartText &t : headingTexts(panel, ChartLine::Role::Countries))
+            points = std::min(points, t.font.pointSizeF());
+    return points;
+}
+
+// The currencies with the largest and the smallest rate to the dollar: the longest figures each way.
+QList<const travamint::catalogue::CurrencyEntry *> extremes()
+{
+    const auto rate = [](const auto &entry) { return travamint::catalogue::ratePerDollar(entry).toDouble(); };
+    const auto all = travamint::catalogue::entries();
+    const auto [smallest, largest] =
+        std::minmax_element(all.begin(), all.end(), [&](const auto &a, const auto &b) { return rate(a) < rate(b); });
+    return {&*largest, &*smallest};
+}
+
+QString countryOf(const travamint::catalogue::CurrencyEntry &entry)
+{
+    return entry.Country.front().toString();
+}
+
+// The countries whose names run longest in the chart's face.
+QStringList longestCountries(int count)
+{
+    QFont font("Liberation Sans");
+    font.setPointSizeF(7);
+    const QFontMetricsF metrics(font);
+    QStringList names = travamint::catalogue::countryNames();
+    std::stable_sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
+        return metrics.horizontalAdvance(a) > metrics.horizontalAdvance(b);
+    });
+    return names.mid(0, count);
+}
+
+} // namespace
+
+class TestChartLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { failOnQtWarnings(); }
+
+    void placesTheCard_data()
+    {
+        QTest::addColumn<QPageLayout>("page");
+        QTest::addColumn<QRectF>("onPaper");
+        QTest::addColumn<QPointF>("inDevice");
+        QTest::addColumn<bool>("stacked");
+
+        const auto page = [](const QSizeF &mm, const QMarginsF &margins = {},
+                             QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+            return QPageLayout(QPageSize(mm, QPageSize::Millimeter), orientation, margins, QPageLayout::Millimeter);
+        };
+        const QMarginsF margins(12, 15, 12, 15);
+        QTest::newRow("A4") << page({210, 297}) << QRectF(6, 6, 110, 85) << QPointF(6, 6) << false;
+        QTest::newRow("A4 within margins")
+            << page({210, 297}, margins) << QRectF(18, 21, 110, 85) << QPointF(6, 6) << false;
+        QPageLayout fullPage = page({210, 297}, margins);
+        fullPage.setMode(QPageLayout::FullPageMode);
+        QTest::newRow("A4, painted from the paper's corner")
+            << fullPage << QRectF(18, 21, 110, 85) << QPointF(18, 21) << false;
+        QTest::newRow("a narrow page turned wide")
+            << page({100, 200}, {}, QPageLayout::Landscape) << QRectF(6, 6, 110, 85) << QPointF(6, 6) << false;
+        QTest::newRow("US Letter") << page({215.9, 279.4}) << QRectF(6, 6, 110, 85) << QPointF(6, 6) << false;
+        QTest::newRow("narrow page stacks the panels")
+            << page({80, 220}) << QRectF(6, 6, 55, 170) << QPointF(6, 6) << true;
+        QTest::newRow("A6 shrinks them side by side")
+            << page({105, 148}) << QRectF(6, 6, 93, 93 * 85.0 / 110) << QPointF(6, 6) << false;
+        QTest::newRow("narrow and short shrinks them stacked")
+            << page({60, 150}) << QRectF(6, 6, 138 * 55.0 / 170, 138) << QPointF(6, 6) << true;
+        QTest::newRow("no room at all still shows a card")
+            << page({10, 10}) << QRectF(6, 6, 11, 8.5) << QPointF(6, 6) << false;
+    }
+
+    void placesTheCard()
+    {
+        QFETCH(QPageLayout, page);
+        QFETCH(QRectF, onPaper);
+        QFETCH(QPointF, inDevice);
+        QFETCH(bool, stacked);
+        const CardPlacement place = travamint::ui::placeCard(page);
+        QCOMPARE(place.onPaper, onPaper);
+        QCOMPARE(place.inDevice, inDevice);
+        QCOMPARE(place.stacked, stacked);
+        QCOMPARE(place.scale, onPaper.width() / (stacked ? 55 : 110));
+
+        // The back beside or below the front, and the fold dashed along the edge they share.
+        const QPointF back = place.panelOrigin(1);
+        QCOMPARE(back, stacked ? QPointF(0, 85) : QPointF(55, 0));
+        const QList<travamint::ui::ChartRule> rules = travamint::ui::cardMarks(stacked).rules;
+        const auto fold =
+            std::find_if(rules.begin(), rules.end(), [](const auto &r) { return r.style == Qt::DashLine; });
+        QVERIFY(fold != rules.end());
+        QCOMPARE(fold->line, QLineF(back, back + (stacked ? QPointF(55, 0) : QPointF(0, 85))));
+    }
+
+    void everyCurrencyFitsItsPanels_data()
+    {
+        // Each currency both ways round against the largest and the smallest rate there is, under
+        // the locales with the longest forms of the figures: lakh groups and Arabic digits. (German
+        // figures are as long as American ones.)
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("partner");
+        QTest::addColumn<QString>("locale");
+        for (const auto *partner : extremes())
+            for (const auto &entry : travamint::catalogue::entries())
+                if (&entry != partner)
+                    for (const QString locale : {"en_US", "hi_IN", "ar_EG"})
+                        QTest::addRow("%s to %s, %s", qPrintable(entry.CODE.toString()),
+                                      qPrintable(partner->CODE.toString()), qPrintable(locale))
+                            << countryOf(entry) << countryOf(*partner) << locale;
+    }
+
+    void everyCurrencyFitsItsPanels()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, partner);
+        QFETCH(QString, locale);
+        const DefaultLocale scope{QLocale(locale)};
+        const ChartData data = datedChart({origin, partner, QString(), QString()});
+        QVERIFY(data.calculated);
+        verifyCard(data, measuringDevice(1200));
+    }
+
+    void longestNamesFitEveryWay_data()
+    {
+        // The longest names of the catalogue, each against each: the countries' line at its widest.
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("destination");
+        const QStringList longest = longestCountries(6);
+        QCOMPARE(longest.first(), "Heard Island & McDonald Islands");
+        for (const QString &origin : longest)
+            for (const QString &destination : longest)
+                if (origin != destination)
+                    QTest::addRow("%s to %s", qPrintable(origin), qPrintable(destination)) << origin << destination;
+    }
+
+    void longestNamesFitEveryWay()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, destination);
+        const ChartData data = datedChart({origin, destination, QString(), QString()});
+        QVERIFY(data.calculated);
+        const QImage device = measuringDevice(1200);
+        verifyCard(data, device);
+        // Two lines hold any two of them without going below the size of the figures.
+        QCOMPARE(countriesPoints(data, device), 7.0);
+    }
+
+    void namesTooLongForTwoLinesGetSmallerNeverCut_data()
+    {
+        // Names no catalogue has, as long as a translation might make them.
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<double>("lowest"); // the sizes the names may take
+        QTest::addColumn<double>("highest");
+        QTest::newRow("a little too long") << "Heard Island & McDonald Islands & South Georgia Isles"
+                                           << "British Indian Ocean Territory & French Southern Lands" << 6.0 << 6.99;
+        QTest::newRow("longer than the card at any size")
+            << "The Most Serene Republic of Heard Island & McDonald Islands & the Southern Seas"
+            << QString("Territory").repeated(8) << 6.0 << 6.0;
+    }
+
+    void namesTooLongForTwoLinesGetSmallerNeverCut()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, destination);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        ChartData data =
+            datedChart({"Heard Island & McDonald Islands", "British Indian Ocean Territory", QString(), QString()});
+        data.origin.country = origin;
+        data.destination.country = destination;
+        const QImage device = measuringDevice(1200);
+        const double points = countriesPoints(data, device);
+        QVERIFY2(points >= lowest && points <= highest, qPrintable(QString::number(points)));
+        // Whole however many lines it takes, and nothing else gives way.
+        verifyCard(data, device);
+    }
+
+    void chartFileNameNamesThePairAndTheDay_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("origin"); // empty: not picked
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("typedCode"); // put in place of the origin's code, when not empty
+        QTest::addColumn<bool>("dated");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("expected");
+        struct Row {
+            const char *name;
+            const char *locale;
+            QString origin, destination, typedCode;
+            bool dated;
+            QString extension, expected;
+        };
+        const QString uae = "United Arab Emirates";
+        const QString both = "Travamint AED-ALL 2026-12-18.pdf";
+        const QList<Row> rows{
+            {"a PDF", "en_US", uae, "Albania", "", true, "pdf", both},
+            {"a picture", "en_US", uae, "Albania", "", true, "png", "Travamint AED-ALL 2026-12-18.png"},
+            {"the other way", "en_US", "Albania", uae, "", true, "pdf", "Travamint ALL-AED 2026-12-18.pdf"},
+            {"the date in the same form everywhere", "ar_EG", uae, "Albania", "", true, "pdf", both},
+            {"no destination yet", "en_US", "Albania", "", "", true, "pdf", "Travamint ALL 2026-12-18.pdf"},
+            {"nothing picked", "en_US", "", "", "", true, "pdf", "Travamint 2026-12-18.pdf"},
+            {"no date", "en_US", uae, "Albania", "", false, "pdf", "Travamint AED-ALL.pdf"},
+            {"no extension", "en_US", uae, "Albania", "", true, "", "Travamint AED-ALL 2026-12-18"},
+            {"only letters and digits of a code", "en_US", uae, "Albania", "A/E:D\\*? é", true, "pdf", both},
+        };
+        for (const Row &r : rows)
+            QTest::newRow(r.name) << r.locale << r.origin << r.destination << r.typedCode << r.dated << r.extension
+                                  << r.expected;
+    }
+
+    void chartFileNameNamesThePairAndTheDay()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, origin);
+        QFETCH(QString, destination);
+        QFETCH(QString, typedCode);
+        QFETCH(bool, dated);
+        QFETCH(QString, extension);
+        QFETCH(QString, expected);
+        const DefaultLocale scope{QLocale(locale)};
+        ChartData data = datedChart({origin, destination, QString(), QString(), false});
+        if (!typedCode.isEmpty())
+            data.origin.code = typedCode;
+        if (!dated)
+            data.printed = QDate();
+        QCOMPARE(travamint::ui::chartFileName(data, extension), expected);
+    }
+};
+
+QTEST_MAIN(TestChartLayout)
+#include "tst_chartlayout.moc"

@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chartpair.h"
+#include "common/localesupport.h"
+#include "common/testsupport.h"
+#include "pdftools.h"
+#include "ui/chartpicture.h"
+#include "ui/printchart.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using travamint::ui::ChartData;
+using travamint::ui::ChartText;
+using travamint::ui::PanelLayout;
+
+namespace {
+
+constexpr double kPtPerMm = 72.0 / 25.4;
+
+// A word as pdftotext places it, in millimetres from the paper's top-left.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+QList<Word> pdfWordsMm(const QString &pdf)
+{
+    QList<Word> found;
+    for (const PdfWord &w : pdfWords(pdf))
+        found << Word{w.text, QRectF(w.points.topLeft() / kPtPerMm, w.points.bottomRight() / kPtPerMm)};
+    return found;
+}
+
+// Where the text's ink lies, in pixels: its advance along its line. A figure's line starts just above
+// its digits, since table rows stand closer than a font's full height. Ink beyond it (an italic's
+// overhang) is cut off alike in both pictures compared.
+QRect inkArea(const ChartText &t, double perMm, const QPointF &panelPx, bool figure)
+{
+    const double top = figure ? t.origin.y() - t.ascent * 0.8 : t.origin.y() - t.ascent;
+    const QRectF mm(QPointF(t.origin.x(), top), QPointF(t.origin.x() + t.advance, t.origin.y() + t.descent));
+    const QRectF px(mm.topLeft() * perMm + panelPx, mm.size() * perMm);
+    return px.toAlignedRect();
+}
+
+bool isInk(QRgb pixel)
+{
+    return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 128;
+}
+
+// The inked pixels' bounding box within an area of a picture.
+QRect inkWithin(const QImage &image, const QRect &area)
+{
+    QRect ink;
+    const QRect within = area & image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (isInk(image.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QString describe(const QRect &r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// How far the ink of an area differs from the same area of another picture, where each may stand up
+// to a pixel off: the grey levels' difference over the ink, at the best of those offsets. About 0.1
+// where both show the same text; 0.3 already where one figure has an 8 that the other has a 3.
+double inkDifference(const QImage &a, const QRect &area, const QImage &b, const QPoint &shift)
+{
+    double best = 1;
+    for (int oy = -1; oy <= 1; ++oy)
+        for (int ox = -1; ox <= 1; ++ox) {
+            double difference = 0;
+            double ink = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QPoint there(x + shift.x() + ox, y + shift.y() + oy);
+                    const int mine = a.valid(x, y) ? qGray(a.pixel(x, y)) : 255;
+                    const int theirs = b.valid(there) ? qGray(b.pixel(there)) : 255;
+                    difference += qAbs(mine - theirs);
+                    ink += 255 - std::min(mine, theirs);
+                }
+            if (ink > 0)
+                best = std::min(best, difference / ink);
+        }
+    return best;
+}
+
+// The printed card, as Print makes it on A4: its layout, its words, and the page rasterised at a
+// resolution.
+struct PrintedCard {
+    std::array<PanelLayout, 2> panels;
+    QStringList words[2];   // of each panel, as a PDF reader finds them
+    QStringList laidOut[2]; // the words of each panel's layout
+    QImage image;           // the card and a little round it
+    QPointF cardPx;         // the card's top-left in the image, in pixels
+};
+
+PrintedCard printCard(const ChartData &data, const QString &dir, double dpi)
+{
+    const QString pdf = dir + "/card.pdf";
+    PrintedCard printed;
+    QRectF card;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        travamint::ui::renderChart(&printer, data);
+        card = travamint::ui::chartRectMm(&printer);
+        printed.panels = travamint::ui::layoutPanels(data, printer);
+        for (int panel = 0; panel < 2; ++panel)
+            for (const ChartText &t : textsOf(printed.panels[panel]))
+                printed.laidOut[panel] << t.text.split(u' ', Qt::SkipEmptyParts);
+    }
+    for (const Word &w : pdfWordsMm(pdf))
+        printed.words[w.box.center().x() < card.left() + travamint::ui::ChartPanelWidth ? 0 : 1] << w.text;
+    const QPointF cornerPx = card.topLeft() * dpi / 25.4;
+    const QPoint crop = (cornerPx - QPointF(20, 20)).toPoint();
+    const QSize size = (card.size() * dpi / 25.4).toSize() + QSize(40, 40);
+    runTool("pdftoppm", {"-png", "-r", QString::number(dpi, 'f', 4), "-singlefile", "-x", QString::number(crop.x()),
+                         "-y", QString::number(crop.y()), "-W", QString::number(size.width()), "-H",
+                         QString::number(size.height()), pdf, dir + "/card"});
+    printed.image = QImage(dir + "/card.png").convertToFormat(QImage::Format_RGB32);
+    printed.cardPx = cornerPx - crop;
+    return printed;
+}
+
+} // namespace
+
+class TestChartPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        failOnQtWarnings();
+        QVERIFY(m_dir.isValid());
+    }
+
+    void pictureIsThePrintedCardStacked_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("typedDestinationRate");
+        for (const QString &locale : chartCaseLocales())
+            for (const ChartCase &c : chartCases())
+                QTest::addRow("%s, %s", c.name, qPrintable(locale))
+                    << locale << c.origin << c.destination << c.typedDestinationRate;
+    }
+
+    void pictureIsThePrintedCardStacked()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, origin);
+        QFETCH(QString, destination);
+        QFETCH(QString, typedDestinationRate);
+        const QLocale here(locale);
+        const DefaultLocale scope(here);
+        const ChartData data = datedChart({origin, destination, QString(), inLocale(typedDestinationRate, here)});
+        QVERIFY(data.calculated);
+
+        const QImage picture = travamint::ui::chartPicture(data);
+        const PrintedCard printed = printCard(data, m_dir.path(), picture.dotsPerMeterX() * 0.0254);
+        QVERIFY(!printed.image.isNull());
+        // As wide as a phone's screen, and as tall as the two panels one above the other; the file
+        // gives the card's true size.
+        const QRectF area = travamint::ui::chartPictureArea(printed.panels[0]);
+        const double perMm = picture.dotsPerMeterX() / 1000.0;
+        QCOMPARE(picture.width(), travamint::ui::ChartPictureWidth);
+        QVERIFY(qAbs(area.width() * perMm - picture.width()) < 0.5);
+        QCOMPARE(picture.height(), qCeil(2 * travamint::ui::ChartPanelHeight * perMm));
+        QCOMPARE(picture.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(picture.pixel(picture.width() - 1, picture.height() - 1), qRgb(255, 255, 255));
+        const double ratio = double(picture.height()) / picture.width();
+        QVERIFY2(ratio > 2.8 && ratio < 3.5, qPrintable(QString("1:%1").arg(ratio)));
+        // Every text within the picture, clear of its edges.
+        for (const PanelLayout &panel : printed.panels)
+            QVERIFY(area.contains(panel.inner));
+
+        double smallestDigits = 1000;
+        double worstDifference = 0;
+        for (int panel = 0; panel < 2; ++panel) {
+            const PanelLayout &layout = printed.panels[panel];
+            // The printed card's words are those of the layout the picture is drawn from.
+            QStringList laidOut = printed.laidOut[panel];
+            QStringList words = printed.words[panel];
+            laidOut.sort();
+            words.sort();
+            QCOMPARE(laidOut, words);
+
+            // In the picture every text has the ink the printed card, rasterised at the same scale, has.
+            const QList<ChartText> texts = textsOf(layout);
+            QCOMPARE(layout.body.rows.size(), 20);
+            const QPointF inPicture = (QPointF(0, panel * travamint::ui::ChartPanelHeight) - area.topLeft()) * perMm;
+            const QPoint shift =
+                (printed.cardPx + QPointF(panel * travamint::ui::ChartPanelWidth * perMm, 0) - inPicture).toPoint();
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                const ChartText &t = texts[i];
+                const bool figure = i >= texts.size() - 80;
+                const QRect area = inkArea(t, perMm, inPicture, figure);
+                const QRect mine = inkWithin(picture, area);
+                const QRect theirs = inkWithin(printed.image, area.translated(shift)).translated(-shift);
+                QVERIFY2(!mine.isEmpty(), qPrintable(QString("\"%1\" has no ink in the picture").arg(t.text)));
+                const QRect d(mine.topLeft() - theirs.topLeft(), mine.size() - theirs.size());
+                QVERIFY2(qAbs(d.x()) <= 2 && qAbs(d.y()) <= 2 && qAbs(d.width()) <= 2 && qAbs(d.height()) <= 2,
+                         qPrintable(QString("panel %1, \"%2\": inked at %3 in the picture, at %4 on the printed card")
+                                        .arg(panel)
+                                        .arg(t.text, describe(mine), describe(theirs))));
+                const double difference = inkDifference(picture, area, printed.image, shift);
+                worstDifference = std::max(worstDifference, difference);
+                QVERIFY2(difference < 0.2, qPrintable(QString("panel %1, \"%2\": its ink differs from the printed "
+                                                              "card's by %3")
+                                                          .arg(panel)
+                                                          .arg(t.text)
+                                                          .arg(difference)));
+                if (figure) {
+                    // The digits stand on the baseline; a comma's tail below it is not their height.
+                    const int baseline = qRound(inPicture.y() + t.origin.y() * perMm);
+                    const QRect digits = inkWithin(picture, area.adjusted(0, 0, 0, baseline - area.bottom()));
+                    smallestDigits = std::min<double>(smallestDigits, digits.height());
+                }
+            }
+        }
+        qInfo("picture %dx%d; smallest digits %.0f px; ink differing from the printed card's by %.2f at most",
+              picture.width(), picture.height(), smallestDigits, worstDifference);
+        QVERIFY2(smallestDigits >= 36, qPrintable(QString("digits %1 px tall").arg(smallestDigits)));
+    }
+
+    void writesWholeOrNothing_data()
+    {
+        QTest::addColumn<QString>("file");     // in a fresh folder; "/" starts a path of its own
+        QTest::addColumn<bool>("older");       // a file of that name is there before
+        QTest::addColumn<qint64>("sizeLimit"); // on the files the process writes, when not 0
+        QTest::addColumn<bool>("written");
+        QTest::newRow("a new file") << "card.png" << false << qint64(0) << true;
+        QTest::newRow("over an older file") << "card.png" << true << qint64(0) << true;
+        // /proc takes no new files, not even from root.
+        QTest::newRow("a folder no one can write") << "/proc/travamint-card.png" << false << qint64(0) << false;
+        QTest::newRow("a folder that is not there") << "missing/card.png" << false << qint64(0) << false;
+        // A disk that fills up halfway through: the write fails after 64 KiB.
+        QTest::newRow("a write cut short") << "card.png" << false << qint64(64 * 1024) << false;
+        QTest::newRow("a write cut short, over an older file") << "card.png" << true << qint64(64 * 1024) << false;
+    }
+
+    void writesWholeOrNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, older);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(bool, written);
+        const QTemporaryDir folder;
+        const QString path = file.startsWith('/') ? file : folder.filePath(file);
+        const QByteArray before = "an older picture";
+        if (older) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(before);
+        }
+        const QImage picture = travamint::ui::chartPicture(datedChart({"Turkey", "Germany", QString(), QString()}));
+        QString reason;
+        bool ok = false;
+        if (sizeLimit > 0) {
+            // Past the limit a write fails with EFBIG, as on a full disk, once the signal is ignored.
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            const rlimit limit{rlim_t(sizeLimit), saved.rlim_max};
+            const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            ok = travamint::ui::writeChartPicture(picture, path, &reason);
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, handler);
+        } else {
+            ok = travamint::ui::writeChartPicture(picture, path, &reason);
+        }
+        QCOMPARE(ok, written);
+        // Nothing beside it: no temporary file left behind, whichever way it went.
+        const QStringList expected = written || older ? QStringList{"card.png"} : QStringList{};
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), expected);
+        if (written) {
+            QVERIFY(reason.isEmpty());
+            const QImage back(path, "png");
+            QCOMPARE(back.size(), picture.size());
+            QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+        } else {
+            QVERIFY(!reason.isEmpty());
+            qInfo("%s: %s", qPrintable(path), qPrintable(reason));
+            if (older) {
+                QFile old(path);
+                QVERIFY(old.open(QIODevice::ReadOnly));
+                QCOMPARE(old.readAll(), before);
+            } else {
+                QVERIFY(!QFileInfo::exists(path));
+            }
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestChartPicture)
+#include "tst_chartpicture.moc"
