@@ -45,11 +45,11 @@ void Announcer::announce(const QString &text)
 Announcer *Announcer::of(QWidget *from)
 {
     QWidget *window = from->window();
-    for (Announcer *existing : window->findChildren<Announcer *>())
-        if (existing->window() == window)
-            return existing;
     QStatusBar *bar = window->findChild<QStatusBar *>();
-    return new Announcer(bar && bar->window() == window ? static_cast<QWidget *>(bar) : window);
+    QWidget *home = bar && bar->window() == window ? static_cast<QWidget *>(bar) : window;
+    if (auto *existing = home->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new Announcer(home);
 }
 
 } // namespace travamint::platform

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the wallet chart of one pair to a PDF file, the way Print does, or saves it as the phone
 // picture, the way "Save as picture" does, without a display: the pictures in the README and the
-// help come from here (scripts/chart.sh, scripts/picture.sh).
+// help come from here (scripts/chart.sh, and scripts/chart.sh --picture).
 
 #include "chartpair.h"
 #include "ui/chartpicture.h"
