@@ -45,6 +45,10 @@ wait_for 10 test -S "$XDG_RUNTIME_DIR/travamint" || give_up "weston did not star
 # Its window has a class, but no name xdotool reads.
 compositor=$(timeout 10 xdotool search --sync --onlyvisible --class "^Weston Compositor\$" 2>/dev/null | head -n1 | grep .) ||
     give_up "weston shows no window"
+# The X focus goes to weston's window before the program's surface is there. Moved while the surface
+# holds weston's keyboard, it now and then leaves it without one (a leave and no enter), and no key
+# reaches the program.
+xdotool windowfocus --sync "$compositor" 2>/dev/null
 
 # Under AddressSanitizer the leak check stays off for this one run: what it finds under Wayland is held
 # by libwayland-client and by Qt's Wayland plugin, which is unloaded at exit so that its frames no
@@ -70,7 +74,6 @@ echo "before any key: dimmed"
 
 # The keys go to weston's window as the keyboard's own, so that the X server's lock, which weston
 # follows, turns with them. Keypad keys are left out: xdotool turns Num Lock on to type them.
-xdotool windowfocus --sync "$compositor" 2>/dev/null
 failures=0 shown=off
 for step in a:off Num_Lock:on b:on Num_Lock:off c:off; do
     key=${step%:*} want=${step#*:}
