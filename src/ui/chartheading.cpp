@@ -18,11 +18,6 @@ const QColor kMuted(90, 90, 90);
 constexpr double kReadingPoints = 7.0;
 constexpr double kSmallestNamePoints = 6.0;
 
-bool chosen(const ChartSide &side)
-{
-    return !plainText(side.country).isEmpty();
-}
-
 // "1 USD = 3.6727 AED", with the rate as read, or as typed when it could not be read.
 QString rateLine(const ChartTexts &texts, const ChartSide &side, const QString &read)
 {
@@ -43,6 +38,11 @@ QString plainText(QString s)
 QString codeOf(const ChartSide &side)
 {
     return plainText(side.code);
+}
+
+bool chosen(const ChartSide &side)
+{
+    return !plainText(side.country).isEmpty();
 }
 
 // The codes, large, with the arrow of direction, and the date at the right.

@@ -42,6 +42,9 @@ QString plainText(QString s);
 
 QString codeOf(const ChartSide &side);
 
+// Whether the side's country has been picked.
+bool chosen(const ChartSide &side);
+
 // A panel's heading, laid out one step at a time from the top of the panel's inner area. Each step
 // appends its lines and returns the top of the line after them.
 class ChartHeading {

@@ -299,7 +299,7 @@ QString chartFileName(const ChartData &data, const QString &extension)
     // Only the code's ASCII letters and digits: safe in a file name on any system.
     const auto code = [](const ChartSide &side) {
         QString kept;
-        if (!plainText(side.country).isEmpty())
+        if (chosen(side))
             for (const QChar c : side.code)
                 if (c.isLetterOrNumber() && c.unicode() < 0x80)
                     kept += c;
