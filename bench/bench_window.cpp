@@ -5,8 +5,8 @@
 
 #include "app/frmconvertDemo.h"
 #include "platform/messagebox.h"
-#include "ui/chartpicture.h"
-#include "ui/printchart.h"
+#include "card/chartpicture.h"
+#include "card/printchart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,7 +113,7 @@ void BM_WalkDownAllOrigins(benchmark::State &state)
 
 // The two-way chart: a pair of the lowest tier, and Turkey and Germany, whose long figures make the
 // layout try the most type sizes before they fit.
-travamint::ui::ChartData calculatedChart(bool longFigures)
+travamint::card::ChartData calculatedChart(bool longFigures)
 {
     list("List1")->setCurrentRow(
         rowOf(list("List1"), longFigures ? QStringLiteral("Germany") : QStringLiteral("United Arab Emirates")));
@@ -125,14 +125,14 @@ travamint::ui::ChartData calculatedChart(bool longFigures)
 
 void chartToPdf(benchmark::State &state, bool longFigures)
 {
-    const travamint::ui::ChartData data = calculatedChart(longFigures);
+    const travamint::card::ChartData data = calculatedChart(longFigures);
     qint64 bytes = 0;
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         {
             QPdfWriter writer(&buffer);
-            travamint::ui::renderChart(&writer, data);
+            travamint::card::renderChart(&writer, data);
         }
         bytes = buffer.size();
     }
@@ -152,15 +152,15 @@ void BM_ChartToPdfLongFigures(benchmark::State &state)
 // "Save as picture" once the file is chosen: the card drawn at 1080 px and written as a PNG file.
 void BM_SavePictureLongFigures(benchmark::State &state)
 {
-    const travamint::ui::ChartData data = calculatedChart(true);
+    const travamint::card::ChartData data = calculatedChart(true);
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("card.png"));
     QString reason;
     for (auto _ : state)
-        if (!travamint::ui::writeChartPicture(travamint::ui::chartPicture(data), path, &reason))
+        if (!travamint::card::writeChartPicture(travamint::card::chartPicture(data), path, &reason))
             state.SkipWithError(qPrintable(reason));
     // No counter for the file's size: the CSV the benchmark script reads wants the same in every run.
-    if (!data.calculated || QImage(path).width() != travamint::ui::ChartPictureWidth)
+    if (!data.calculated || QImage(path).width() != travamint::card::ChartPictureWidth)
         state.SkipWithError("the picture saved is not the calculated card");
 }
 

@@ -292,16 +292,16 @@ CalcInput frmconvertDemo::calcInput() const
     return input;
 }
 
-ui::ChartSide frmconvertDemo::chartSide(Side s) const
+card::ChartSide frmconvertDemo::chartSide(Side s) const
 {
     const SideWidgets w = side(s);
     const QString &saved = s == Side::Origin ? RateFromDefault : RateToDefault;
     return {w.list->currentText(), w.code->text(), w.name->text(), w.rate->text(), w.rate->text() == saved};
 }
 
-ui::ChartData frmconvertDemo::chartData() const
+card::ChartData frmconvertDemo::chartData() const
 {
-    ui::ChartData data;
+    card::ChartData data;
     if (m_calculated) {
         data.origin = m_calculated->origin;
         data.destination = m_calculated->destination;
@@ -322,7 +322,7 @@ ui::ChartData frmconvertDemo::chartData() const
 
 void frmconvertDemo::mnuPrintClick()
 {
-    ui::printChart(this, chartData());
+    card::printChart(this, chartData());
 }
 
 bool frmconvertDemo::eventFilter(QObject *watched, QEvent *event)

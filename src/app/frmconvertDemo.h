@@ -2,7 +2,7 @@
 #pragma once
 
 #include "table/chartnotice.h"
-#include "ui/printchart.h"
+#include "card/printchart.h"
 
 #include <QMainWindow>
 
@@ -32,7 +32,7 @@ public:
     QString rateToDefault() const { return RateToDefault; }
 
     // What Print hands to the chart: the last calculation's rates, or the boxes when none.
-    travamint::ui::ChartData chartData() const;
+    travamint::card::ChartData chartData() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,7 +65,7 @@ private:
     void mnuPrintClick();
     void writeColumn(int col, const QStringList &texts);
     SideWidgets side(Side s) const;
-    travamint::ui::ChartSide chartSide(Side s) const;
+    travamint::card::ChartSide chartSide(Side s) const;
     travamint::CalcInput calcInput() const;
     travamint::ChartNotice chartNotice() const;
     void dimOutOfDateEquivalents();
@@ -103,8 +103,8 @@ private:
 
     // The sides and rates as the last completed calculation used them; a pick forgets them.
     struct Calculated {
-        travamint::ui::ChartSide origin;
-        travamint::ui::ChartSide destination;
+        travamint::card::ChartSide origin;
+        travamint::card::ChartSide destination;
         travamint::CalcInput input;
         travamint::CalculatedRates rates;
     };

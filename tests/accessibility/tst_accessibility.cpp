@@ -9,7 +9,7 @@
 #include "platform/messagebox.h"
 #include "testsupport.h"
 #include "ui/aboutrova.h"
-#include "ui/chartpreview.h"
+#include "card/chartpreview.h"
 #include "ui/frmmarquee.h"
 #include "ui/helpviewer/helpviewer.h"
 
@@ -498,7 +498,7 @@ void tst_Accessibility::helpViewer()
 
 void tst_Accessibility::printPreview()
 {
-    ui::ChartPreview preview(m_window.get());
+    card::ChartPreview preview(m_window.get());
     preview.setChart(m_window->chartData());
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -539,7 +539,7 @@ void tst_Accessibility::printPreviewKeys()
 {
     const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
     const QString pageSetup = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
-    ui::ChartPreview preview(m_window.get());
+    card::ChartPreview preview(m_window.get());
     preview.setChart(m_window->chartData());
     preview.show();
     QCOMPARE(actionText(preview.focusWidget()), print);

@@ -1095,7 +1095,7 @@ void tst_MainWindow::chartDataCarriesTheRatesAsUsed()
     clickItem("List2", QStringLiteral("United States"));
     QCOMPARE(box("MaskEntry")->text(), fromUsForm("8.268"));
 
-    ui::ChartData before = m_window->chartData();
+    card::ChartData before = m_window->chartData();
     QVERIFY(!before.calculated);
     QCOMPARE(before.origin.country, QStringLiteral("Ethiopia"));
     QCOMPARE(before.origin.rateText, fromUsForm("8.268"));
@@ -1105,7 +1105,7 @@ void tst_MainWindow::chartDataCarriesTheRatesAsUsed()
     // 1 / 8.268, not 1 / 8268: the German "8,268" is eight point two six eight.
     QCOMPARE(cell(1, 1), fromUsForm("0.12"));
     QCOMPARE(cell(20, 3), fromUsForm("12.09"));
-    ui::ChartData data = m_window->chartData();
+    card::ChartData data = m_window->chartData();
     QVERIFY(data.calculated);
     QCOMPARE(data.printed, QDate::currentDate());
     QCOMPARE(data.origin.code, QStringLiteral("ETB"));

@@ -9,7 +9,7 @@
 #include "catalogue/catalogue.h"
 #include "platform/messagebox.h"
 #include "testsupport.h"
-#include "ui/printchart.h"
+#include "card/printchart.h"
 #include "urlrecorder.h"
 
 #include <QAction>
@@ -349,12 +349,12 @@ QString tst_Monkey::calculate()
 
 QString tst_Monkey::renderChart()
 {
-    const ui::ChartData data = m_window->chartData();
+    const card::ChartData data = m_window->chartData();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        ui::renderChart(&writer, data);
+        card::renderChart(&writer, data);
     }
     if (buffer.size() < 500)
         QTest::qFail(qPrintable(QStringLiteral("the chart made a PDF of %1 bytes").arg(buffer.size())), __FILE__,

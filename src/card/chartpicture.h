@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/chartlayout.h"
+#include "card/chartlayout.h"
 
 #include <QImage>
 #include <QString>
 
 // The card as a picture for a phone's screen.
-namespace travamint::ui {
+namespace travamint::card {
 
 // Pixels across: a phone's portrait screen at full resolution.
 inline constexpr int ChartPictureWidth = 1080;
@@ -29,4 +29,4 @@ QImage chartPicture(const ChartData &data);
 // over it once complete. On failure nothing is left behind, and reason says why.
 bool writeChartPicture(const QImage &picture, const QString &path, QString *reason);
 
-} // namespace travamint::ui
+} // namespace travamint::card

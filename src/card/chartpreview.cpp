@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/chartpreview.h"
+#include "card/chartpreview.h"
 
 #include "platform/announce.h"
-#include "ui/savepicture.h"
+#include "card/savepicture.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace travamint::ui {
+namespace travamint::card {
 
 namespace {
 
@@ -184,4 +184,4 @@ void ChartPreview::setChart(const ChartData &data)
         widget->updatePreview();
 }
 
-} // namespace travamint::ui
+} // namespace travamint::card

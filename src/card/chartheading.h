@@ -2,12 +2,12 @@
 #pragma once
 
 #include "table/chartpanels.h"
-#include "ui/chartlayout.h"
+#include "card/chartlayout.h"
 
 #include <QCoreApplication>
 
 // The parts of a panel's layout that the heading and the table share, and the heading's steps.
-namespace travamint::ui {
+namespace travamint::card {
 
 class ChartMeasure;
 
@@ -73,4 +73,4 @@ private:
     const QRectF inner;
 };
 
-} // namespace travamint::ui
+} // namespace travamint::card

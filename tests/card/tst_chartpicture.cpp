@@ -3,8 +3,8 @@
 #include "common/localesupport.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
-#include "ui/chartpicture.h"
-#include "ui/printchart.h"
+#include "card/chartpicture.h"
+#include "card/printchart.h"
 
 #include <QDir>
 #include <QImage>
@@ -17,9 +17,9 @@
 #include <csignal>
 #include <sys/resource.h>
 
-using travamint::ui::ChartData;
-using travamint::ui::ChartText;
-using travamint::ui::PanelLayout;
+using travamint::card::ChartData;
+using travamint::card::ChartText;
+using travamint::card::PanelLayout;
 
 namespace {
 
@@ -116,15 +116,15 @@ PrintedCard printCard(const ChartData &data, const QString &dir, double dpi)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        travamint::ui::renderChart(&printer, data);
-        card = travamint::ui::chartRectMm(&printer);
-        printed.panels = travamint::ui::layoutPanels(data, printer);
+        travamint::card::renderChart(&printer, data);
+        card = travamint::card::chartRectMm(&printer);
+        printed.panels = travamint::card::layoutPanels(data, printer);
         for (int panel = 0; panel < 2; ++panel)
             for (const ChartText &t : textsOf(printed.panels[panel]))
                 printed.laidOut[panel] << t.text.split(u' ', Qt::SkipEmptyParts);
     }
     for (const Word &w : pdfWordsMm(pdf))
-        printed.words[w.box.center().x() < card.left() + travamint::ui::ChartPanelWidth ? 0 : 1] << w.text;
+        printed.words[w.box.center().x() < card.left() + travamint::card::ChartPanelWidth ? 0 : 1] << w.text;
     const QPointF cornerPx = card.topLeft() * dpi / 25.4;
     const QPoint crop = (cornerPx - QPointF(20, 20)).toPoint();
     const QSize size = (card.size() * dpi / 25.4).toSize() + QSize(40, 40);
@@ -171,16 +171,16 @@ private slots:
         const ChartData data = datedChart({origin, destination, QString(), inLocale(typedDestinationRate, here)});
         QVERIFY(data.calculated);
 
-        const QImage picture = travamint::ui::chartPicture(data);
+        const QImage picture = travamint::card::chartPicture(data);
         const PrintedCard printed = printCard(data, m_dir.path(), picture.dotsPerMeterX() * 0.0254);
         QVERIFY(!printed.image.isNull());
         // As wide as a phone's screen, and as tall as the two panels one above the other; the file
         // gives the card's true size.
-        const QRectF area = travamint::ui::chartPictureArea(printed.panels[0]);
+        const QRectF area = travamint::card::chartPictureArea(printed.panels[0]);
         const double perMm = picture.dotsPerMeterX() / 1000.0;
-        QCOMPARE(picture.width(), travamint::ui::ChartPictureWidth);
+        QCOMPARE(picture.width(), travamint::card::ChartPictureWidth);
         QVERIFY(qAbs(area.width() * perMm - picture.width()) < 0.5);
-        QCOMPARE(picture.height(), qCeil(2 * travamint::ui::ChartPanelHeight * perMm));
+        QCOMPARE(picture.height(), qCeil(2 * travamint::card::ChartPanelHeight * perMm));
         QCOMPARE(picture.pixel(0, 0), qRgb(255, 255, 255));
         QCOMPARE(picture.pixel(picture.width() - 1, picture.height() - 1), qRgb(255, 255, 255));
         const double ratio = double(picture.height()) / picture.width();
@@ -203,9 +203,9 @@ private slots:
             // In the picture every text has the ink the printed card, rasterised at the same scale, has.
             const QList<ChartText> texts = textsOf(layout);
             QCOMPARE(layout.body.rows.size(), 20);
-            const QPointF inPicture = (QPointF(0, panel * travamint::ui::ChartPanelHeight) - area.topLeft()) * perMm;
+            const QPointF inPicture = (QPointF(0, panel * travamint::card::ChartPanelHeight) - area.topLeft()) * perMm;
             const QPoint shift =
-                (printed.cardPx + QPointF(panel * travamint::ui::ChartPanelWidth * perMm, 0) - inPicture).toPoint();
+                (printed.cardPx + QPointF(panel * travamint::card::ChartPanelWidth * perMm, 0) - inPicture).toPoint();
             for (qsizetype i = 0; i < texts.size(); ++i) {
                 const ChartText &t = texts[i];
                 const bool figure = i >= texts.size() - 80;
@@ -268,7 +268,7 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(before);
         }
-        const QImage picture = travamint::ui::chartPicture(datedChart({"Turkey", "Germany", QString(), QString()}));
+        const QImage picture = travamint::card::chartPicture(datedChart({"Turkey", "Germany", QString(), QString()}));
         QString reason;
         bool ok = false;
         if (sizeLimit > 0) {
@@ -278,11 +278,11 @@ private slots:
             const rlimit limit{rlim_t(sizeLimit), saved.rlim_max};
             const auto handler = std::signal(SIGXFSZ, SIG_IGN);
             setrlimit(RLIMIT_FSIZE, &limit);
-            ok = travamint::ui::writeChartPicture(picture, path, &reason);
+            ok = travamint::card::writeChartPicture(picture, path, &reason);
             setrlimit(RLIMIT_FSIZE, &saved);
             std::signal(SIGXFSZ, handler);
         } else {
-            ok = travamint::ui::writeChartPicture(picture, path, &reason);
+            ok = travamint::card::writeChartPicture(picture, path, &reason);
         }
         QCOMPARE(ok, written);
         // Nothing beside it: no temporary file left behind, whichever way it went.

@@ -4,7 +4,7 @@
 // help come from here (scripts/chart.sh, and scripts/chart.sh --picture).
 
 #include "chartpair.h"
-#include "ui/chartpicture.h"
+#include "card/chartpicture.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -38,7 +38,7 @@ int main(int argc, char **argv)
         args.showHelp(2);
 
     QString error;
-    travamint::ui::ChartData data = chartForPair(
+    travamint::card::ChartData data = chartForPair(
         {names[0], names[1], args.value(originRate), args.value(destinationRate), !args.isSet(uncalculated)}, &error);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -49,7 +49,7 @@ int main(int argc, char **argv)
 
     if (args.isSet(picture)) {
         QString reason;
-        if (!travamint::ui::writeChartPicture(travamint::ui::chartPicture(data), names[2], &reason)) {
+        if (!travamint::card::writeChartPicture(travamint::card::chartPicture(data), names[2], &reason)) {
             std::fprintf(stderr, "%s\n", qPrintable(reason));
             return 1;
         }
@@ -60,9 +60,9 @@ int main(int argc, char **argv)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(names[2]);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    travamint::ui::renderChart(&printer, data);
+    travamint::card::renderChart(&printer, data);
     // Where the card lies, in millimetres from the paper's corner, for cutting a picture out of the page.
-    const QRectF card = travamint::ui::chartRectMm(&printer);
+    const QRectF card = travamint::card::chartRectMm(&printer);
     std::printf("%.2f %.2f %.2f %.2f\n", card.x(), card.y(), card.width(), card.height());
     return 0;
 }

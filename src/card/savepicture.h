@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/chartlayout.h"
+#include "card/chartlayout.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ class QToolButton;
 class QWidget;
 
 // "Save as picture…": the card as a PNG for a phone, written only where and when the user says.
-namespace travamint::ui {
+namespace travamint::card {
 
 // Adds the command to the end of a tool bar; chart gives the card as it stands when it is chosen.
 // Returns the command's button, for the window's focus chain.
@@ -25,4 +25,4 @@ void saveChartPicture(QWidget *owner, const ChartData &data);
 // else in the home folder.
 QString suggestedPicturePath(const ChartData &data);
 
-} // namespace travamint::ui
+} // namespace travamint::card

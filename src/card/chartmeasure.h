@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/chartlayout.h"
+#include "card/chartlayout.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,7 +10,7 @@
 
 class QPaintDevice;
 
-namespace travamint::ui {
+namespace travamint::card {
 
 // The chart's face: Arial, or the nearest installed equivalent.
 QFont chartFont(double points, bool bold = false, bool italic = false);
@@ -56,4 +56,4 @@ private:
     double m_perMm;
 };
 
-} // namespace travamint::ui
+} // namespace travamint::card

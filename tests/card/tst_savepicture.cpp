@@ -3,9 +3,9 @@
 #include "chartpair.h"
 #include "common/testsupport.h"
 #include "platform/messagebox.h"
-#include "ui/chartpicture.h"
-#include "ui/chartpreview.h"
-#include "ui/savepicture.h"
+#include "card/chartpicture.h"
+#include "card/chartpreview.h"
+#include "card/savepicture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,8 +21,8 @@
 #include <functional>
 #include <memory>
 
-using travamint::ui::ChartData;
-using travamint::ui::ChartPreview;
+using travamint::card::ChartData;
+using travamint::card::ChartPreview;
 
 namespace {
 
@@ -208,7 +208,7 @@ private slots:
         const TemporaryHome home(pictures);
         const ChartData data = datedChart({"Germany", "Turkey", QString(), QString()});
         QString opensIn;
-        QVERIFY(withDialog([&] { travamint::ui::saveChartPicture(nullptr, data); },
+        QVERIFY(withDialog([&] { travamint::card::saveChartPicture(nullptr, data); },
                            [&](QFileDialog *dialog) {
                                opensIn = dialog->directory().path();
                                auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
@@ -221,9 +221,9 @@ private slots:
         // The picture, and not a settings file nor anything else.
         QCOMPARE(home.contents(), contents);
         const QImage saved(home.dir.filePath(contents.last()), "png");
-        QCOMPARE(saved.width(), travamint::ui::ChartPictureWidth);
+        QCOMPARE(saved.width(), travamint::card::ChartPictureWidth);
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-                 travamint::ui::chartPicture(data).convertToFormat(QImage::Format_RGB32));
+                 travamint::card::chartPicture(data).convertToFormat(QImage::Format_RGB32));
     }
 
     void saysWhyWhenItCannotSave()
@@ -232,7 +232,7 @@ private slots:
         const QString path = "/proc/travamint-card.png";
         QVERIFY(withDialog(
             [&] {
-                travamint::ui::saveChartPicture(nullptr, datedChart({"Germany", "Turkey", QString(), QString()}));
+                travamint::card::saveChartPicture(nullptr, datedChart({"Germany", "Turkey", QString(), QString()}));
             },
             [&](QFileDialog *dialog) {
                 auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");

@@ -41,7 +41,7 @@ bool requestPair(frmconvertDemo &window, const PairRequest &request)
     return true;
 }
 
-travamint::ui::ChartData chartForPair(const PairRequest &request, QString *error)
+travamint::card::ChartData chartForPair(const PairRequest &request, QString *error)
 {
     travamint::platform::recordMessages(true);
     travamint::platform::takeRecordedMessages();
@@ -57,19 +57,19 @@ travamint::ui::ChartData chartForPair(const PairRequest &request, QString *error
     return window.chartData();
 }
 
-travamint::ui::ChartData datedChart(const PairRequest &request)
+travamint::card::ChartData datedChart(const PairRequest &request)
 {
     QString error;
-    travamint::ui::ChartData data = chartForPair(request, &error);
+    travamint::card::ChartData data = chartForPair(request, &error);
     if (!error.isEmpty())
         qWarning("%s", qPrintable(error));
     data.printed = QDate(2026, 12, 18);
     return data;
 }
 
-QList<travamint::ui::ChartText> textsOf(const travamint::ui::PanelLayout &panel)
+QList<travamint::card::ChartText> textsOf(const travamint::card::PanelLayout &panel)
 {
-    QList<travamint::ui::ChartText> all;
+    QList<travamint::card::ChartText> all;
     for (const auto &line : panel.heading)
         all << line.texts;
     all << panel.body.note;

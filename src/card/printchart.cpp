@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/printchart.h"
+#include "card/printchart.h"
 
-#include "ui/chartpainter.h"
-#include "ui/chartpreview.h"
+#include "card/chartpainter.h"
+#include "card/chartpreview.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,7 +17,7 @@
 
 #include <memory>
 
-namespace travamint::ui {
+namespace travamint::card {
 
 QRectF chartRectMm(const QPagedPaintDevice *device)
 {
@@ -103,4 +103,4 @@ void suggestFileName(QPrintDialog &dialog, const ChartData &data)
     field->setText(QDir(folder).filePath(chartFileName(data, QStringLiteral("pdf"))));
 }
 
-} // namespace travamint::ui
+} // namespace travamint::card

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/chartlayout.h"
+#include "card/chartlayout.h"
 
 #include "platform/colours.h"
-#include "ui/chartheading.h"
-#include "ui/chartmeasure.h"
+#include "card/chartheading.h"
+#include "card/chartmeasure.h"
 
 #include <QPageLayout>
 
 #include <algorithm>
 #include <optional>
 
-namespace travamint::ui {
+namespace travamint::card {
 
 namespace {
 
@@ -316,4 +316,4 @@ QString chartFileName(const ChartData &data, const QString &extension)
     return extension.isEmpty() ? name : name + u'.' + extension;
 }
 
-} // namespace travamint::ui
+} // namespace travamint::card

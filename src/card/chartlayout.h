@@ -20,7 +20,7 @@ class QPaintDevice;
 
 // The wallet chart as values: where the card goes on a page, and what each panel shows where, in
 // millimetres and points. Nothing here paints; ChartPainter walks the result onto any device.
-namespace travamint::ui {
+namespace travamint::card {
 
 // One side of the chart, as the main window knows it.
 struct ChartSide {
@@ -140,4 +140,4 @@ CardMarks cardMarks(bool stacked);
 // an extension, the name alone.
 QString chartFileName(const ChartData &data, const QString &extension);
 
-} // namespace travamint::ui
+} // namespace travamint::card

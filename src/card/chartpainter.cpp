@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/chartpainter.h"
+#include "card/chartpainter.h"
 
 #include <QPainter>
 
-namespace travamint::ui {
+namespace travamint::card {
 
 void ChartPainter::paint(const PanelLayout &panel, const QPointF &origin)
 {
@@ -56,4 +56,4 @@ void ChartPainter::rule(const ChartRule &rule)
     p.drawLine(at(rule.line.p1()), at(rule.line.p2()));
 }
 
-} // namespace travamint::ui
+} // namespace travamint::card

@@ -3,7 +3,7 @@
 #include "chartpair.h"
 #include "common/testsupport.h"
 #include "table/numbers.h"
-#include "ui/chartlayout.h"
+#include "card/chartlayout.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -13,12 +13,12 @@
 
 #include <algorithm>
 
-using travamint::ui::CardPlacement;
-using travamint::ui::ChartData;
-using travamint::ui::ChartLine;
-using travamint::ui::ChartSide;
-using travamint::ui::ChartText;
-using travamint::ui::PanelLayout;
+using travamint::card::CardPlacement;
+using travamint::card::ChartData;
+using travamint::card::ChartLine;
+using travamint::card::ChartSide;
+using travamint::card::ChartText;
+using travamint::card::PanelLayout;
 
 namespace {
 
@@ -41,7 +41,7 @@ QRectF inked(const ChartText &t, const QImage &device)
 // Every text whole within the panel's inner width and the panel's height, clear of every other.
 void verifyInsidePanel(const PanelLayout &panel, const QImage &device)
 {
-    const QRectF card(0, 0, travamint::ui::ChartPanelWidth, travamint::ui::ChartPanelHeight);
+    const QRectF card(0, 0, travamint::card::ChartPanelWidth, travamint::card::ChartPanelHeight);
     const QList<ChartText> texts = textsOf(panel);
     for (const ChartText &t : texts) {
         QVERIFY2(
@@ -75,7 +75,7 @@ QString describe(const ChartText &t)
 // equivalent on the back that rounds to nothing.
 void verifyCard(const ChartData &data, const QImage &device)
 {
-    const std::array<PanelLayout, 2> panels = travamint::ui::layoutPanels(data, device);
+    const std::array<PanelLayout, 2> panels = travamint::card::layoutPanels(data, device);
     const QString zero = travamint::formatNumber(0, travamint::NumberPattern::Money);
     for (int side = 0; side < 2; ++side) {
         const PanelLayout &panel = panels[side];
@@ -111,7 +111,7 @@ void verifyCard(const ChartData &data, const QImage &device)
 double countriesPoints(const ChartData &data, const QImage &device)
 {
     double points = 100;
-    for (const PanelLayout &panel : travamint::ui::layoutPanels(data, device))
+    for (const PanelLayout &panel : travamint::card::layoutPanels(data, device))
         for (const ChartText &t : headingTexts(panel, ChartLine::Role::Countries))
             points = std::min(points, t.font.pointSizeF());
     return points;
@@ -191,7 +191,7 @@ private slots:
         QFETCH(QRectF, onPaper);
         QFETCH(QPointF, inDevice);
         QFETCH(bool, stacked);
-        const CardPlacement place = travamint::ui::placeCard(page);
+        const CardPlacement place = travamint::card::placeCard(page);
         QCOMPARE(place.onPaper, onPaper);
         QCOMPARE(place.inDevice, inDevice);
         QCOMPARE(place.stacked, stacked);
@@ -200,7 +200,7 @@ private slots:
         // The back beside or below the front, and the fold dashed along the edge they share.
         const QPointF back = place.panelOrigin(1);
         QCOMPARE(back, stacked ? QPointF(0, 85) : QPointF(55, 0));
-        const QList<travamint::ui::ChartRule> rules = travamint::ui::cardMarks(stacked).rules;
+        const QList<travamint::card::ChartRule> rules = travamint::card::cardMarks(stacked).rules;
         const auto fold =
             std::find_if(rules.begin(), rules.end(), [](const auto &r) { return r.style == Qt::DashLine; });
         QVERIFY(fold != rules.end());
@@ -340,7 +340,7 @@ private slots:
             data.origin.code = typedCode;
         if (!dated)
             data.printed = QDate();
-        QCOMPARE(travamint::ui::chartFileName(data, extension), expected);
+        QCOMPARE(travamint::card::chartFileName(data, extension), expected);
     }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/chartlayout.h"
+#include "card/chartlayout.h"
 
 #include <QPageSize>
 #include <QRectF>
@@ -12,7 +12,7 @@ class QPrintDialog;
 class QPrinter;
 class QWidget;
 
-namespace travamint::ui {
+namespace travamint::card {
 
 // Where the card lands on a page: its rectangle in millimetres from the paper's top-left corner.
 // Two upright 55 x 85 mm panels side by side, or one above the other when the page is too narrow for
@@ -49,4 +49,4 @@ private:
 // Suggests the chart's own PDF name in the dialog's file field, in the folder the field names.
 void suggestFileName(QPrintDialog &dialog, const ChartData &data);
 
-} // namespace travamint::ui
+} // namespace travamint::card

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/chartpicture.h"
+#include "card/chartpicture.h"
 
-#include "ui/chartpainter.h"
+#include "card/chartpainter.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace travamint::ui {
+namespace travamint::card {
 
 namespace {
 
@@ -142,4 +142,4 @@ bool writeChartPicture(const QImage &picture, const QString &path, QString *reas
     return true;
 }
 
-} // namespace travamint::ui
+} // namespace travamint::card

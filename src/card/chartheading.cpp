@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/chartheading.h"
+#include "card/chartheading.h"
 
-#include "ui/chartmeasure.h"
+#include "card/chartmeasure.h"
 
 #include <QLocale>
 
 #include <algorithm>
 
-namespace travamint::ui {
+namespace travamint::card {
 
 namespace {
 
@@ -203,4 +203,4 @@ double ChartHeading::put(ChartLine &line, const QString &text, const QFont &font
     return line.texts.last().advance;
 }
 
-} // namespace travamint::ui
+} // namespace travamint::card

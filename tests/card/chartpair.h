@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/printchart.h"
+#include "card/printchart.h"
 
 #include <QLocale>
 #include <QString>
@@ -24,10 +24,10 @@ bool requestPair(frmconvertDemo &window, const PairRequest &request);
 
 // What Print would hand to the chart for the pair, under the default locale as it stands. On failure
 // (a country not in the lists, a message from Calculate) the error says why.
-travamint::ui::ChartData chartForPair(const PairRequest &request, QString *error);
+travamint::card::ChartData chartForPair(const PairRequest &request, QString *error);
 
 // The same, printed on a fixed day (18 Dec 2026); an error is a warning, which fails the test.
-travamint::ui::ChartData datedChart(const PairRequest &request);
+travamint::card::ChartData datedChart(const PairRequest &request);
 
 // Sets the default locale for the life of a test row.
 struct DefaultLocale {
@@ -37,7 +37,7 @@ struct DefaultLocale {
 
 // Every text of a panel's layout: the heading's, the note's, and with a table its codes over the
 // columns, then its 80 figures row by row.
-QList<travamint::ui::ChartText> textsOf(const travamint::ui::PanelLayout &panel);
+QList<travamint::card::ChartText> textsOf(const travamint::card::PanelLayout &panel);
 
 // The pairs the card is printed and pictured with in the tests, under each of chartCaseLocales(): a
 // low and a high rate each way round, the longest figures, a metal each way, the longest names and a

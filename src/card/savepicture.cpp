@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/savepicture.h"
+#include "card/savepicture.h"
 
 #include "platform/colours.h"
 #include "platform/hourglass.h"
 #include "platform/messagebox.h"
 #include "table/calculate.h"
-#include "ui/chartpicture.h"
+#include "card/chartpicture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,7 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace travamint::ui {
+namespace travamint::card {
 
 namespace {
 
@@ -148,4 +148,4 @@ QString suggestedPicturePath(const ChartData &data)
     return QDir(folder).filePath(chartFileName(data, QStringLiteral("png")));
 }
 
-} // namespace travamint::ui
+} // namespace travamint::card

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/printchart.h"
+#include "card/printchart.h"
 
 #include <QCoreApplication>
 #include <QPrintPreviewDialog>
@@ -9,7 +9,7 @@
 
 class QLabel;
 
-namespace travamint::ui {
+namespace travamint::card {
 
 namespace detail {
 // Comes first among the bases so that the printer outlives the preview built on it.
@@ -52,4 +52,4 @@ private:
     QLabel *m_notice = nullptr;
 };
 
-} // namespace travamint::ui
+} // namespace travamint::card

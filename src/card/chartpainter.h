@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/chartlayout.h"
+#include "card/chartlayout.h"
 
 class QPainter;
 
-namespace travamint::ui {
+namespace travamint::card {
 
 // Paints a laid-out chart: each text, rule and fill where the layout put it, and nothing it did not.
 class ChartPainter {
@@ -28,4 +28,4 @@ private:
     QPointF m_origin;
 };
 
-} // namespace travamint::ui
+} // namespace travamint::card

@@ -8,8 +8,8 @@
 #include "table/calculate.h"
 #include "table/numbers.h"
 #include "table/tiers.h"
-#include "ui/chartpreview.h"
-#include "ui/printchart.h"
+#include "card/chartpreview.h"
+#include "card/printchart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,7 +41,7 @@
 using travamint::CalcInput;
 using travamint::CalcOutcome;
 using travamint::decideCalculate;
-using travamint::ui::ChartData;
+using travamint::card::ChartData;
 
 namespace {
 
@@ -275,8 +275,8 @@ QString render(const ChartData &data, const QString &pdf, const QPageSize &page 
     }
     device->setPageSize(page);
     if (card)
-        *card = travamint::ui::chartRectMm(device.get());
-    travamint::ui::renderChart(device.get(), data);
+        *card = travamint::card::chartRectMm(device.get());
+    travamint::card::renderChart(device.get(), data);
     return pdf;
 }
 
@@ -678,7 +678,7 @@ private slots:
         };
 
         closeWhenDrawn();
-        travamint::ui::printChart(&window, datedChart({"United Arab Emirates", "Albania", QString(), QString()}));
+        travamint::card::printChart(&window, datedChart({"United Arab Emirates", "Albania", QString(), QString()}));
         QVERIFY(shown);
         QCOMPARE(pages, 1);
         QCOMPARE(shown->printer()->docName(), QString("Travamint AED-ALL 2026-12-18"));
@@ -689,7 +689,7 @@ private slots:
         QSignalSpy drawn(first, &QPrintPreviewDialog::paintRequested);
         pages = 0;
         closeWhenDrawn();
-        travamint::ui::printChart(&window, datedChart({"Albania", "Japan", QString(), QString(), false}));
+        travamint::card::printChart(&window, datedChart({"Albania", "Japan", QString(), QString(), false}));
         QCOMPARE(shown.data(), first);
         QCOMPARE(drawn.size(), 1);
         QCOMPARE(pages, 1);
@@ -808,7 +808,7 @@ private slots:
         const ChartData before = datedChart({"Algeria", "Albania", QString(), QString(), false});
         QVERIFY(before.notice.startsWith("This card shows the amounts only"));
         look();
-        travamint::ui::printChart(&window, before);
+        travamint::card::printChart(&window, before);
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, before.notice);
         QCOMPARE(seen.description, before.notice);
@@ -827,7 +827,7 @@ private slots:
         const ChartData after = datedChart({"Algeria", "Albania", QString(), QString()});
         QCOMPARE(after.notice, QString());
         look();
-        travamint::ui::printChart(&window, after);
+        travamint::card::printChart(&window, after);
         QVERIFY(!seen.shown);
         QCOMPARE(seen.description, QString("Print preview of the currency chart"));
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/chartmeasure.h"
+#include "card/chartmeasure.h"
 
 #include "platform/fonts.h"
 
@@ -8,7 +8,7 @@
 #include <QPaintDevice>
 #include <QTextLayout>
 
-namespace travamint::ui {
+namespace travamint::card {
 
 QFont chartFont(double points, bool bold, bool italic)
 {
@@ -89,4 +89,4 @@ ChartText ChartMeasure::text(const QString &s, const QFont &font, const QColor &
     return {s, font, colour, QPointF(left, baseline), advance, mm(m.ascent()), mm(m.descent())};
 }
 
-} // namespace travamint::ui
+} // namespace travamint::card
