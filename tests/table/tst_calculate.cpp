@@ -322,6 +322,14 @@ void TestCalculate::typedOrigin_data()
         {"ar_EG", u"\u0663\u066b\u0666\u0667\u0662\u0667", aed1, aed20},
         {"fa_IR", u"\u06f3\u066b\u06f6\u06f7\u06f2\u06f7", aed1, aed20},
         {"ar_EG", u"3\u066b6727", aed1, aed20},
+        // The Western form where neither separator is "." or ",": the keypad's "." works there too.
+        {"ar_EG", u"1,270,000", millions1, millions20},
+        {"fa_IR", u"1,270,000", millions1, millions20},
+        {"ar_EG", u"3.6727", aed1, aed20},
+        {"fa_IR", u"3.6727", aed1, aed20},
+        {"ar_EG", u"\u0663.\u0666\u0667\u0662\u0667", aed1, aed20},
+        {"fa_IR", u"1,270.0", thousands1, thousands20},
+        {"ar_EG", u"8.268", etb1, etb20},
         {"de_DE", u"3,6727", aed1, aed20},
         {"es_ES", u"3,6727", aed1, aed20},
         {"de_CH", u"3.6727", aed1, aed20},
@@ -343,6 +351,8 @@ void TestCalculate::typedOrigin_data()
         {"ja_JP", u"1,270", refused, refused},
         {"C", u"1,000", refused, refused},
         {"hi_IN", u"1,270", refused, refused},
+        {"ar_EG", u"1,270", refused, refused},
+        {"fa_IR", u"1,270", refused, refused},
         // The same digits where they hold no riddle: a decimal point, or an apostrophe that groups.
         {"de_CH", u"8.268", etb1, etb20},
         {"en_US", u"8.268", etb1, etb20},
@@ -361,8 +371,11 @@ void TestCalculate::typedOrigin_data()
         // The other convention's whole form.
         {"en_US", u"1.270.000", refused, refused},
         {"de_DE", u"1,270,000", refused, refused},
-        {"ar_EG", u"3.6727", refused, refused},
+        {"sv_SE", u"3.6727", refused, refused},
         {"C", u"1 270 000", refused, refused},
+        // The two forms in one text.
+        {"ar_EG", u"1,270\u066b0", refused, refused},
+        {"fa_IR", u"\u06f1\u066c\u06f2\u06f7\u06f0.0", refused, refused},
     };
     for (const Row &r : rows) {
         const QLocale locale = testLocale(QString::fromLatin1(r.locale));
