@@ -103,8 +103,9 @@ void TestCalculate::refused_data()
         << input("abc", "") << "en_US" << blankDestination("143") << destination << "143" << stay;
 
     // Each kind of unusable rate, on each side.
-    const char *const unusable[] = {" ",   "abc", "12abc", "0",      "-0",           "-3.6727",
-                                    "inf", "nan", "1E400", "1.5e12", "1000000000001"};
+    const char *const unusable[] = {
+        " ",     "abc",    "12abc",         "0",           "-0",           "-3.6727", "inf", "nan",
+        "1E400", "1.5e12", "1000000000001", "9.99999e-10", "0.0000000001", "1e-300"};
     for (const char *text : unusable) {
         QTest::addRow("unusable origin \"%s\"", text) << input(text, "143") << "en_US" << checkRate(text, "3.6727")
                                                       << origin << "3.6727" << FocusTarget::MaskEntry;
@@ -139,13 +140,15 @@ void TestCalculate::refused_data()
     CalcInput typedDestination = input("3.6727", "1e12");
     QTest::newRow("past 10^13: destination typed")
         << typedDestination << "en_US" << checkRate("1e12", "143") << destination << "143" << FocusTarget::MaskEntry2;
-    QTest::newRow("past 10^13: origin typed") << input("1e-300", "143") << "en_US" << checkRate("1e-300", "3.6727")
-                                              << origin << "3.6727" << FocusTarget::MaskEntry;
+    QTest::newRow("past 10^13: origin typed")
+        << input("0.000000001", "143") << "en_US" << checkRate("0.000000001", "3.6727") << origin << "3.6727"
+        << FocusTarget::MaskEntry;
     QTest::newRow("past 10^13: both typed, origin first")
         << input("0.001", "1e9") << "en_US" << checkRate("0.001", "3.6727") << origin << "3.6727"
         << FocusTarget::MaskEntry;
-    QTest::newRow("past 10^13: overflow") << input("1e-300", "1e12") << "en_US" << checkRate("1e-300", "3.6727")
-                                          << origin << "3.6727" << FocusTarget::MaskEntry;
+    QTest::newRow("past 10^13: the smallest rate against the largest")
+        << input("1e-9", "1e12") << "en_US" << checkRate("1e-9", "3.6727") << origin << "3.6727"
+        << FocusTarget::MaskEntry;
 }
 
 void TestCalculate::refused()
@@ -229,6 +232,10 @@ void TestCalculate::fill_data()
         << "1"
         << "en_US" << QStringList{"1,000,000,000,000", "1.00", "5,000,000,000,000", "5.00"}
         << QStringList{"20,000,000,000,000", "20.00", "100,000,000,000,000", "100.00"};
+    QTest::newRow("smallest usable rates")
+        << "0.000000001"
+        << "2e-9"
+        << "en_US" << QStringList{"1", "2.00", "5", "10.00"} << QStringList{"20", "40.00", "100", "200.00"};
     // Just below the bound: 100 x 1e11 = 10^13 exactly.
     QTest::newRow("largest equivalent at 10^13")
         << "1"
