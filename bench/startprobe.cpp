@@ -3,6 +3,7 @@
 // Prints the window's size so that the bare window of the comparison can be given the same.
 
 #include "app/frmconvertDemo.h"
+#include "platform/translations.h"
 #include "quitafterpaint.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Travamint"));
     QApplication::setApplicationVersion(QStringLiteral(TRAVAMINT_VERSION));
+    travamint::platform::loadQtTranslations();
     frmconvertDemo window;
     QuitAfterPaint quit(&window);
     window.show();

@@ -32,4 +32,6 @@ keyboard alone and read by a screen reader.]=])
 # window and the credits.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-liberation, fonts-comic-neue")
+# Qt's own buttons and dialogs take the desktop's language from it; without it they read English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     // Lets a Wayland compositor or a desktop's task bar match the windows to the desktop entry
     // and take its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAVAMINT_APP_ID));
+    // Qt's own buttons and dialogs in the desktop's language, before the first widget asks for a text.
+    travamint::platform::loadQtTranslations();
     frmconvertDemo window;
     window.show();
     return app.exec();

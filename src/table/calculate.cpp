@@ -90,7 +90,7 @@ std::optional<double> usableRate(const QString &text, const QLocale &locale)
 
 bool isUsableRate(double rate)
 {
-    return std::isfinite(rate) && rate > 0 && rate <= MaxUsableRate;
+    return std::isfinite(rate) && rate >= MinUsableRate && rate <= MaxUsableRate;
 }
 
 CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale)

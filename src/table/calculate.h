@@ -41,10 +41,14 @@ CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale = QLoc
 // The rate above which no currency comes; every rate up to it has a tier of amounts.
 inline constexpr double MaxUsableRate = 1e12;
 
+// The rate below which no currency comes either (the catalogue's smallest is 0.00143885, palladium's).
+// Below it a figure written out in full, as the chart writes every figure, would run past twenty zeros.
+inline constexpr double MinUsableRate = 1e-9;
+
 // Past this an equivalent can no longer be shown to the cent in a double, nor read on a chart.
 inline constexpr double MaxEquivalent = 1e13;
 
-// A finite rate above 0 and at most MaxUsableRate.
+// A finite rate from MinUsableRate up to MaxUsableRate.
 bool isUsableRate(double rate);
 
 // The rate a box's text holds, as Calculate reads it: none for a text that is no number, is

@@ -17,9 +17,6 @@ int decimalsOf(double value)
     return dot < 0 ? 0 : int(shortest.size() - dot - 1);
 }
 
-// Past this many decimals a number is written with an exponent: rounding it to fewer would show 0.
-constexpr int MaxDecimals = 12;
-
 // The whole part comes from formatNumber, so that the chart groups and writes digits like the table;
 // the further decimals are written in the locale's digits.
 QString withDecimals(double value, int decimals, const QLocale &locale)
@@ -39,12 +36,11 @@ QString withDecimals(double value, int decimals, const QLocale &locale)
     return text;
 }
 
-// A value below one in so many significant digits: "0.02568", "0.000001707".
+// A value below one in so many significant digits, written out in full as every figure on the card
+// is: "0.02568", "0.000001707", "0.00000000001852". The usable rates keep it within two dozen decimals.
 QString significant(double value, int digits, const QLocale &locale)
 {
     const int decimals = digits - 1 - int(std::floor(std::log10(std::fabs(value))));
-    if (decimals > MaxDecimals)
-        return locale.toString(value, 'e', digits - 1);
     return withDecimals(value, decimals, locale);
 }
 
@@ -112,10 +108,7 @@ QString formatRate(double rate, const QLocale &locale)
 {
     if (!std::isfinite(rate))
         return {};
-    const int decimals = decimalsOf(rate);
-    if (decimals > MaxDecimals)
-        return locale.toString(rate, 'e', QLocale::FloatingPointShortest);
-    return withDecimals(rate, decimals, locale);
+    return withDecimals(rate, decimalsOf(rate), locale);
 }
 
 QString formatDirectRate(double value, const QLocale &locale)

@@ -41,11 +41,11 @@ ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &lo
                       Equivalents equivalents = Equivalents::AsTable);
 
 // A rate per US dollar as the table writes numbers: grouped, in the locale's digits and signs, with as
-// many decimals as the rate carries ("3.6727", "1,270,000").
+// many decimals as the rate carries ("3.6727", "1,270,000", "0.000000001"), never with an exponent.
 QString formatRate(double rate, const QLocale &locale = QLocale());
 
 // One unit of a currency in another: two decimals like the table from 1 up, and four significant
-// digits below, where two decimals would say little or nothing ("0.02568").
+// digits below, where two decimals would say little or nothing ("0.02568", "0.00000000001852").
 QString formatDirectRate(double value, const QLocale &locale = QLocale());
 
 } // namespace travamint

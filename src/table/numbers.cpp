@@ -8,101 +8,12 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 namespace travamint {
-
-namespace {
-
-// The value of an ASCII digit or letter (a = 10 ... z = 35), -1 for anything else.
-int asciiDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'z')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'Z')
-        return u - u'A' + 10;
-    return -1;
-}
-
-bool isAsciiDigit(QChar c)
-{
-    const int d = asciiDigitValue(c);
-    return d >= 0 && d < 10;
-}
-
-// "&H1F", "&o17": a whole number in the given base, up to the first character that is no such digit.
-double readRadixNumber(QStringView digits, int base)
-{
-    double value = 0;
-    for (QChar c : digits) {
-        const int d = asciiDigitValue(c);
-        if (d < 0 || d >= base)
-            break;
-        value = value * base + d;
-    }
-    return std::isfinite(value) ? value : 0;
-}
-
-} // namespace
-
-double ParseLeadingNumber(QStringView text)
-{
-    QString s;
-    s.reserve(text.size());
-    for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n')
-            s.append(c);
-
-    if (s.size() >= 2 && s[0] == u'&') {
-        const QChar kind = s[1].toUpper();
-        if (kind == u'H')
-            return readRadixNumber(QStringView(s).mid(2), 16);
-        if (kind == u'O')
-            return readRadixNumber(QStringView(s).mid(2), 8);
-        return 0;
-    }
-
-    // Gather the number in the form std::from_chars reads, which is free of the C library's locale.
-    std::string number;
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        negative = s[i++] == u'-';
-    bool anyDigit = false;
-    for (; i < s.size() && isAsciiDigit(s[i]); ++i, anyDigit = true)
-        number += char(s[i].unicode());
-    if (i < s.size() && s[i] == u'.') {
-        number += '.';
-        for (++i; i < s.size() && isAsciiDigit(s[i]); ++i, anyDigit = true)
-            number += char(s[i].unicode());
-    }
-    if (!anyDigit)
-        return 0;
-    if (i < s.size() && QStringLiteral("EeDd").contains(s[i])) {
-        qsizetype j = i + 1;
-        std::string exponent = "e";
-        if (j < s.size() && (s[j] == u'+' || s[j] == u'-'))
-            exponent += char(s[j++].unicode());
-        const qsizetype firstDigit = j;
-        for (; j < s.size() && isAsciiDigit(s[j]); ++j)
-            exponent += char(s[j].unicode());
-        if (j > firstDigit)
-            number += exponent;
-    }
-    if (number.front() == '.')
-        number.insert(number.begin(), '0');
-
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
-        return 0;
-    return negative ? -value : value;
-}
 
 namespace {
 
@@ -209,23 +120,43 @@ struct NumberForm {
     }
 };
 
-const NumberForm &formOf(const QLocale &locale)
+// The forms a rate may be typed in under a locale: its own, and where neither of its separators is
+// "." or "," (ar_EG, fa_IR: U+066B and U+066C), the Western one too, which a keyboard's "." (the
+// keypad's among them) and a rate copied from elsewhere are in. One text is in one form or the other.
+struct NumberForms {
+    NumberForm own;
+    std::optional<NumberForm> western;
+
+    explicit NumberForms(const QLocale &locale) : own(locale)
+    {
+        const auto westernSign = [](const Ucs4 &sign) { return sign == U"." || sign == U","; };
+        if (westernSign(own.point) || westernSign(own.group))
+            return;
+        western = own;
+        western->point = U".";
+        western->group = U",";
+        western->primaryGroup = western->secondaryGroup = 3;
+    }
+};
+
+const NumberForms &formsOf(const QLocale &locale)
 {
     // Deriving a form formats a number; the table asks for the same few locales over and over.
-    thread_local std::vector<std::pair<QLocale, std::unique_ptr<const NumberForm>>> forms;
+    thread_local std::vector<std::pair<QLocale, std::unique_ptr<const NumberForms>>> forms;
     for (const auto &[known, form] : forms)
         if (known == locale)
             return *form;
-    forms.emplace_back(locale, std::make_unique<const NumberForm>(locale));
+    forms.emplace_back(locale, std::make_unique<const NumberForms>(locale));
     return *forms.back().second;
 }
 
-} // namespace
-
-std::optional<double> ParseStrictNumber(QStringView text, const QLocale &locale)
+const NumberForm &formOf(const QLocale &locale)
 {
-    const NumberForm &form = formOf(locale);
-    const Ucs4 s = ucs4(text.trimmed());
+    return formsOf(locale).own;
+}
+
+std::optional<double> readNumber(const Ucs4 &s, const NumberForm &form)
+{
     std::size_t i = 0;
     std::string number;
 
@@ -288,12 +219,10 @@ std::optional<double> ParseStrictNumber(QStringView text, const QLocale &locale)
     return value;
 }
 
-bool hasAmbiguousGroup(QStringView text, const QLocale &locale)
+bool ambiguousIn(const Ucs4 &s, const NumberForm &form)
 {
-    const NumberForm &form = formOf(locale);
     if (form.group != U"." && form.group != U",")
         return false;
-    const Ucs4 s = ucs4(text.trimmed());
     std::size_t separators = 0;
     std::size_t digitsAfterGroup = 0;
     bool afterGroup = false;
@@ -315,6 +244,24 @@ bool hasAmbiguousGroup(QStringView text, const QLocale &locale)
         }
     }
     return separators == 1 && digitsAfterGroup == 3;
+}
+
+} // namespace
+
+std::optional<double> ParseStrictNumber(QStringView text, const QLocale &locale)
+{
+    const NumberForms &forms = formsOf(locale);
+    const Ucs4 s = ucs4(text.trimmed());
+    if (const std::optional<double> value = readNumber(s, forms.own))
+        return value;
+    return forms.western ? readNumber(s, *forms.western) : std::nullopt;
+}
+
+bool hasAmbiguousGroup(QStringView text, const QLocale &locale)
+{
+    const NumberForms &forms = formsOf(locale);
+    const Ucs4 s = ucs4(text.trimmed());
+    return ambiguousIn(s, forms.own) || (forms.western && ambiguousIn(s, *forms.western));
 }
 
 QString formatNumber(double value, NumberPattern pattern, const QLocale &locale)

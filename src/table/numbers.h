@@ -17,12 +17,14 @@ double ParseLeadingNumber(QStringView text);
 // Reads the whole text as one number under the given locale: blanks around it, a sign, the locale's
 // digits or ASCII digits, the locale's group separator in the places the locale puts it (the apostrophe
 // and the spaces in each of the forms people type), the locale's decimal separator and an exponent.
+// Where neither separator is "." or "," (ar_EG, fa_IR), a text with "." and "," in their place, grouped
+// in threes, is read too ("3.75", "1,270,000"); one text never mixes the two forms.
 // Empty text, blanks only, misplaced groups, trailing junk, "inf", "nan" and overflow are not numeric.
 std::optional<double> ParseStrictNumber(QStringView text, const QLocale &locale = QLocale());
 
 // A text whose only separator is one "." or "," group separator before exactly three digits, such as
-// "8.268" under de_DE or "1,270" under en_US: someone used to the other convention means a number a
-// thousand times smaller, so no such text is taken as a rate.
+// "8.268" under de_DE or "1,270" under en_US, ar_EG and fa_IR: someone used to the other convention
+// means a number a thousand times smaller, so no such text is taken as a rate.
 bool hasAmbiguousGroup(QStringView text, const QLocale &locale = QLocale());
 
 enum class NumberPattern {

@@ -103,8 +103,9 @@ void TestCalculate::refused_data()
         << input("abc", "") << "en_US" << blankDestination("143") << destination << "143" << stay;
 
     // Each kind of unusable rate, on each side.
-    const char *const unusable[] = {" ",   "abc", "12abc", "0",      "-0",           "-3.6727",
-                                    "inf", "nan", "1E400", "1.5e12", "1000000000001"};
+    const char *const unusable[] = {
+        " ",     "abc",    "12abc",         "0",           "-0",           "-3.6727", "inf", "nan",
+        "1E400", "1.5e12", "1000000000001", "9.99999e-10", "0.0000000001", "1e-300"};
     for (const char *text : unusable) {
         QTest::addRow("unusable origin \"%s\"", text) << input(text, "143") << "en_US" << checkRate(text, "3.6727")
                                                       << origin << "3.6727" << FocusTarget::MaskEntry;
@@ -139,13 +140,15 @@ void TestCalculate::refused_data()
     CalcInput typedDestination = input("3.6727", "1e12");
     QTest::newRow("past 10^13: destination typed")
         << typedDestination << "en_US" << checkRate("1e12", "143") << destination << "143" << FocusTarget::MaskEntry2;
-    QTest::newRow("past 10^13: origin typed") << input("1e-300", "143") << "en_US" << checkRate("1e-300", "3.6727")
-                                              << origin << "3.6727" << FocusTarget::MaskEntry;
+    QTest::newRow("past 10^13: origin typed")
+        << input("0.000000001", "143") << "en_US" << checkRate("0.000000001", "3.6727") << origin << "3.6727"
+        << FocusTarget::MaskEntry;
     QTest::newRow("past 10^13: both typed, origin first")
         << input("0.001", "1e9") << "en_US" << checkRate("0.001", "3.6727") << origin << "3.6727"
         << FocusTarget::MaskEntry;
-    QTest::newRow("past 10^13: overflow") << input("1e-300", "1e12") << "en_US" << checkRate("1e-300", "3.6727")
-                                          << origin << "3.6727" << FocusTarget::MaskEntry;
+    QTest::newRow("past 10^13: the smallest rate against the largest")
+        << input("1e-9", "1e12") << "en_US" << checkRate("1e-9", "3.6727") << origin << "3.6727"
+        << FocusTarget::MaskEntry;
 }
 
 void TestCalculate::refused()
@@ -229,6 +232,10 @@ void TestCalculate::fill_data()
         << "1"
         << "en_US" << QStringList{"1,000,000,000,000", "1.00", "5,000,000,000,000", "5.00"}
         << QStringList{"20,000,000,000,000", "20.00", "100,000,000,000,000", "100.00"};
+    QTest::newRow("smallest usable rates")
+        << "0.000000001"
+        << "2e-9"
+        << "en_US" << QStringList{"1", "2.00", "5", "10.00"} << QStringList{"20", "40.00", "100", "200.00"};
     // Just below the bound: 100 x 1e11 = 10^13 exactly.
     QTest::newRow("largest equivalent at 10^13")
         << "1"
@@ -322,6 +329,14 @@ void TestCalculate::typedOrigin_data()
         {"ar_EG", u"\u0663\u066b\u0666\u0667\u0662\u0667", aed1, aed20},
         {"fa_IR", u"\u06f3\u066b\u06f6\u06f7\u06f2\u06f7", aed1, aed20},
         {"ar_EG", u"3\u066b6727", aed1, aed20},
+        // The Western form where neither separator is "." or ",": the keypad's "." works there too.
+        {"ar_EG", u"1,270,000", millions1, millions20},
+        {"fa_IR", u"1,270,000", millions1, millions20},
+        {"ar_EG", u"3.6727", aed1, aed20},
+        {"fa_IR", u"3.6727", aed1, aed20},
+        {"ar_EG", u"\u0663.\u0666\u0667\u0662\u0667", aed1, aed20},
+        {"fa_IR", u"1,270.0", thousands1, thousands20},
+        {"ar_EG", u"8.268", etb1, etb20},
         {"de_DE", u"3,6727", aed1, aed20},
         {"es_ES", u"3,6727", aed1, aed20},
         {"de_CH", u"3.6727", aed1, aed20},
@@ -343,6 +358,8 @@ void TestCalculate::typedOrigin_data()
         {"ja_JP", u"1,270", refused, refused},
         {"C", u"1,000", refused, refused},
         {"hi_IN", u"1,270", refused, refused},
+        {"ar_EG", u"1,270", refused, refused},
+        {"fa_IR", u"1,270", refused, refused},
         // The same digits where they hold no riddle: a decimal point, or an apostrophe that groups.
         {"de_CH", u"8.268", etb1, etb20},
         {"en_US", u"8.268", etb1, etb20},
@@ -361,8 +378,11 @@ void TestCalculate::typedOrigin_data()
         // The other convention's whole form.
         {"en_US", u"1.270.000", refused, refused},
         {"de_DE", u"1,270,000", refused, refused},
-        {"ar_EG", u"3.6727", refused, refused},
+        {"sv_SE", u"3.6727", refused, refused},
         {"C", u"1 270 000", refused, refused},
+        // The two forms in one text.
+        {"ar_EG", u"1,270\u066b0", refused, refused},
+        {"fa_IR", u"\u06f1\u066c\u06f2\u06f7\u06f0.0", refused, refused},
     };
     for (const Row &r : rows) {
         const QLocale locale = testLocale(QString::fromLatin1(r.locale));

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/catalogue.h"
 #include "common/localesupport.h"
 #include "common/testsupport.h"
+#include "table/chartnotice.h"
 #include "table/chartpanels.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
 
 using travamint::CalcInput;
+using travamint::CalcOutcome;
 using travamint::ChartPanel;
 
 namespace {
@@ -40,6 +44,52 @@ QStringList fromForm(const QStringList &texts, const QLocale &locale)
     return out;
 }
 
+// Finds a figure with an exponent in it: a digit, ASCII or the locale's, right before the locale's
+// exponent sign ("E", "\u00d710^" under sv_SE and fa_IR, a word under ar_EG) or an "e". What the
+// traveller typed, which a message shows as typed inside its isolate, is left out.
+class ExponentFinder {
+public:
+    explicit ExponentFinder(const QLocale &locale)
+    {
+        const char16_t zero = locale.zeroDigit().front().unicode();
+        const QString digits =
+            zero == u'0' ? QStringLiteral("0-9") : QStringLiteral("0-9%1-%2").arg(QChar(zero), QChar(zero + 9));
+        m_exponent = QRegularExpression(
+            QStringLiteral("[%1](?:%2|e)").arg(digits, QRegularExpression::escape(locale.exponential())),
+            QRegularExpression::CaseInsensitiveOption);
+    }
+
+    // The first text with an exponent, or none.
+    QString in(const QStringList &texts) const
+    {
+        static const QRegularExpression typed(QStringLiteral("\u2068[^\u2069]*\u2069"));
+        for (QString text : texts)
+            if (m_exponent.match(text.remove(typed)).hasMatch())
+                return text;
+        return {};
+    }
+
+private:
+    QRegularExpression m_exponent;
+};
+
+// Every text of both panels, each way round, of the notice against the other rates and of the decision.
+QStringList everyText(const CalcInput &input, const travamint::CalculatedRates &other, const QLocale &locale)
+{
+    QStringList texts;
+    for (const CalcInput &way : {input, travamint::swapSides(input)}) {
+        for (const auto equivalents : {travamint::Equivalents::AsTable, travamint::Equivalents::SignificantBelowOne}) {
+            const ChartPanel panel = travamint::chartPanel(way, true, locale, equivalents);
+            for (const QStringList &column : panel.columns)
+                texts << column;
+            texts << panel.fromRate << panel.toRate << panel.directRate;
+        }
+        texts << travamint::decideCalculate(way, locale).message;
+    }
+    texts << travamint::chartNotice(input.originRate, input.destinationRate, other, locale).text;
+    return texts;
+}
+
 } // namespace
 
 class TestChartPanels : public QObject {
@@ -52,7 +102,7 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<double>("rate");
-        QTest::addColumn<QString>("expected"); // empty: an exponent form, checked by reading it back
+        QTest::addColumn<QString>("expected");
         for (const QString &name : chartLocales()) {
             const auto row = [&](const char *what, double rate, const char *expected) {
                 QTest::addRow("%s, %s", what, qPrintable(name)) << name << rate << QString(expected);
@@ -62,7 +112,11 @@ private slots:
             row("grouped", 1270000, "1G270G000");
             row("below one", 0.694396, "0P694396");
             row("grouped with decimals", 12345678.5, "12G345G678P5");
-            row("typed tiny", 1e-308, "");
+            // The extremes Calculate takes, and every digit a double keeps, written out in full.
+            row("smallest usable", 1e-9, "0P000000001");
+            row("long, in the smallest decade", 1.5e-9, "0P0000000015");
+            row("largest usable", 1e12, "1G000G000G000G000");
+            row("typed with forty digits", 1.234567890123456789012345678901234567890, "1P2345678901234567");
         }
     }
 
@@ -74,18 +128,11 @@ private slots:
         const QLocale here = testLocale(locale);
         const QString text = travamint::formatRate(rate, here);
         // The whole part grouped as the table groups it (lakhs under hi_IN), the decimals as typed.
-        if (!expected.isEmpty()) {
-            const qsizetype point = expected.indexOf(u'P');
-            const QString whole = travamint::formatNumber(std::floor(rate), travamint::NumberPattern::Money, here);
-            const QString decimals =
-                point < 0 ? QString() : here.decimalPoint() + inLocale(expected.mid(point + 1), here);
-            QCOMPARE(text,
-                     rate < 1 ? inLocale(expected, here) : whole.chopped(2 + here.decimalPoint().size()) + decimals);
-        }
-        // Whatever the form, it is the very rate, never a rounded zero; Qt cannot read back its own
-        // exponent form of some locales (ar_EG writes one with a word for "exponent").
-        if (here.exponential().compare(u"e", Qt::CaseInsensitive) != 0)
-            return;
+        const qsizetype point = expected.indexOf(u'P');
+        const QString whole = travamint::formatNumber(std::floor(rate), travamint::NumberPattern::Money, here);
+        const QString decimals = point < 0 ? QString() : here.decimalPoint() + inLocale(expected.mid(point + 1), here);
+        QCOMPARE(text, rate < 1 ? inLocale(expected, here) : whole.chopped(2 + here.decimalPoint().size()) + decimals);
+        // It is the very rate, never a rounded one.
         bool ok = false;
         QCOMPARE(here.toDouble(text, &ok), rate);
         QVERIFY2(ok, qPrintable(text));
@@ -99,6 +146,8 @@ private slots:
         QTest::newRow("below one") << 3.6727 / 143 << "0P02568";
         QTest::newRow("far below one") << 2.16841 / 1270000 << "0P000001707";
         QTest::newRow("rounds up to one") << 0.99996 << "1P0000";
+        QTest::newRow("a euro in yen at 50 billion") << 0.926 / 5e10 << "0P00000000001852";
+        QTest::newRow("the smallest rate in the largest") << 1e-9 / 1e12 << "0P000000000000000000001000";
     }
 
     void directRatesKeepFourSignificantDigitsBelowOne()
@@ -112,8 +161,60 @@ private slots:
             QCOMPARE(travamint::formatDirectRate(1270000 / 2.16841, here),
                      travamint::formatNumber(1270000 / 2.16841, travamint::NumberPattern::Money, here));
         }
-        const QString tiny = travamint::formatDirectRate(1e-311 * 7, QLocale::c());
-        QVERIFY2(tiny.contains(u'e'), qPrintable(tiny));
+    }
+
+    void noFigureIsWrittenWithAnExponent_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *name : {"en_US", "de_DE", "sv_SE", "fa_IR", "ar_EG"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void noFigureIsWrittenWithAnExponent()
+    {
+        // Every currency of the catalogue against the extremes Calculate takes, typed in full or with
+        // an exponent, each way round: the figures the card, the notice and the messages write.
+        QFETCH(QString, locale);
+        const QLocale here(locale);
+        const ExponentFinder exponent(here);
+        QCOMPARE(exponent.in({"1,852", here.toString(1.852e-11, 'e', 3)}), here.toString(1.852e-11, 'e', 3));
+        QCOMPARE(exponent.in({here.toString(1e-9, 'g', 4)}), here.toString(1e-9, 'g', 4));
+        const QString extremes[] = {
+            travamint::localeRateText(u"0.000000001", here),
+            travamint::localeRateText(u"0.0000000012345678901234567", here),
+            travamint::localeRateText(u"1000000000000", here),
+            travamint::localeRateText(u"999999999999.99999", here),
+            travamint::localeRateText(u"1.234567890123456789012345678901234567890", here),
+            QStringLiteral("1e-9"),
+            QStringLiteral("1e12"),
+            QStringLiteral("1e-10"), // refused: the message shows it as typed
+        };
+        bool reachedTiny = false; // a direct rate below 10^-12, where the exponents began
+        for (const travamint::catalogue::CurrencyEntry &entry : travamint::catalogue::entries()) {
+            const QString country = entry.Country.front().toString();
+            const QString rate = travamint::localeRateText(travamint::catalogue::ratePerDollar(entry), here);
+            const double rateValue = *travamint::ParseStrictNumber(rate, here);
+            for (const QString &extreme : extremes) {
+                CalcInput input;
+                input.originCountry = country;
+                input.destinationCountry = country == u"Albania" ? "Turkey" : "Albania";
+                input.originRate = input.rateFromDefault = rate;
+                input.destinationRate = extreme;
+                input.rateToDefault = "143";
+                const CalcOutcome outcome = travamint::decideCalculate(input, here);
+                reachedTiny |= outcome.fill && outcome.destinationRate / outcome.originRate < 1e-12;
+                const QString found = exponent.in(everyText(input, {rateValue, 143}, here));
+                QVERIFY2(found.isEmpty(), qPrintable(entry.CODE.toString() + " / " + extreme + ": " + found));
+            }
+        }
+        for (const QString &origin : extremes)
+            for (const QString &destination : extremes) {
+                const QString found =
+                    exponent.in(everyText(uaeToAlbania(destination, here), {3.6727, 143}, here) +
+                                everyText({"Turkey", "Albania", origin, destination, "1", "1"}, {1270000, 143}, here));
+                QVERIFY2(found.isEmpty(), qPrintable(origin + " / " + destination + ": " + found));
+            }
+        QVERIFY(reachedTiny);
     }
 
     void panelsFollowTheDecisionEachWayRound()
@@ -199,15 +300,20 @@ private slots:
 
     void backIsRefusedRatherThanWrong()
     {
-        // 3.6727 / 1e-308 is beyond any double: the way back has no table, the way there has one.
-        const CalcInput input = uaeToAlbania("1e-308", QLocale::c());
+        // 100 lek at the smallest usable rate pass 10^13: the way back has no table, the way there has one.
+        CalcInput input;
+        input.originCountry = "Albania";
+        input.destinationCountry = "United Arab Emirates";
+        input.originRate = input.rateFromDefault = "143";
+        input.destinationRate = "0.000000001";
+        input.rateToDefault = "3.6727";
         QCOMPARE(travamint::chartPanel(input, true, QLocale::c()).state, ChartPanel::State::Calculated);
         const ChartPanel back = travamint::chartPanel(travamint::swapSides(input), true, QLocale::c());
         QCOMPARE(back.state, ChartPanel::State::Refused);
         for (const QStringList &column : back.columns)
             QVERIFY(column.isEmpty());
         QVERIFY(back.directRate.isEmpty());
-        QCOMPARE(QLocale::c().toDouble(back.fromRate), 1e-308);
+        QCOMPARE(back.fromRate, "0.000000001");
     }
 
     void ambiguousRateIsNotChartedAsANumber()

@@ -200,13 +200,39 @@ void TestNumbers::strictNumber_data()
         {"ar_EG", u"1270000", 1270000},
         {"ar_EG", u"\u0661\u0627\u0633\u0663", 1000}, // the locale's own exponent sign
         {"ar_EG", u"\u0661e\u0663", 1000},
-        {"ar_EG", u"\u0663.\u0666\u0667", refused}, // the point is no separator here
         {"ar_EG", u"\u0661\u066c\u0662\u0667", refused},
         {"fa_IR", u"\u06f1\u06f2\u06f7\u06f0\u06f0\u06f0\u06f0", 1270000},
         {"fa_IR", u"\u06f3\u066b\u06f6\u06f7\u06f2\u06f7", 3.6727},
         {"fa_IR", u"\u06f1\u066c\u06f2\u06f7\u06f0\u066c\u06f0\u06f0\u06f0", 1270000},
         {"fa_IR", u"\u06f1\u00d7\u06f1\u06f0^\u06f3", 1000},
         {"fa_IR", u"\u200e\u2212\u06f1\u06f4\u06f3", -143},
+        // Where neither separator is "." or ",", the Western form is read too, in either kind of digits
+        // (the keypad's "." after the top row's digits), but never mixed with the locale's own signs.
+        {"ar_EG", u"3.75", 3.75},
+        {"ar_EG", u"1,270,000", 1270000},
+        {"ar_EG", u"1,270,000.5", 1270000.5},
+        {"ar_EG", u"1,270", 1270}, // read; Calculate refuses it as ambiguous
+        {"ar_EG", u"-3.75", -3.75},
+        {"ar_EG", u"1.5e3", 1500},
+        {"ar_EG", u"\u0663.\u0666\u0667", 3.67},
+        {"ar_EG", u"1.270.000", refused},
+        {"ar_EG", u"12,34", refused},
+        {"ar_EG", u"1,2345", refused},
+        {"ar_EG", u"1,270\u066b5", refused},
+        {"ar_EG", u"\u0661\u066c\u0662\u0667\u0660.5", refused},
+        {"ar_EG", u"3.6\u066b7", refused},
+        {"fa_IR", u"3.75", 3.75},
+        {"fa_IR", u"1,270,000", 1270000},
+        {"fa_IR", u"1,270", 1270},
+        {"fa_IR", u"\u06f3.\u06f6\u06f7\u06f2\u06f7", 3.6727},
+        {"fa_IR", u"\u06f1,\u06f2\u06f7\u06f0,\u06f0\u06f0\u06f0", 1270000},
+        {"fa_IR", u"1,27,000", refused},
+        {"fa_IR", u"1,270\u066c000", refused},
+        // Every locale with a "." or "," of its own keeps to its own form.
+        {"sv_SE", u"3.75", refused},
+        {"sv_SE", u"1,270,000", refused},
+        {"sv_SE", u"3,75", 3.75},
+        {"fr_FR", u"3.75", refused},
         {"tr_TR", u"1.270.000", 1270000},
         {"tr_TR", u"3,6727", 3.6727},
         {"tr_TR", u"8.268", 8268},        // read; Calculate refuses it as ambiguous
@@ -435,6 +461,16 @@ void TestNumbers::ambiguousGroup_data()
         {"fr_FR", u"8,268", false},
         {"ar_EG", u"\u0661\u066c\u0662\u0667\u0660", false},
         {"fa_IR", u"\u06f8\u066b\u06f2\u06f6\u06f8", false},
+        // The Western form there carries the Western riddle.
+        {"ar_EG", u"1,270", true},
+        {"ar_EG", u"\u0661,\u0662\u0667\u0660", true},
+        {"ar_EG", u"1,270,000", false},
+        {"ar_EG", u"1,270.5", false},
+        {"ar_EG", u"8.268", false},
+        {"fa_IR", u"1,270", true},
+        {"fa_IR", u"8.268", false},
+        {"sv_SE", u"1,270", false},
+        {"sv_SE", u"1.270", false},
     };
     for (const Case &c : cases)
         QTest::addRow("%s: %s", c.locale, qPrintable(QString::fromUtf16(c.text)))
