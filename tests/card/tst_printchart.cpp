@@ -537,14 +537,14 @@ private slots:
 
     void backSaysWhenTheRatesCannotBeChartedThatWay()
     {
-        // The way back would need figures beyond any double: a note, never a cut or wrong figure.
-        const ChartData data = datedChart({"United Arab Emirates", "Albania", QString(), "1e-308"});
+        // The way back would need figures beyond what Calculate allows: a note, never a cut or wrong figure.
+        const ChartData data = datedChart({"Albania", "United Arab Emirates", QString(), "0.000000001"});
         QVERIFY(data.calculated);
         const Card card = printCard(data, m_dir.filePath("refused.pdf"));
         verifyLegibleLayout(card.page, card.rect);
         const Page &front = card.front;
         const Page &back = card.back;
-        QVERIFY(front.hasRow({"20", "0.00", "100", "0.00"}));
+        QVERIFY(front.hasRow({"2,000", "0.00", "10,000", "0.00"}));
         QVERIFY2(back.text().contains("These rates give figures too large to chart this way round."),
                  qPrintable(back.dump()));
         static const QRegularExpression figure(R"(^[\d,]+\.\d\d$)");
