@@ -903,6 +903,10 @@ void tst_MainWindow::typedRatesInEveryLocale_data()
     row("fa_IR", uae, QStringLiteral("\u06f1\u06f2\u06f7\u06f0\u06f0\u06f0\u06f0"), millions1, millions20);
     row("ar_EG", uae, QStringLiteral("paste:\u0661\u066c\u0662\u0667\u0660\u066c\u0660\u0660\u0660"), millions1,
         millions20);
+    // The Western form where neither separator is "." or ",", the point from the keypad too.
+    row("ar_EG", uae, "keypad:3.75", {"1", "38.13", "5", "190.67"}, {"20", "762.67", "100", "3,813.33"});
+    row("fa_IR", uae, "1,270,000", millions1, millions20);
+    row("ar_EG", uae, "1,270", {}, {});
     row("ar_EG", uae, "", aed1, aed20); // the catalogue's rate, in the box as the table writes it
     row("en_US", "Gold", "", {"1", "258.74", "5", "1,293.68"}, {"20", "5,174.72", "100", "25,873.62"});
     row("de_DE", uae, "8.268", {}, {});
@@ -940,6 +944,11 @@ void tst_MainWindow::typedRatesInEveryLocale()
             QGuiApplication::clipboard()->setText(typed.mid(6));
             QTest::keyClick(rate, Qt::Key_V, Qt::ControlModifier);
             typed = typed.mid(6);
+        } else if (typed.startsWith(u"keypad:")) {
+            typed = typed.mid(7);
+            for (QChar c : typed)
+                QTest::sendKeyEvent(QTest::Click, rate, c == u'.' ? Qt::Key_Period : Qt::Key(Qt::Key_0 + c.digitValue()),
+                                    QString(c), Qt::KeypadModifier);
         } else {
             // Key by key, each with its character, as a keyboard of the locale's script sends them.
             for (QChar c : typed)

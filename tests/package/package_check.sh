@@ -46,6 +46,9 @@ depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; 
 for needed in libqt6sql6-sqlite fonts-liberation fonts-comic-neue; do
     grep -qx "$needed" <<<"$depends" && pass "Depends names $needed" || fail "Depends does not name $needed"
 done
+# Qt's own texts in the desktop's language.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n && pass "Recommends names qt6-translations-l10n" ||
+    fail "Recommends does not name qt6-translations-l10n"
 
 # The files and links of the package against the list in the README's "Installing" section, written
 # for amd64: its multiarch folder stands for this machine's.
