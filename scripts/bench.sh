@@ -3,7 +3,8 @@
 # Builds the benchmarks in build-bench (Release) and prints a table of medians:
 #  - in-process, on the real main window offscreen: each pick, one Calculate, a walk with the Down
 #    arrow through all origins, the wallet chart rendered into a PDF, the phone picture drawn and
-#    saved as a PNG file (Google Benchmark, 9 repetitions);
+#    saved as a PNG file; and, without the window, today's rates read from a 340-currency JSON and
+#    from the ECB's daily XML and applied to both sides (Google Benchmark, 9 repetitions);
 #  - start-up, on a virtual X display: the program, ended as soon as its window is painted, against a
 #    bare Qt Widgets window of the same size from the same build (TRAVAMINT_BENCH_RUNS runs each, 21
 #    by default, alternating), as wall time and peak resident memory.
@@ -75,6 +76,9 @@ awk -F, 'BEGIN {
     label["ChartToPdf"] = "Wallet chart rendered to PDF"
     label["ChartToPdfLongFigures"] = "Wallet chart, Germany to Turkey"
     label["SavePictureLongFigures"] = "Phone picture saved, Germany to Turkey"
+    label["ReadCurrencyApi340"] = "Rates read: currency-api, 340 currencies"
+    label["ReadEcbDaily"] = "Rates read: the ECB daily file"
+    label["ResolveBothSides"] = "Rates applied to both sides, Germany to Turkey"
 }
 $1 ~ /_median"?$/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/^BM_/, "", name)
