@@ -10,7 +10,10 @@ namespace travamint::platform {
 
 void removeKilledRunsFolders()
 {
-    const QDir temp(QDir::tempPath());
+    const QString tempPath = QDir::tempPath();
+    if (tempPath.isEmpty())
+        return; // TMPDIR names no folder: QDir would read the current one
+    const QDir temp(tempPath);
     const QFileInfoList folders =
         temp.entryInfoList({TemporaryFolderPrefix + QStringLiteral("??????")}, QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo &folder : folders) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace travamint::platform {
 
 // What the program's temporary folders are called, in the system's temporary folder, and the lock
@@ -19,22 +21,26 @@ inline const QString TemporaryFolderLock = QStringLiteral("lock");
 class TemporaryFolder {
 public:
     TemporaryFolder()
-        : m_dir(QDir::tempPath() + QLatin1Char('/') + TemporaryFolderPrefix + QStringLiteral("XXXXXX")),
-          m_lock(m_dir.filePath(TemporaryFolderLock))
     {
-        if (m_dir.isValid())
-            m_lock.tryLock(0);
+        // Qt gives an empty temporary folder when TMPDIR names none, and the folder would then be
+        // made at the root: without a temporary folder there is none of ours either.
+        const QString temp = QDir::tempPath();
+        if (temp.isEmpty())
+            return;
+        m_dir.emplace(temp + QLatin1Char('/') + TemporaryFolderPrefix + QStringLiteral("XXXXXX"));
+        if (m_dir->isValid())
+            m_lock.emplace(m_dir->filePath(TemporaryFolderLock)).tryLock(0);
     }
     TemporaryFolder(const TemporaryFolder &) = delete;
     TemporaryFolder &operator=(const TemporaryFolder &) = delete;
 
-    bool isValid() const { return m_dir.isValid(); }
-    QString path() const { return m_dir.path(); }
-    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    bool isValid() const { return m_dir && m_dir->isValid(); }
+    QString path() const { return isValid() ? m_dir->path() : QString(); }
+    QString filePath(const QString &name) const { return isValid() ? m_dir->filePath(name) : QString(); }
 
 private:
-    QTemporaryDir m_dir;
-    QLockFile m_lock; // let go of first, so that the folder goes as a whole after it
+    std::optional<QTemporaryDir> m_dir;
+    std::optional<QLockFile> m_lock; // let go of first, so that the folder goes as a whole after it
 };
 
 // Removes the temporary folders of runs that were killed: those of this user whose lock no living

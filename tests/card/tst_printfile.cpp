@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -337,11 +338,24 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"card.pdf"});
     }
 
+    void dialogsWriteNoSettings_data()
+    {
+        QTest::addColumn<QString>("temp"); // TMPDIR, where the settings are sent aside
+        QTest::newRow("a temporary folder") << m_dir.path();
+        QTest::newRow("no temporary folder to be had") << m_dir.filePath("missing");
+    }
+
     void dialogsWriteNoSettings()
     {
         // The print dialog's own file chooser, behind its "..." button, and Page setup: the home
-        // folder holds only the card printed.
+        // folder holds only the card printed, and the temporary folder nothing more than before.
+        QFETCH(QString, temp);
         const TemporaryHome home(false);
+        QVERIFY(home.dir.isValid());
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", savedTemp); });
+        const QStringList tempBefore = QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         ChartPreview preview(nullptr);
         preview.setChart(m_card);
         preview.show();
@@ -383,6 +397,8 @@ private slots:
         QCOMPARE(travamint::platform::takeRecordedMessages(), QStringList());
         QCOMPARE(home.contents(), QStringList{"chosen.pdf"});
         QCOMPARE(infoLine(pdfInfo(chosen), "Pages"), QString("1"));
+        QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), tempBefore);
+        QCOMPARE(QDir::root().entryList({"Travamint-*", "QtProject.conf"}, QDir::AllEntries), QStringList());
         QVERIFY(!QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
     }
 

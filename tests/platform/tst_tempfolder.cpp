@@ -166,6 +166,30 @@ private slots:
         QVERIFY(!QFileInfo::exists(alive.path()));
     }
 
+    void noTemporaryFolderNoneOfOurs()
+    {
+        // TMPDIR names a folder that is not there: Qt's temporary folder is then empty, and neither the
+        // root nor the current folder stands in for it.
+        Copy killed;
+        killed.kill();
+        QTemporaryDir current;
+        const QString moved = current.filePath(QFileInfo(killed.path()).fileName());
+        QVERIFY(QFile::rename(killed.path(), moved));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(current.path()));
+        qputenv("TMPDIR", m_temp.filePath("missing").toUtf8());
+        {
+            const TemporaryFolder folder;
+            QVERIFY(!folder.isValid());
+            QCOMPARE(folder.path(), QString());
+            QCOMPARE(QDir::root().entryList({"Travamint-*"}, QDir::AllEntries), QStringList());
+            removeKilledRunsFolders();
+        }
+        qputenv("TMPDIR", m_temp.path().toUtf8());
+        QDir::setCurrent(before);
+        QVERIFY(QFileInfo(moved + "/QtProject.conf").isFile());
+    }
+
     void leavesOtherUsersFolders()
     {
         if (::getuid() != 0)
