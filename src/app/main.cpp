@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
+#include "platform/tempfolder.h"
 #include "platform/translations.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Travamint"));
     QApplication::setApplicationVersion(QStringLiteral(TRAVAMINT_VERSION));
+    // A run that was killed left its temporary folders behind; this is the next chance to remove them.
+    travamint::platform::removeKilledRunsFolders();
     // Lets a Wayland compositor or a desktop's task bar match the windows to the desktop entry
     // and take its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAVAMINT_APP_ID));

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartpreview.h"
 
-#include "platform/announce.h"
+#include "card/quietdialogs.h"
 #include "card/savepicture.h"
+#include "platform/announce.h"
+#include "platform/hourglass.h"
+#include "platform/messagebox.h"
+#include "table/calculate.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -79,14 +85,42 @@ void ChartPreview::setUpNotice()
 
 void ChartPreview::printThroughDialog()
 {
-    QPrintDialog dialog(&m_printer, this);
-    suggestFileName(dialog, m_data);
-    m_paper.follow(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (auto *pages = findChild<QPrintPreviewWidget *>())
+    {
+        const QuietDialogs quiet; // outlives the dialog's file chooser
+        QPrintDialog dialog(&m_printer, this);
+        suggestFileName(dialog, m_data);
+        m_paper.follow(dialog);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    if (m_printer.outputFormat() == QPrinter::PdfFormat) {
+        // On a failure the preview stays, for the card to go somewhere else.
+        if (!printToFile(m_printer.outputFileName()))
+            return;
+    } else if (auto *pages = findChild<QPrintPreviewWidget *>()) {
         pages->print();
+        renewQueueEngine(m_printer);
+    }
     accept();
+}
+
+bool ChartPreview::printToFile(const QString &path)
+{
+    const bool existed = QFileInfo::exists(path);
+    QString reason;
+    bool written = false;
+    {
+        const platform::Hourglass hourglass(this);
+        written = writeChartPdf(m_printer, path, m_data, &reason);
+    }
+    if (!written) {
+        QString text =
+            tr("The chart could not be saved as %1:\n%2").arg(isolated(QDir::toNativeSeparators(path)), reason);
+        if (existed)
+            text += u'\n' + tr("The file that was there is unchanged.");
+        platform::showMessage(this, text);
+    }
+    return written;
 }
 
 void ChartPreview::setUpKeyboard()

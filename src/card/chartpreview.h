@@ -46,6 +46,7 @@ private:
     void setUpNotice();
     void setUpKeyboard();
     void printThroughDialog();
+    bool printToFile(const QString &path);
 
     ChartData m_data;
     QWidget *m_printButton = nullptr;

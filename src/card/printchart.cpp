@@ -3,7 +3,9 @@
 
 #include "card/chartpainter.h"
 #include "card/chartpreview.h"
+#include "card/wholefile.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -37,6 +40,35 @@ void renderChart(QPagedPaintDevice *device, const ChartData &data)
     for (int i = 0; i < 2; ++i)
         paint.paint(panels[i], place.panelOrigin(i));
     paint.paint(cardMarks(place.stacked));
+}
+
+bool writeChartPdf(const QPrinter &printer, const QString &path, const ChartData &data, QString *reason)
+{
+    // Made in memory first: a QPdfWriter writing straight to a file lets a failed write go unseen.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        renderChart(&writer, data);
+    }
+    return writeWholeFile(path, pdf, reason);
+}
+
+void renewQueueEngine(QPrinter &printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return;
+    const QString queue = printer.printerName();
+    // Qt makes new engines when the output format changes, and hands them the settings made so far.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(queue);
 }
 
 void printChart(QWidget *owner, const ChartData &data)

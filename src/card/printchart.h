@@ -22,6 +22,16 @@ QRectF chartRectMm(const QPagedPaintDevice *device);
 // Draws the wallet-size chart onto any paged device (a printer or a PDF writer).
 void renderChart(QPagedPaintDevice *device, const ChartData &data);
 
+// Writes the chart as a PDF file on the printer's page (its paper, orientation and margins) at its
+// resolution, whole or not at all: see writeWholeFile. QPrinter cannot be asked that: printing into a
+// full disk, its painter ends well all the same.
+bool writeChartPdf(const QPrinter &printer, const QString &path, const ChartData &data, QString *reason);
+
+// Qt's PDF engine, on which a print queue's engine is built, writes nothing more once one of its
+// writes has failed (into a full temporary folder, for a queue), to any file. Gives a printer set to a
+// queue fresh engines, with its settings and its queue kept.
+void renewQueueEngine(QPrinter &printer);
+
 // Opens the print preview, with the print dialog behind it, for the chart.
 void printChart(QWidget *owner, const ChartData &data);
 

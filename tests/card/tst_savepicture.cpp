@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
-#include "chartpair.h"
-#include "common/testsupport.h"
-#include "platform/messagebox.h"
 #include "card/chartpicture.h"
 #include "card/chartpreview.h"
 #include "card/savepicture.h"
+#include "chartpair.h"
+#include "common/temporaryhome.h"
+#include "common/testsupport.h"
+#include "platform/messagebox.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QShortcut>
@@ -27,34 +27,6 @@ using travamint::card::ChartPreview;
 namespace {
 
 const QKeySequence kSaveShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-
-// A home folder of its own for one test, with the XDG folders left to their defaults under it.
-struct TemporaryHome {
-    QTemporaryDir dir;
-    QByteArray saved = qgetenv("HOME");
-
-    explicit TemporaryHome(bool pictures)
-    {
-        qputenv("HOME", dir.path().toUtf8());
-        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-            qunsetenv(name);
-        if (pictures)
-            QDir(dir.path()).mkdir("Pictures");
-    }
-    ~TemporaryHome() { qputenv("HOME", saved); }
-
-    // Everything under the home folder, as paths within it.
-    QStringList contents() const
-    {
-        QStringList found;
-        QDirIterator it(dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found << QDir(dir.path()).relativeFilePath(it.next());
-        found.sort();
-        return found;
-    }
-};
 
 // Runs the step, which opens the file dialog; once the dialog shows, answer gets it.
 bool withDialog(const std::function<void()> &step, const std::function<void(QFileDialog *)> &answer)

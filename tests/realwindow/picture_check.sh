@@ -15,21 +15,14 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xwindow.sh
 . "$here/../../scripts/xwindow.sh"
+# shellcheck source=cardsteps.sh
+. "$here/cardsteps.sh"
 program=$1 charttool=$2 outdir=$3 mode=$4
+check=picture-$mode
 
 require_tools Xvfb xdotool xwininfo xprop import compare identify openbox
 begin_window_run
 mkdir -p "$outdir"
-fail() {
-    echo "FAIL: $*"
-    screen_shot "$outdir/picture-$mode-failed.png" && echo "screen: $outdir/picture-$mode-failed.png"
-    [ -s "$work/stderr" ] && { echo "the program printed:"; cat "$work/stderr"; }
-    exit 1
-}
-shot() { screen_shot "$outdir/picture-$mode-$1.png" && echo "screenshot: $outdir/picture-$mode-$1.png"; }
-key() { xdotool key --clearmodifiers "$@"; }
-typed() { printf '%s' "$1" | xdotool type --delay 20 --file -; }
-window() { find_window 10 "$1" "$app_pid"; }
 saved_picture() { find "$home/Pictures" -name '*.png' -size +1k | grep .; }
 
 start_display "$work" 1280x1024 || fail "Xvfb did not start"
@@ -54,26 +47,13 @@ first_day=$(date +%F)
 HOME=$home "$program" 2>"$work/stderr" >"$work/stdout" &
 app_pid=$!
 main=$(window Travamint) || fail "no window titled \"Travamint\" within 10 s"
-xdotool windowfocus --sync "$main"
-sleep 0.3
-# The table has the focus at start: Tab reaches the destination list, then the origin list.
-key Tab
-typed "Albania"
-key Tab
-typed "United Arab Emirates"
-sleep 0.5
-key alt+c
-sleep 0.3
-key alt+p
-preview=$(window "Print Travamint chart") || fail "Alt+P opened no print preview"
+preview=$(open_preview "$main") || fail "Alt+P opened no print preview"
 sleep 0.5
 shot 1-preview
 
 # The preview opens on Print: Tab, Tab reaches the picture's button, Enter presses it.
 key Tab Tab Return
 dialog=$(window "Save the card as a picture") || fail "Tab, Tab and Enter in the preview opened no file dialog"
-# A key sent before the window manager has made the dialog active is lost on a loaded machine.
-active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 wait_for 10 active "$dialog" || fail "the file dialog never became the active window"
 sleep 0.5
 shot 2-dialog

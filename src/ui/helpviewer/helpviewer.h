@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/tempfolder.h"
+
 #include <QMainWindow>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 
 class QHelpEngine;
@@ -49,7 +50,8 @@ private:
     void showFirstPage();
 
     QString m_helpFile;
-    QTemporaryDir m_collectionDir; // removed after the destructor has deleted the engine and closed its files
+    platform::TemporaryFolder
+        m_collectionDir; // removed after the destructor has deleted the engine and closed its files
     QHelpEngine *m_engine = nullptr;
     QTabWidget *m_tabs = nullptr;
     QWidget *m_contentsTab = nullptr;

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/testsupport.h"
+#include "platform/tempfolder.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using travamint::platform::removeKilledRunsFolders;
+using travamint::platform::TemporaryFolder;
+
+namespace {
+
+// Everything under a folder, as paths within it.
+QStringList contents(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// A copy of this program in a process of its own that makes a temporary folder, with something in
+// it, and tells its path. Killed, it leaves the folder behind as a killed run of the program does.
+class Copy {
+public:
+    Copy()
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(fds[0]);
+            auto *folder = new TemporaryFolder; // never deleted: the process only ever ends by a kill
+            QFile conf(folder->filePath("QtProject.conf"));
+            conf.open(QIODevice::WriteOnly);
+            conf.write("[FileDialog]\nlastVisited=file:///somewhere\n");
+            conf.close();
+            QDir(folder->path()).mkpath("index/part");
+            const QByteArray path = folder->path().toUtf8() + '\n';
+            if (::write(fds[1], path.constData(), path.size()) != path.size())
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(fds[1]);
+        QByteArray path;
+        char c = 0;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            path += c;
+        ::close(fds[0]);
+        m_path = QString::fromUtf8(path);
+    }
+    ~Copy() { kill(); }
+    Copy(const Copy &) = delete;
+    Copy &operator=(const Copy &) = delete;
+
+    QString path() const { return m_path; }
+    // SIGKILL, and the process reaped, as the shell that started it would.
+    void kill()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    QString m_path;
+};
+
+} // namespace
+
+class TestTempFolder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        failOnQtWarnings();
+        QVERIFY(m_temp.isValid());
+        // QDir::tempPath() follows TMPDIR: every folder of this test lands in a folder of its own.
+        qputenv("TMPDIR", m_temp.path().toUtf8());
+        QCOMPARE(QDir::tempPath(), m_temp.path());
+    }
+
+    void cleanup()
+    {
+        QDir(m_temp.path()).removeRecursively();
+        QDir().mkpath(m_temp.path());
+    }
+
+    void folderHoldsItsLockAndGoesWhole()
+    {
+        QString path;
+        {
+            TemporaryFolder folder;
+            QVERIFY(folder.isValid());
+            path = folder.path();
+            QVERIFY2(QFileInfo(path).fileName().startsWith("Travamint-"), qPrintable(path));
+            QCOMPARE(QFileInfo(path).absolutePath(), m_temp.path());
+            QVERIFY(QFileInfo(folder.filePath("lock")).isFile());
+            QFile(folder.filePath("tv.qhc")).open(QIODevice::WriteOnly);
+            // Its own run is alive: a sweep leaves it.
+            removeKilledRunsFolders();
+            QCOMPARE(contents(path), (QStringList{"lock", "tv.qhc"}));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(contents(m_temp.path()), QStringList());
+    }
+
+    void removesOnlyKilledRunsFolders()
+    {
+        Copy killed;
+        Copy alive;
+        QVERIFY(!killed.path().isEmpty() && !alive.path().isEmpty());
+        killed.kill();
+        QVERIFY(QFileInfo::exists(killed.path() + "/QtProject.conf"));
+        // The other copy has been running for an hour.
+        QFile lock(alive.path() + "/lock");
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        lock.close();
+
+        // Named alike but not the program's, or without a lock: left as they are.
+        const QDir temp(m_temp.path());
+        QVERIFY(temp.mkpath("Travamint-unlock"));
+        QFile(temp.filePath("Travamint-unlock/tv.qhc")).open(QIODevice::WriteOnly);
+        QVERIFY(temp.mkpath("Travamint-1234567"));
+        QVERIFY(temp.mkpath("Other-abcdef"));
+        // A link in the program's name to a killed run's folder elsewhere: neither the link nor what
+        // it leads to goes.
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("target");
+        {
+            Copy linked;
+            QVERIFY(QFile::rename(linked.path(), target));
+            linked.kill();
+        }
+        QVERIFY(QFile::link(target, temp.filePath("Travamint-linked")));
+        const QStringList targetBefore = contents(target);
+
+        removeKilledRunsFolders();
+        QVERIFY2(!QFileInfo::exists(killed.path()), qPrintable(contents(killed.path()).join(", ")));
+        QCOMPARE(contents(alive.path()), (QStringList{"QtProject.conf", "index", "index/part", "lock"}));
+        QVERIFY(QFileInfo(temp.filePath("Travamint-unlock/tv.qhc")).isFile());
+        QVERIFY(QFileInfo(temp.filePath("Travamint-1234567")).isDir());
+        QVERIFY(QFileInfo(temp.filePath("Other-abcdef")).isDir());
+        QVERIFY(QFileInfo(temp.filePath("Travamint-linked")).isSymLink());
+        QCOMPARE(contents(target), targetBefore);
+
+        // Once the other copy is killed too, the next start removes its folder.
+        alive.kill();
+        removeKilledRunsFolders();
+        QVERIFY(!QFileInfo::exists(alive.path()));
+    }
+
+    void noTemporaryFolderNoneOfOurs()
+    {
+        // TMPDIR names a folder that is not there: Qt's temporary folder is then empty, and neither the
+        // root nor the current folder stands in for it.
+        Copy killed;
+        killed.kill();
+        QTemporaryDir current;
+        const QString moved = current.filePath(QFileInfo(killed.path()).fileName());
+        QVERIFY(QFile::rename(killed.path(), moved));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(current.path()));
+        qputenv("TMPDIR", m_temp.filePath("missing").toUtf8());
+        {
+            const TemporaryFolder folder;
+            QVERIFY(!folder.isValid());
+            QCOMPARE(folder.path(), QString());
+            QCOMPARE(QDir::root().entryList({"Travamint-*"}, QDir::AllEntries), QStringList());
+            removeKilledRunsFolders();
+        }
+        qputenv("TMPDIR", m_temp.path().toUtf8());
+        QDir::setCurrent(before);
+        QVERIFY(QFileInfo(moved + "/QtProject.conf").isFile());
+    }
+
+    void leavesOtherUsersFolders()
+    {
+        if (::getuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        Copy other;
+        other.kill();
+        const QByteArray path = QFile::encodeName(other.path());
+        QDirIterator it(other.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QVERIFY(::chown(path.constData(), 65534, 65534) == 0);
+        while (it.hasNext())
+            QVERIFY(::chown(QFile::encodeName(it.next()).constData(), 65534, 65534) == 0);
+        removeKilledRunsFolders();
+        QVERIFY(QFileInfo(other.path() + "/QtProject.conf").isFile());
+    }
+
+private:
+    QTemporaryDir m_temp;
+};
+
+QTEST_GUILESS_MAIN(TestTempFolder)
+#include "tst_tempfolder.moc"

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# leftover_check.sh PROGRAM OUTDIR home|killed
+# What the program leaves on the disk, run as a user would: in a real window under openbox on an
+# Xvfb display of its own, with a home folder and a temporary folder (TMPDIR) of its own, both empty.
+#  home:   picks United Arab Emirates and Albania, calculates, opens the print preview, Page setup and
+#          OK; Ctrl+P, a PDF file chosen through the print dialog's "..." file chooser, Print; the
+#          phone picture where its dialog suggests; Help Topics, whose folder in the temporary folder
+#          holds a lock while it is open. After Exit the home folder holds only the PDF and the
+#          picture, and the temporary folder nothing.
+#  killed: two copies of the program open Help Topics; the first is killed (SIGKILL) and leaves its
+#          folder behind. A third copy's start removes that folder and leaves the second copy's; once
+#          both end, the temporary folder is empty.
+# Screenshots go to OUTDIR. Fails on anything the program printed.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/xwindow.sh
+. "$here/../../scripts/xwindow.sh"
+# shellcheck source=cardsteps.sh
+. "$here/cardsteps.sh"
+program=$1 outdir=$2 mode=$3
+check=leftover-$mode
+
+require_tools Xvfb xdotool xwininfo xprop import openbox pdfinfo
+begin_window_run
+home=$work/home tmp=$work/tmp
+mkdir -p "$outdir" "$home" "$tmp"
+listing() { (cd "$1" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' '); }
+folders() { find "$tmp" -mindepth 1 -maxdepth 1 -name 'Travamint-??????' | sort; }
+# Qt's page setup dialog says this of a PDF printer, and works all the same.
+unexpected_output() { grep -v -x 'QPageSetupDialog: Cannot be used on non-native printers' "$@"; }
+
+start_display "$work" 1280x1024 || fail "Xvfb did not start"
+start_window_manager "$work" || fail "openbox did not start"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
+    XDG_STATE_HOME
+export HOME=$home TMPDIR=$tmp
+
+# start_copy N: starts a copy of the program, its output in work/stderr-N; sets app_pid and main.
+start_copy() {
+    "$program" 2>"$work/stderr-$1" >/dev/null &
+    app_pid=$!
+    main=$(window Travamint) || fail "copy $1 showed no window titled \"Travamint\" within 10 s"
+}
+# open_help: Help Topics from the main window's Help menu; prints the help window's id.
+open_help() {
+    xdotool windowfocus --sync "$main"
+    sleep 0.3
+    key alt+h h
+    window "Travamint Help"
+}
+
+if [ "$mode" = home ]; then
+    start_copy 1
+    preview=$(open_preview "$main") || fail "Alt+P opened no print preview"
+    sleep 0.5
+    # The preview opens on Print: Tab reaches Page setup.
+    key Tab Return
+    setup=$(window "Page Setup") || fail "Tab and Enter in the preview opened no page setup"
+    wait_for 10 active "$setup" || fail "the page setup never became the active window"
+    key Return
+    wait_for 5 gone "$setup" || fail "Enter did not close the page setup"
+
+    dialog=$(print_dialog) || fail "Ctrl+P opened no print dialog"
+    # From the file field, Tab reaches the "..." button.
+    key Tab space
+    chooser=$(window "Print To File ...") || fail "the print dialog's \"...\" button opened no file chooser"
+    wait_for 10 active "$chooser" || fail "the file chooser never became the active window"
+    sleep 0.3
+    shot 1-chooser
+    key ctrl+a
+    typed "$home/chosen.pdf"
+    key Return
+    wait_for 5 gone "$chooser" || fail "Enter did not close the file chooser"
+    wait_for 10 active "$dialog" || fail "the print dialog did not come back"
+    key alt+p
+    wait_for 10 gone "$preview" || fail "the preview stayed after Print"
+    pdfinfo "$home/chosen.pdf" >/dev/null || fail "no whole PDF at $home/chosen.pdf"
+
+    xdotool windowfocus --sync "$main"
+    key alt+p
+    preview=$(window "Print Travamint chart") || fail "Alt+P opened no print preview the second time"
+    sleep 0.5
+    key Tab Tab Return
+    picture=$(window "Save the card as a picture") || fail "Tab, Tab and Enter in the preview opened no file dialog"
+    wait_for 10 active "$picture" || fail "the picture's dialog never became the active window"
+    sleep 0.3
+    key Return
+    wait_for 5 gone "$picture" || fail "Enter did not close the picture's dialog"
+    key Escape
+    wait_for 5 gone "$preview" || fail "Esc did not close the preview"
+
+    help=$(open_help) || fail "Help Topics opened no help window"
+    sleep 0.5
+    shot 2-help
+    [ "$(folders | wc -l)" -eq 1 ] && [ -f "$(folders)/lock" ] ||
+        fail "with help open, the temporary folder holds: $(listing "$tmp")"
+    echo "with help open: $(listing "$tmp")"
+    choose_exit "$main" || fail "Alt+X did not end the program"
+    expected="./Travamint AED-ALL $(date +%F).png ./chosen.pdf "
+    [ "$(listing "$home")" = "$expected" ] || fail "the home folder holds: $(listing "$home")"
+    echo "the home folder holds only: $(listing "$home")"
+else
+    start_copy 1
+    first=$app_pid
+    open_help >/dev/null || fail "copy 1 opened no help window"
+    folder1=$(folders)
+    [ -n "$folder1" ] || fail "copy 1's help made no folder in $tmp"
+    start_copy 2
+    second=$app_pid second_main=$main
+    open_help >/dev/null || fail "copy 2 opened no help window"
+    folder2=$(folders | grep -v -x "$folder1")
+    [ -n "$folder2" ] && [ -d "$folder1" ] || fail "copy 2's start or help took copy 1's folder: $(listing "$tmp")"
+    kill -KILL "$first"
+    wait "$first" 2>/dev/null
+    [ -d "$folder1" ] || fail "the killed copy's folder went with it"
+    echo "copy 1 killed, its folder left: $(listing "$folder1")"
+
+    start_copy 3
+    sleep 0.5
+    shot 1-third
+    [ -d "$folder1" ] && fail "the third copy's start left the killed copy's folder: $(listing "$folder1")"
+    [ -f "$folder2/lock" ] || fail "the third copy's start took the running copy's folder"
+    echo "after the third start: $(listing "$tmp")"
+    choose_exit "$main" || fail "Alt+X did not end copy 3"
+    app_pid=$second
+    choose_exit "$second_main" || fail "Alt+X did not end copy 2"
+    cat "$work"/stderr-* >"$work/stderr"
+    [ -z "$(listing "$home")" ] || fail "the home folder holds: $(listing "$home")"
+fi
+[ -z "$(listing "$tmp")" ] || fail "after the end, the temporary folder holds: $(listing "$tmp")"
+cat "$work"/stderr-* >"$work/stderr"
+if unexpected_output -q "$work/stderr"; then
+    unexpected_output "$work/stderr"
+    fail "the program printed the above"
+fi
+echo "leftovers checked ($mode)"
