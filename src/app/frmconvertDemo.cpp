@@ -225,9 +225,9 @@ void frmconvertDemo::mnuCalculateClick()
 
     if (!outcome.message.isEmpty())
         platform::showMessage(this, outcome.message);
-    if (outcome.restore == RateBox::Origin)
+    if (outcome.restore == RateSide::Origin)
         MaskEntry->setText(outcome.restoreText);
-    else if (outcome.restore == RateBox::Destination)
+    else if (outcome.restore == RateSide::Destination)
         MaskEntry2->setText(outcome.restoreText);
 
     QLineEdit *focusBox = nullptr;

@@ -108,12 +108,11 @@ void frmconvertDemo::buildLayout()
     Frame1 = makeFrame(client, "Frame1", t.rates);
     lblTitle1 = make<QLabel>(Frame1, "lblTitle1", t.unitFrom);
     lblUSD1 = make<QLabel>(Frame1, "lblUSD1", t.usd);
-    // The widget, not the core's name for a box that Calculate restores.
-    MaskEntry = make<::RateBox>(Frame1, "MaskEntry", t.rateFrom);
+    MaskEntry = make<RateBox>(Frame1, "MaskEntry", t.rateFrom);
     Label1 = make<QLabel>(Frame1, "Label1", t.nameFrom);
     lblTitle2 = make<QLabel>(Frame1, "lblTitle2", t.unitTo);
     lblUSD2 = make<QLabel>(Frame1, "lblUSD2", t.usd);
-    MaskEntry2 = make<::RateBox>(Frame1, "MaskEntry2", t.rateTo);
+    MaskEntry2 = make<RateBox>(Frame1, "MaskEntry2", t.rateTo);
     Label2 = make<QLabel>(Frame1, "Label2", t.nameTo);
     gridconvert = make<FlexGrid>(client, "gridconvert", t.table);
 

@@ -19,13 +19,14 @@ struct CalcInput {
     QString rateToDefault;
 };
 
-enum class RateBox { None, Origin, Destination };
+// The side whose rate box Calculate puts a rate back into, if any.
+enum class RateSide { None, Origin, Destination };
 enum class FocusTarget { Unchanged, MaskEntry, MaskEntry2 };
 
 // What the window must do. Applied in this order: message, restore, focus, cells.
 struct CalcOutcome {
     QString message;                 // shown as plain text when not empty
-    RateBox restore = RateBox::None; // the box that gets restoreText
+    RateSide restore = RateSide::None; // the box that gets restoreText
     QString restoreText;
     FocusTarget focus = FocusTarget::Unchanged;
     bool selectFocusedText = false; // select the text of the focused rate box
