@@ -17,6 +17,8 @@
 
 using travamint::platform::twips;
 
+namespace travamint::app {
+
 namespace {
 
 // Marks a cell whose alignment was set on the cell itself, so that ColAlignment leaves it alone.
@@ -386,3 +388,5 @@ void FlexGrid::applySizes()
     for (int r = 0; r < rowCount() && r < int(heights.size()); ++r)
         QTableWidget::setRowHeight(r, heights[std::size_t(r)]);
 }
+
+} // namespace travamint::app

@@ -28,9 +28,9 @@
 #include <QMenuBar>
 
 using namespace travamint;
-using app::texts;
-using app::Texts;
 using platform::twips;
+
+namespace travamint::app {
 
 namespace {
 
@@ -338,3 +338,5 @@ bool frmconvertDemo::eventFilter(QObject *watched, QEvent *event)
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+} // namespace travamint::app

@@ -17,14 +17,14 @@
 #include <QValidator>
 
 using namespace travamint;
-using app::texts;
-using app::Texts;
 using platform::DestinationRed;
 using platform::Grey;
 using platform::OriginGreen;
 using platform::setColour;
 using platform::setColours;
 using platform::twips;
+
+namespace travamint::app {
 
 namespace {
 
@@ -207,3 +207,5 @@ void frmconvertDemo::buildLayout()
     // The client area holds the status bar; the menu bar sits above it.
     resize(twips(9825), menuBar()->sizeHint().height() + twips(6585));
 }
+
+} // namespace travamint::app

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     // Lets a Wayland compositor or a desktop's task bar match the windows to the desktop entry
     // and take its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAVAMINT_APP_ID));
-    frmconvertDemo window;
+    travamint::app::frmconvertDemo window;
     window.show();
     return app.exec();
 }

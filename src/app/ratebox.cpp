@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace travamint::app {
+
 namespace {
 
 // QLineEdit keeps this margin on either side of its text inside the style's contents rectangle.
@@ -120,3 +122,5 @@ void RateBox::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     fitText(true);
 }
+
+} // namespace travamint::app

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace travamint::app {
+
 // A rate box that never hides the start of its figure: a text wider than the box is drawn in a
 // smaller size of the box's font, down to a floor, and a text still wider shows from its start
 // whenever the box is left. The font given with setFont() stays the box's size for texts that fit.
@@ -45,3 +47,5 @@ private:
     };
     std::optional<Parked> m_parked;
 };
+
+} // namespace travamint::app

@@ -15,6 +15,7 @@
 #include <memory>
 
 using namespace travamint;
+using travamint::app::RateBox;
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+using travamint::app::frmconvertDemo;
+
 namespace {
 
 bool pick(frmconvertDemo &window, const char *list, const QString &country)

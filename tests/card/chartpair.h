@@ -16,11 +16,13 @@ struct PairRequest {
     bool calculate = true;
 };
 
+namespace travamint::app {
 class frmconvertDemo;
+}
 
 // Picks the pair in a main window, types the rates and chooses Calculate, as the request says; false
 // when a country is not in the lists.
-bool requestPair(frmconvertDemo &window, const PairRequest &request);
+bool requestPair(travamint::app::frmconvertDemo &window, const PairRequest &request);
 
 // What Print would hand to the chart for the pair, under the default locale as it stands. On failure
 // (a country not in the lists, a message from Calculate) the error says why.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
-#include "chartpair.h"
-#include "common/testsupport.h"
-#include "platform/messagebox.h"
 #include "card/chartpicture.h"
 #include "card/chartpreview.h"
 #include "card/savepicture.h"
+#include "chartpair.h"
+#include "common/testsupport.h"
+#include "platform/messagebox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+using travamint::app::frmconvertDemo;
 using travamint::card::ChartData;
 using travamint::card::ChartPreview;
 
