@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartlayout.h"
 
-#include "platform/colours.h"
 #include "card/chartheading.h"
 #include "card/chartmeasure.h"
+#include "platform/colours.h"
 
 #include <QPageLayout>
 
@@ -125,24 +125,26 @@ BodyFit fitBody(const ChartMeasure &m, const std::array<QStringList, TableColumn
 }
 
 // No figures rather than wrong ones: the note says why, centred below the heading.
-void layoutNote(const ChartMeasure &m, const ChartTexts &texts, const QRectF &area, ChartBody &body)
+void layoutNote(const ChartMeasure &m, const ChartTexts &texts, const QRectF &area, QList<ChartPart> &parts)
 {
     const QFont font = chartFont(8, true);
     double y = area.top() + 4;
     for (const QString &line : m.wrap(texts.refused, font, area.width())) {
-        body.note << m.text(line, font, Qt::black, area.left(), y + m.ascent(font), area.width(), Qt::AlignHCenter);
+        parts.append({ChartPart::Role::Note,
+                      m.text(line, font, Qt::black, area.left(), y + m.ascent(font), area.width(), Qt::AlignHCenter)});
         y += m.lineSpacing(font);
     }
 }
 
-ChartBody layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QRectF &area,
-                     const std::array<QStringList, TableColumns> &columns)
+// The table under the heading, or the note that stands in its place.
+void layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QRectF &area,
+                const std::array<QStringList, TableColumns> &columns, QList<ChartPart> &parts)
 {
-    ChartBody body;
+    using Role = ChartPart::Role;
     if (dir.panel.state == ChartPanel::State::Refused || columns[0].isEmpty()) {
         if (dir.panel.state == ChartPanel::State::Refused)
-            layoutNote(m, texts, area, body);
-        return body;
+            layoutNote(m, texts, area, parts);
+        return;
     }
     const auto accentOf = [&](int c) { return c % 2 == 0 ? dir.fromColour : dir.toColour; };
     const auto codeOfColumn = [&](int c) { return codeOf(c % 2 == 0 ? dir.from : dir.to); };
@@ -167,28 +169,30 @@ ChartBody layoutBody(const ChartMeasure &m, const ChartTexts &texts, const Panel
     for (int c = 0; c < TableColumns; ++c) {
         QFont font = headFont;
         font.setPointSizeF(std::min(7.0, m.fitLine(codeOfColumn(c), headFont, fit.widths[c])));
-        body.heads[c] =
-            m.text(codeOfColumn(c), font, accentOf(c), edges[c], headBaseline, fit.widths[c], Qt::AlignRight);
-        body.headRules[c] = {QLineF(edges[c], ruleY, right(c), ruleY), accentOf(c), 0.35};
+        parts.append({Role::Head,
+                      m.text(codeOfColumn(c), font, accentOf(c), edges[c], headBaseline, fit.widths[c], Qt::AlignRight),
+                      c});
+        parts.append({Role::HeadRule, ChartRule{QLineF(edges[c], ruleY, right(c), ruleY), accentOf(c), 0.35}, c});
     }
 
     for (int r = 0; r < AmountRows; r += 2)
-        body.shading << ChartFill{QRectF(area.left() - 0.8, bodyTop + r * pitch, area.width() + 1.6, pitch), kShade};
+        parts.append({Role::Shading,
+                      ChartFill{QRectF(area.left() - 0.8, bodyTop + r * pitch, area.width() + 1.6, pitch), kShade}});
     const double capHeight = m.capHeight(fit.font);
     for (int r = 0; r < AmountRows; ++r) {
         // Centre the digits, which have no descenders, rather than the font's full height.
         const double baseline = bodyTop + r * pitch + (pitch + capHeight) / 2;
-        std::array<ChartText, TableColumns> &row = body.rows.emplace_back();
         for (int c = 0; c < TableColumns; ++c) {
             const QString figure = columns[c].value(r);
-            row[c] = m.text(figure, m.fitted(figure, fit.font, fit.widths[c]), Qt::black, edges[c], baseline,
-                            fit.widths[c], Qt::AlignRight);
+            parts.append({Role::Figure,
+                          m.text(figure, m.fitted(figure, fit.font, fit.widths[c]), Qt::black, edges[c], baseline,
+                                 fit.widths[c], Qt::AlignRight),
+                          c});
         }
     }
     // The two series side by side: a thin line keeps them apart.
     const double between = (right(1) + edges[2]) / 2;
-    body.divider = {QLineF(between, area.top(), between, area.bottom()), kRule, 0.15};
-    return body;
+    parts.append({Role::Divider, ChartRule{QLineF(between, area.top(), between, area.bottom()), kRule, 0.15}});
 }
 
 PanelLayout layoutPanel(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QDate &printed,
@@ -202,9 +206,9 @@ PanelLayout layoutPanel(const ChartMeasure &m, const ChartTexts &texts, const Pa
     y = heading.names(y) + 0.6;
     y = heading.rates(y) + 0.3;
     y = heading.direct(y) + 0.6;
-    panel.heading = heading.lines;
-    panel.body = layoutBody(m, texts, dir, QRectF(panel.inner.left(), y, panel.inner.width(), panel.inner.bottom() - y),
-                            columns);
+    panel.parts = heading.parts;
+    layoutBody(m, texts, dir, QRectF(panel.inner.left(), y, panel.inner.width(), panel.inner.bottom() - y), columns,
+               panel.parts);
     return panel;
 }
 
@@ -233,6 +237,29 @@ std::array<PanelLayout, 2> layoutPanels(const ChartData &data, const QPaintDevic
         chartPanel(swapSides(data.input), data.calculated, QLocale(), Equivalents::SignificantBelowOne)};
     return {layoutPanel(m, texts, front, data.printed, data.calculated ? front.panel.columns : tableColumns(data)),
             layoutPanel(m, texts, back, data.printed, back.panel.columns)};
+}
+
+QColor ChartPart::colour() const
+{
+    return std::visit([](const auto &drawn) { return drawn.colour; }, shape);
+}
+
+QList<ChartText> PanelLayout::texts() const
+{
+    QList<ChartText> all;
+    for (const ChartPart &part : parts)
+        if (const ChartText *t = part.text())
+            all << *t;
+    return all;
+}
+
+QList<ChartText> PanelLayout::texts(ChartPart::Role role) const
+{
+    QList<ChartText> found;
+    for (const ChartPart &part : parts)
+        if (const ChartText *t = part.text(); t && part.role == role)
+            found << *t;
+    return found;
 }
 
 QPointF CardPlacement::panelOrigin(int panel) const

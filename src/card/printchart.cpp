@@ -26,8 +26,12 @@ QRectF chartRectMm(const QPagedPaintDevice *device)
 
 void renderChart(QPagedPaintDevice *device, const ChartData &data)
 {
+    renderChart(device, layoutPanels(data, *device));
+}
+
+void renderChart(QPagedPaintDevice *device, const std::array<PanelLayout, 2> &panels)
+{
     const CardPlacement place = placeCard(device->pageLayout());
-    const std::array<PanelLayout, 2> panels = layoutPanels(data, *device);
     QPainter painter(device);
     painter.setRenderHint(QPainter::Antialiasing);
     const double perMm = device->logicalDpiX() / 25.4;

@@ -21,6 +21,8 @@ QRectF chartRectMm(const QPagedPaintDevice *device);
 
 // Draws the wallet-size chart onto any paged device (a printer or a PDF writer).
 void renderChart(QPagedPaintDevice *device, const ChartData &data);
+// The same for panels laid out on that device.
+void renderChart(QPagedPaintDevice *device, const std::array<PanelLayout, 2> &panels);
 
 // Opens the print preview, with the print dialog behind it, for the chart.
 void printChart(QWidget *owner, const ChartData &data);

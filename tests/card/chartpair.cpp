@@ -69,21 +69,6 @@ travamint::card::ChartData datedChart(const PairRequest &request)
     return data;
 }
 
-QList<travamint::card::ChartText> textsOf(const travamint::card::PanelLayout &panel)
-{
-    QList<travamint::card::ChartText> all;
-    for (const auto &line : panel.heading)
-        all << line.texts;
-    all << panel.body.note;
-    if (!panel.body.rows.isEmpty())
-        for (const auto &head : panel.body.heads)
-            all << head;
-    for (const auto &row : panel.body.rows)
-        for (const auto &figure : row)
-            all << figure;
-    return all;
-}
-
 QList<ChartCase> chartCases()
 {
     return {

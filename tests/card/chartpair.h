@@ -37,10 +37,6 @@ struct DefaultLocale {
     ~DefaultLocale() { QLocale::setDefault(QLocale::system()); }
 };
 
-// Every text of a panel's layout: the heading's, the note's, and with a table its codes over the
-// columns, then its 80 figures row by row.
-QList<travamint::card::ChartText> textsOf(const travamint::card::PanelLayout &panel);
-
 // The pairs the card is printed and pictured with in the tests, under each of chartCaseLocales(): a
 // low and a high rate each way round, the longest figures, a metal each way, the longest names and a
 // typed rate.
