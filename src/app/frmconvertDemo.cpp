@@ -105,8 +105,8 @@ void frmconvertDemo::Load()
     platform::Hourglass hourglass(this);
     // The program opens no file by a relative path, so the current directory is left as it is.
     gridconvert->setRows(TableRows);
-    gridconvert->setCols(TableColumns);
-    for (int c = 0; c < TableColumns; ++c) {
+    gridconvert->setCols(4);
+    for (int c = 0; c < 4; ++c) {
         gridconvert->setColWidth(c, 1530);
         gridconvert->setColAlignment(c, FlexGrid::AlignLeftBottom);
     }
@@ -315,7 +315,7 @@ card::ChartData frmconvertDemo::chartData() const
     data.printed = QDate::currentDate();
     data.notice = chartNotice().text;
     for (int r = 0; r < TableRows; ++r)
-        for (int c = 0; c < TableColumns; ++c)
+        for (int c = 0; c < 4; ++c)
             data.cells[std::size_t(r)][std::size_t(c)] = gridconvert->textAt(r, c);
     return data;
 }

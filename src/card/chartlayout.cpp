@@ -29,7 +29,10 @@ using platform::OriginGreen;
 const QColor kShade(236, 236, 236);
 const QColor kRule(150, 150, 150);
 
-using Gaps = std::array<double, TableColumns - 1>;
+// One value for each of the table's four columns, and one for each gap between them.
+using Widths = std::array<double, 4>;
+using Columns = std::array<QStringList, 4>;
+using Gaps = std::array<double, 3>;
 
 // Between the columns, and wider between the two series, where the divider runs. When the figures
 // would otherwise go below 7 pt the gaps narrow first, down to the least.
@@ -44,7 +47,7 @@ double sum(const Gaps &gaps)
 // The figures' face and size, the columns' widths and the gaps between them, for the widest figures of a panel.
 struct BodyFit {
     QFont font;
-    std::array<double, TableColumns> widths{};
+    Widths widths{};
     Gaps gaps = kGaps;
 };
 
@@ -63,17 +66,16 @@ QList<QFont> figureFaces(const ChartMeasure &m, const QString &sample)
     return faces;
 }
 
-BodyFit fitBody(const ChartMeasure &m, const std::array<QStringList, TableColumns> &columns,
-                const std::array<double, TableColumns> &minimum, double width, double heightPoints)
+BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &minimum, double width, double heightPoints)
 {
     const auto widthsAt = [&](const QFont &font) {
-        std::array<double, TableColumns> widths = minimum;
-        for (int c = 0; c < TableColumns; ++c)
+        Widths widths = minimum;
+        for (int c = 0; c < 4; ++c)
             for (const QString &s : columns[c])
                 widths[c] = std::max(widths[c], m.width(s, font));
         return widths;
     };
-    const auto total = [](const std::array<double, TableColumns> &w) { return w[0] + w[1] + w[2] + w[3]; };
+    const auto total = [](const Widths &w) { return w[0] + w[1] + w[2] + w[3]; };
     const double top = std::clamp(heightPoints, kMinFigurePoints, kMaxFigurePoints);
     const QList<QFont> faces = figureFaces(m, columns[0].value(columns[0].size() - 1));
     BodyFit fit;
@@ -107,7 +109,7 @@ BodyFit fitBody(const ChartMeasure &m, const std::array<QStringList, TableColumn
         const double room = width - total(fit.widths);
         if (room >= sum(kLeastGaps)) {
             const double share = (room - sum(kLeastGaps)) / (sum(kGaps) - sum(kLeastGaps));
-            for (int g = 0; g < TableColumns - 1; ++g)
+            for (int g = 0; g < 3; ++g)
                 fit.gaps[g] = kLeastGaps[g] + (kGaps[g] - kLeastGaps[g]) * share;
             return finish();
         }
@@ -138,7 +140,7 @@ void layoutNote(const ChartMeasure &m, const ChartTexts &texts, const QRectF &ar
 
 // The table under the heading, or the note that stands in its place.
 void layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QRectF &area,
-                const std::array<QStringList, TableColumns> &columns, QList<ChartPart> &parts)
+                const Columns &columns, QList<ChartPart> &parts)
 {
     using Role = ChartPart::Role;
     if (dir.panel.state == ChartPanel::State::Refused || columns[0].isEmpty()) {
@@ -157,16 +159,16 @@ void layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirec
     const double pitch = (area.bottom() - bodyTop) / AmountRows;
     // Digits have no descenders: most of the pitch can go to their height.
     const double heightPoints = pitch / (25.4 / 72);
-    std::array<double, TableColumns> minimum{};
-    for (int c = 0; c < TableColumns; ++c)
+    Widths minimum{};
+    for (int c = 0; c < 4; ++c)
         minimum[c] = m.width(codeOfColumn(c), headFont);
     const BodyFit fit = fitBody(m, columns, minimum, area.width(), heightPoints);
 
-    std::array<double, TableColumns + 1> edges{area.left()};
-    for (int c = 0; c < TableColumns; ++c)
-        edges[c + 1] = edges[c] + fit.widths[c] + (c < TableColumns - 1 ? fit.gaps[c] : 0);
+    std::array<double, 5> edges{area.left()}; // where each column starts, and where the last ends
+    for (int c = 0; c < 4; ++c)
+        edges[c + 1] = edges[c] + fit.widths[c] + (c < 3 ? fit.gaps[c] : 0);
     const auto right = [&](int c) { return edges[c] + fit.widths[c]; };
-    for (int c = 0; c < TableColumns; ++c) {
+    for (int c = 0; c < 4; ++c) {
         QFont font = headFont;
         font.setPointSizeF(std::min(7.0, m.fitLine(codeOfColumn(c), headFont, fit.widths[c])));
         parts.append({Role::Head,
@@ -182,7 +184,7 @@ void layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirec
     for (int r = 0; r < AmountRows; ++r) {
         // Centre the digits, which have no descenders, rather than the font's full height.
         const double baseline = bodyTop + r * pitch + (pitch + capHeight) / 2;
-        for (int c = 0; c < TableColumns; ++c) {
+        for (int c = 0; c < 4; ++c) {
             const QString figure = columns[c].value(r);
             parts.append({Role::Figure,
                           m.text(figure, m.fitted(figure, fit.font, fit.widths[c]), Qt::black, edges[c], baseline,
@@ -196,7 +198,7 @@ void layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirec
 }
 
 PanelLayout layoutPanel(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QDate &printed,
-                        const std::array<QStringList, TableColumns> &columns)
+                        const Columns &columns)
 {
     PanelLayout panel;
     panel.inner = QRectF(0, 0, ChartPanelWidth, ChartPanelHeight).adjusted(2.6, 2.6, -2.6, -2.4);
@@ -213,10 +215,10 @@ PanelLayout layoutPanel(const ChartMeasure &m, const ChartTexts &texts, const Pa
 }
 
 // The front's amounts before Calculate are the ones the window shows.
-std::array<QStringList, TableColumns> tableColumns(const ChartData &data)
+Columns tableColumns(const ChartData &data)
 {
-    std::array<QStringList, TableColumns> columns;
-    for (int c = 0; c < TableColumns; ++c)
+    Columns columns;
+    for (int c = 0; c < 4; ++c)
         for (int r = 1; r < TableRows; ++r)
             columns[c] << plainText(data.cells[r][c]);
     if (std::all_of(columns[0].cbegin(), columns[0].cend(), [](const QString &s) { return s.isEmpty(); }))

@@ -39,7 +39,7 @@ struct ChartData {
     ChartSide destination;
     bool calculated = false; // the equivalents are filled
     QDate printed;
-    std::array<std::array<QString, TableColumns>, TableRows> cells; // row 0 is the header row
+    std::array<std::array<QString, 4>, TableRows> cells; // row 0 is the header row
     CalcInput input; // of the last calculation, or the window as it stands when there was none
     QString notice;  // how the card differs from the rate boxes as they stand; shown by the preview, never printed
 };
