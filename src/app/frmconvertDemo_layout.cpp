@@ -28,8 +28,9 @@ namespace travamint::app {
 
 namespace {
 
-// Whole-pixel glyph advances, as the layout was drawn with: "1 USD =" then fits its narrow label.
-QFont layoutFont(const QString &family, double pointSize, bool bold = false)
+// platform::layoutFont with whole-pixel glyph advances, as the window was drawn with: "1 USD =" then
+// fits its narrow label.
+QFont wholePixelFont(const QString &family, double pointSize, bool bold = false)
 {
     QFont font = platform::layoutFont(family, pointSize, bold);
     font.setHintingPreference(QFont::PreferFullHinting);
@@ -95,7 +96,7 @@ void frmconvertDemo::buildLayout()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     // The font of anything that names none of its own.
-    client->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    client->setFont(wholePixelFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     setCentralWidget(client);
 
     fraList = makeFrame(client, "fraList", t.countries);
@@ -145,8 +146,8 @@ void frmconvertDemo::buildLayout()
     for (const Place &p : places)
         p.control->setGeometry(platform::twipsRect(p.left, p.top, p.width, p.height));
 
-    const QFont arial = layoutFont(QStringLiteral("Arial"), 8.25);
-    const QFont arialBold = layoutFont(QStringLiteral("Arial"), 8.25, true);
+    const QFont arial = wholePixelFont(QStringLiteral("Arial"), 8.25);
+    const QFont arialBold = wholePixelFont(QStringLiteral("Arial"), 8.25, true);
 
     for (QLabel *caption : {lblList1, lblList2}) {
         caption->setText(caption == lblList1 ? t.list1 : t.list2);
@@ -179,7 +180,7 @@ void frmconvertDemo::buildLayout()
     for (QLineEdit *box : {MaskEntry, MaskEntry2}) {
         box->setMaxLength(64);
         box->setValidator(new WholeCharacters(box));
-        box->setFont(layoutFont(QStringLiteral("Arial"), 9, true));
+        box->setFont(wholePixelFont(QStringLiteral("Arial"), 9, true));
         box->setToolTip(box == MaskEntry ? t.rateTip1 : t.rateTip2);
         setColour(box, QPalette::Base, Grey);
         setColour(box, QPalette::Text, box == MaskEntry ? OriginGreen : DestinationRed);

@@ -2,6 +2,7 @@
 #include "card/chartheading.h"
 
 #include "card/chartmeasure.h"
+#include "platform/fonts.h"
 
 #include <QLocale>
 
@@ -13,9 +14,9 @@ namespace {
 
 const QColor kMuted(90, 90, 90);
 
-// Nothing that reads at arm's length is smaller: the figures and the date keep it. Only the
-// countries' names may go below it, when the longest of them would otherwise be cut.
-constexpr double kReadingPoints = 7.0;
+// Nothing that reads at arm's length is smaller than the figures' floor: the date keeps it too. Only
+// the countries' names may go below it, when the longest of them would otherwise be cut.
+using platform::FigureFloorPoints;
 constexpr double kSmallestNamePoints = 6.0;
 
 // "1 USD = 3.6727 AED", with the rate as read, or as typed when it could not be read.
@@ -51,7 +52,7 @@ double ChartHeading::codes(double y, const QDate &printed)
     // The date in a form that reads alike in every language and cannot be taken for another day.
     const QString date =
         printed.isValid() ? texts.printed.arg(QLocale::c().toString(printed, QStringLiteral("d MMM yyyy"))) : QString();
-    const QFont dateFont = chartFont(kReadingPoints);
+    const QFont dateFont = chartFont(FigureFloorPoints);
     const QString from = chosen(dir.from) ? codeOf(dir.from) : QStringLiteral("?");
     const QString to = chosen(dir.to) ? codeOf(dir.to) : QStringLiteral("?");
     // The codes give way to the date: they stay large at any size it leaves them.
@@ -79,15 +80,18 @@ double ChartHeading::countries(double y)
     const QString from = countryOf(dir.from);
     const QString to = countryOf(dir.to);
     const QList<QStringList> forms{{from + texts.arrow + to}, {from + texts.arrow.chopped(1), to}};
-    QList<QFont> faces{chartFont(kReadingPoints)};
+    QList<QFont> faces{chartFont(FigureFloorPoints)};
     if (!narrowFamily().isEmpty()) {
         faces << QFont(narrowFamily());
-        faces.last().setPointSizeF(kReadingPoints);
+        faces.last().setPointSizeF(FigureFloorPoints);
     }
-    const auto fits = [&](const QStringList &lines, const QFont &font) {
-        return std::all_of(lines.cbegin(), lines.cend(),
-                           [&](const QString &line) { return m.width(line, font) <= inner.width(); });
+    const auto overflow = [&](const QStringList &lines, const QFont &font) {
+        double widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, m.width(line, font));
+        return widest / inner.width();
     };
+    const auto fits = [&](const QStringList &lines, const QFont &font) { return overflow(lines, font) <= 1; };
     QStringList lines = forms.last();
     QFont font = faces.last();
     bool placed = false;
@@ -98,8 +102,8 @@ double ChartHeading::countries(double y)
                 font = face;
                 placed = true;
             }
-    for (double points = kReadingPoints - 0.25; !placed && points >= kSmallestNamePoints; points -= 0.25) {
-        font.setPointSizeF(points);
+    if (!placed) {
+        font = platform::shrinkToFit(font, kSmallestNamePoints, [&](const QFont &f) { return overflow(lines, f); });
         placed = fits(lines, font);
     }
     if (!placed) {

@@ -4,6 +4,7 @@
 #include "card/chartheading.h"
 #include "card/chartmeasure.h"
 #include "platform/colours.h"
+#include "platform/fonts.h"
 
 #include <QPageLayout>
 
@@ -18,9 +19,9 @@ constexpr double kMargin = 6.0; // printable corner to card: room for the cut ma
 constexpr double kMarkGap = 1.0;
 constexpr double kMarkLen = 3.0;
 
-// The figures: never below the smallest size that still reads at arm's length, unless a typed rate
-// makes a figure too wide for the card at all.
-constexpr double kMinFigurePoints = 7.0;
+// The figures: never below platform::FigureFloorPoints, unless a typed rate makes a figure too wide
+// for the card at all.
+using platform::FigureFloorPoints;
 constexpr double kMaxFigurePoints = 10.0;
 constexpr double kNarrowBelowPoints = 7.5;
 
@@ -55,7 +56,7 @@ struct BodyFit {
 // for digits neither has (Arabic-Indic ones, which a fallback face draws), that face condensed.
 QList<QFont> figureFaces(const ChartMeasure &m, const QString &sample)
 {
-    QList<QFont> faces{chartFont(kMinFigurePoints)};
+    QList<QFont> faces{chartFont(FigureFloorPoints)};
     if (!narrowFamily().isEmpty())
         faces << QFont(narrowFamily());
     const QString drawing = m.drawingFamily(sample, faces.last());
@@ -76,7 +77,7 @@ BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &min
         return widths;
     };
     const auto total = [](const Widths &w) { return w[0] + w[1] + w[2] + w[3]; };
-    const double top = std::clamp(heightPoints, kMinFigurePoints, kMaxFigurePoints);
+    const double top = std::clamp(heightPoints, FigureFloorPoints, kMaxFigurePoints);
     const QList<QFont> faces = figureFaces(m, columns[0].value(columns[0].size() - 1));
     BodyFit fit;
     const auto finish = [&] {
@@ -90,21 +91,23 @@ BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &min
     };
     // From the largest size down, the first at which every figure fits, in each face in turn. The
     // chart's own face gives way to the narrow one early: larger narrow digits read better.
+    const double room = width - sum(kGaps);
     for (const QFont &face : faces) {
+        const double floor = &face == &faces.first() && faces.size() > 1 ? kNarrowBelowPoints : FigureFloorPoints;
+        if (top < floor)
+            continue;
         fit.font = face;
-        const double floor = &face == &faces.first() && faces.size() > 1 ? kNarrowBelowPoints : kMinFigurePoints;
-        for (double points = top; points >= floor; points -= 0.25) {
-            fit.font.setPointSizeF(points);
-            fit.widths = widthsAt(fit.font);
-            if (total(fit.widths) <= width - sum(kGaps))
-                return finish();
-        }
+        fit.font.setPointSizeF(top);
+        fit.font = platform::shrinkToFit(fit.font, floor, [&](const QFont &f) { return total(widthsAt(f)) / room; });
+        fit.widths = widthsAt(fit.font);
+        if (total(fit.widths) <= room)
+            return finish();
     }
     // At the smallest size the gaps give way, each in proportion, before any figure shrinks.
     std::optional<BodyFit> narrowest;
     for (const QFont &face : faces) {
         fit.font = face;
-        fit.font.setPointSizeF(kMinFigurePoints);
+        fit.font.setPointSizeF(FigureFloorPoints);
         fit.widths = widthsAt(fit.font);
         const double room = width - total(fit.widths);
         if (room >= sum(kLeastGaps)) {
@@ -170,7 +173,7 @@ void layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirec
     const auto right = [&](int c) { return edges[c] + fit.widths[c]; };
     for (int c = 0; c < 4; ++c) {
         QFont font = headFont;
-        font.setPointSizeF(std::min(7.0, m.fitLine(codeOfColumn(c), headFont, fit.widths[c])));
+        font.setPointSizeF(m.fitLine(codeOfColumn(c), headFont, fit.widths[c]));
         parts.append({Role::Head,
                       m.text(codeOfColumn(c), font, accentOf(c), edges[c], headBaseline, fit.widths[c], Qt::AlignRight),
                       c});

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartpreview.h"
 
-#include "platform/announce.h"
 #include "card/savepicture.h"
+#include "platform/announce.h"
 
 #include <QAction>
 #include <QKeyEvent>

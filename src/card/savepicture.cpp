@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/savepicture.h"
 
+#include "card/chartpicture.h"
 #include "platform/colours.h"
 #include "platform/hourglass.h"
 #include "platform/messagebox.h"
 #include "table/calculate.h"
-#include "card/chartpicture.h"
 
 #include <QAction>
 #include <QCoreApplication>
