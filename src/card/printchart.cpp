@@ -19,11 +19,6 @@
 
 namespace travamint::card {
 
-QRectF chartRectMm(const QPagedPaintDevice *device)
-{
-    return placeCard(device->pageLayout()).onPaper;
-}
-
 void renderChart(QPagedPaintDevice *device, const ChartData &data)
 {
     renderChart(device, layoutPanels(data, *device));

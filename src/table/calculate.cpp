@@ -99,7 +99,9 @@ CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale)
         return messageOnly(sameCountryMessage());
     if (input.originCountry.isEmpty())
         return messageOnly(noOriginMessage());
-    const auto restoreOrigin = [&] { return restoreDefault(RateSide::Origin, input.originRate, input.rateFromDefault); };
+    const auto restoreOrigin = [&] {
+        return restoreDefault(RateSide::Origin, input.originRate, input.rateFromDefault);
+    };
     const auto restoreDestination = [&] {
         return restoreDefault(RateSide::Destination, input.destinationRate, input.rateToDefault);
     };
@@ -131,8 +133,8 @@ CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale)
 
     CalcOutcome out;
     for (int row = 1; row <= AmountRows; ++row) {
-        out.column1.append(formatNumber(amountAt(*tier, 0, row) * q, tier->pattern, locale));
-        out.column3.append(formatNumber(amountAt(*tier, 2, row) * q, tier->pattern, locale));
+        out.column1.append(formatNumber(amountAt(*tier, 0, row) * q, NumberPattern::Money, locale));
+        out.column3.append(formatNumber(amountAt(*tier, 2, row) * q, NumberPattern::Money, locale));
     }
     out.column0 = amountColumnTexts(*tier, 0, locale);
     out.column2 = amountColumnTexts(*tier, 2, locale);

@@ -15,10 +15,10 @@ inline constexpr int AmountRows = 20;
 // as they are; there is no count of columns to change.
 inline constexpr int TableRows = AmountRows + 1;
 
-// One tier of amounts: row k (1..20) holds k*scale in column 0 and 5*k*scale in column 2.
+// One tier of amounts: row k (1..20) holds k*scale in column 0 and 5*k*scale in column 2. Their
+// equivalents are written as money (NumberPattern::Money) in every tier.
 struct AmountTier {
     double scale;
-    NumberPattern pattern; // of the equivalents
 };
 
 // No currency's rate reaches this; its amounts would no longer fit the table.

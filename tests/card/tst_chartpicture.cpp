@@ -136,7 +136,7 @@ PrintedCard printCard(const ChartData &data, const QString &dir, double dpi, con
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        card = travamint::card::chartRectMm(&printer);
+        card = travamint::card::placeCard(printer.pageLayout()).onPaper;
         printed.panels = travamint::card::layoutPanels(data, printer);
         if (amend)
             amend(printed.panels, printer);

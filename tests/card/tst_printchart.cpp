@@ -276,7 +276,7 @@ QString render(const ChartData &data, const QString &pdf, const QPageSize &page 
     }
     device->setPageSize(page);
     if (card)
-        *card = travamint::card::chartRectMm(device.get());
+        *card = travamint::card::placeCard(device->pageLayout()).onPaper;
     travamint::card::renderChart(device.get(), data);
     return pdf;
 }
