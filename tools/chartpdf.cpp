@@ -4,7 +4,8 @@
 // help come from here (scripts/chart.sh, and scripts/chart.sh --picture).
 
 #include "card/chartpicture.h"
-#include "chartpair.h"
+#include "card/printchart.h"
+#include "pairrequest.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
