@@ -31,8 +31,10 @@ offline and keeps no settings, and every window can be used from the
 keyboard alone and read by a screen reader.]=])
 # The libraries come from what the binaries link. Beyond them: Qt Help reads its file through Qt's
 # SQLite driver, which libqt6help6 does not pull in; the card falls back to Liberation Sans Narrow,
-# which only fonts-liberation has; and Comic Neue stands in for the Comic Sans MS of the About
-# window and the credits.
+# which only fonts-liberation has; Comic Neue stands in for the Comic Sans MS of the About window
+# and the credits; and DejaVu Sans is fontconfig's first sans-serif, the face of the menus, the help
+# window and every other text that names none: without it, on a system with only the fonts above,
+# sans-serif is Comic Neue.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-liberation, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-liberation, fonts-comic-neue, fonts-dejavu-core")
 include(CPack)
