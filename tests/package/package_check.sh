@@ -57,8 +57,8 @@ while IFS= read -r -d '' elf; do
     else
         pass "$name has no RUNPATH"
     fi
-    sections=$(readelf -SW "$elf" | grep -oE '\.(comment|note) ' || true)
-    [ -z "$sections" ] && pass "$name has no .comment or .note section" || fail "$name keeps" $sections
+    sections=$(readelf -SW "$elf" | grep -oE '\.(comment|note) ' | tr -d ' ' | paste -sd ' ')
+    [ -z "$sections" ] && pass "$name has no .comment or .note section" || fail "$name keeps $sections"
 done < <(find "$work/unpacked" -type f -exec sh -c 'head -c4 "$1" | grep -q "^.ELF"' _ {} \; -print0)
 
 # What the card and the help need beyond the libraries the binaries link.
