@@ -9,6 +9,9 @@ set(CPACK_PACKAGE_CONTACT "Travamint developers <developers@travamint.org>")
 # The prefix the build was configured with, which the manual page and the multiarch folder follow.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
+# Stripping leaves the compiler's .comment; dh_strip takes it and .note off, and so does this.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/stripsections.cmake)
+set(CPACK_TRAVAMINT_OBJCOPY ${CMAKE_OBJCOPY})
 # name_version_architecture.deb, as Debian names its own.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -29,10 +32,12 @@ keyboard alone and read by a screen reader.]=])
 # The libraries come from what the binaries link, the modules too (libqt6network6 from the fetch).
 # Beyond them: Qt Help reads its file through Qt's SQLite driver, which libqt6help6 does not pull in;
 # an https fetch trusts the authorities of ca-certificates, which libssl3 does not pull in either;
-# the card falls back to Liberation Sans Narrow, which only fonts-liberation has; and Comic Neue
-# stands in for the Comic Sans MS of the About window and the credits.
+# the card falls back to Liberation Sans Narrow, which only fonts-liberation has; Comic Neue stands
+# in for the Comic Sans MS of the About window and the credits; and DejaVu Sans is fontconfig's
+# first sans-serif, the face of the menus, the help window and every other text that names none:
+# without it, on a system with only the fonts above, sans-serif is Comic Neue.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, ca-certificates, fonts-liberation, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, ca-certificates, fonts-liberation, fonts-comic-neue, fonts-dejavu-core")
 # Qt's own buttons and dialogs take the desktop's language from it; without it they read English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

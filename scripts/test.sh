@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds Travamint with warnings as errors and runs every test: first the plain
 # build (the one scripts/run.sh starts, with the benchmarks, each run once), then the Debian package,
-# installed, run and purged, then the same suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each libFuzzer target for a bounded time (TRAVAMINT_FUZZ_SECONDS,
-# 60 by default; 0 skips fuzzing).
+# installed, run and purged, and built twice from clean clones of HEAD to the same bytes, then the
+# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then each libFuzzer target
+# for a bounded time (TRAVAMINT_FUZZ_SECONDS, 60 by default; 0 skips fuzzing).
 # Any failing test, sanitizer report or fuzz finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +21,8 @@ ctest --test-dir "$plain_build" --output-on-failure -j "$jobs"
 # Outside ctest: it installs the package on this machine, which no parallel test may see half done.
 echo "== Debian package"
 tests/package/package_check.sh
+echo "== The Debian package, built twice from clean clones"
+tests/package/reproducible_check.sh
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAVAMINT_WERROR=ON -DTRAVAMINT_SANITIZE=ON \

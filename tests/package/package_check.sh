@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # package_check.sh
 # Builds the Debian package with scripts/package.sh and checks it as a user of Debian meets it:
-# lintian (the default profile) finds no error and no warning, Depends names what no library link
-# shows, and the package holds exactly the files the README lists. Then it installs the package with
+# lintian (the default profile) finds no error and no warning, nor its pedantic and informational
+# tags an unneeded section, the binaries carry no RUNPATH, Depends names what no library link shows,
+# and the package holds exactly the files the README lists. Then it installs the package with
 # dpkg -i, starts the program as its desktop entry says on a virtual display with the accessibility
 # bus, opens Help Topics and reads the installed help, ends the program through Exit, finds the
 # manual page, and purges the package, after which none of its files may remain. Whatever way this
@@ -41,10 +42,29 @@ else
 fi
 grep -v '^running with root privileges' "$work/lintian"
 
+# As a Debian packager's tools leave binaries: no .comment or .note section (dh_strip removes them),
+# which lintian's pedantic and informational tags name, and no RUNPATH, which nothing needs.
+if lintian --pedantic -I "$deb" 2>&1 | grep 'binary-has-unneeded-section'; then
+    fail "lintian --pedantic -I: a binary has an unneeded section"
+else
+    pass "lintian --pedantic -I: no binary has an unneeded section"
+fi
+dpkg-deb -x "$deb" "$work/unpacked"
+while IFS= read -r -d '' elf; do
+    name=${elf#"$work/unpacked"}
+    if readelf -d "$elf" | grep -q 'R.*PATH'; then
+        fail "$name has a RUNPATH: $(readelf -d "$elf" | grep -oE 'R(UN)?PATH.*\[.*\]' | grep -oE '\[.*\]')"
+    else
+        pass "$name has no RUNPATH"
+    fi
+    sections=$(readelf -SW "$elf" | grep -oE '\.(comment|note) ' | tr -d ' ' | paste -sd ' ')
+    [ -z "$sections" ] && pass "$name has no .comment or .note section" || fail "$name keeps $sections"
+done < <(find "$work/unpacked" -type f -exec sh -c 'head -c4 "$1" | grep -q "^.ELF"' _ {} \; -print0)
+
 # What the card, the help and an https fetch need beyond the libraries the binaries link, and the
 # network library only the fetch module links.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//')
-for needed in libqt6sql6-sqlite ca-certificates fonts-liberation fonts-comic-neue libqt6network6; do
+for needed in libqt6sql6-sqlite ca-certificates fonts-liberation fonts-comic-neue fonts-dejavu-core libqt6network6; do
     grep -qx "$needed" <<<"$depends" && pass "Depends names $needed" || fail "Depends does not name $needed"
 done
 # Qt's own texts in the desktop's language.
