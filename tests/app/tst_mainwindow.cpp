@@ -948,8 +948,9 @@ void tst_MainWindow::typedRatesInEveryLocale()
         } else if (typed.startsWith(u"keypad:")) {
             typed = typed.mid(7);
             for (QChar c : typed)
-                QTest::sendKeyEvent(QTest::Click, rate, c == u'.' ? Qt::Key_Period : Qt::Key(Qt::Key_0 + c.digitValue()),
-                                    QString(c), Qt::KeypadModifier);
+                QTest::sendKeyEvent(QTest::Click, rate,
+                                    c == u'.' ? Qt::Key_Period : Qt::Key(Qt::Key_0 + c.digitValue()), QString(c),
+                                    Qt::KeypadModifier);
         } else {
             // Key by key, each with its character, as a keyboard of the locale's script sends them.
             for (QChar c : typed)

@@ -11,11 +11,8 @@ namespace {
 bool isKnownNoise(const QString &msg)
 {
     static const char *const noise[] = {
-        "This plugin does not support",           // offscreen: propagateSizeHints, raise, grab...
-        "QFont::setPointSizeF",
-        "Fontconfig",
-        "XDG_RUNTIME_DIR",
-        "propagateSizeHints",
+        "This plugin does not support", // offscreen: propagateSizeHints, raise, grab...
+        "QFont::setPointSizeF",         "Fontconfig", "XDG_RUNTIME_DIR", "propagateSizeHints",
     };
     for (const char *n : noise)
         if (msg.contains(QLatin1String(n)))
