@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ECB's euro foreign exchange reference rates: a gesmes:Envelope whose Cube holds one Cube per
+// day (one in the daily file, some sixty in the 90-day one), each holding a Cube per currency with
+// its rate in units per euro.
+
+#include "rates/ratecollector.h"
+
+#include <QXmlStreamReader>
+
+#include <map>
+
+namespace travamint::rates {
+
+using detail::Reasons;
+using detail::refused;
+
+RatesRead readEcbXml(const QByteArray &bytes)
+{
+    if (bytes.size() > MaxRatesFileBytes)
+        return refused(Reasons::tooLarge());
+
+    // The XML declaration has to come first; a server's stray line feed before it is no fault of the rates.
+    const qsizetype start = detail::contentStart(bytes);
+    QXmlStreamReader xml(QByteArray::fromRawData(bytes.constData() + start, bytes.size() - start));
+    bool rootSeen = false;
+    // Every day is held to the rules, though only the newest is used: one wrong figure anywhere is
+    // enough not to trust the file.
+    std::map<QDate, detail::RateCollector> days;
+    detail::RateCollector *day = nullptr;
+    int depth = 0;
+    int dayDepth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            // Refused here, before the reader expands an entity the declarations define.
+            return refused(xml.dtdName().compare(u"html", Qt::CaseInsensitive) == 0 ? Reasons::webPage()
+                                                                                    : Reasons::documentType());
+        case QXmlStreamReader::StartElement: {
+            ++depth;
+            if (!rootSeen) {
+                rootSeen = true;
+                if (xml.name().compare(u"html", Qt::CaseInsensitive) == 0)
+                    return refused(Reasons::webPage());
+                if (xml.name() != u"Envelope")
+                    return refused(Reasons::notRates());
+                break;
+            }
+            if (xml.name() != u"Cube")
+                break;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (attributes.hasAttribute(QLatin1String("time"))) {
+                const QDate date = QDate::fromString(attributes.value(QLatin1String("time")).trimmed(), Qt::ISODate);
+                if (!date.isValid())
+                    return refused(Reasons::unreadableDate());
+                day = &days.try_emplace(date, QStringLiteral("EUR")).first->second;
+                dayDepth = depth;
+            }
+            if (attributes.hasAttribute(QLatin1String("currency"))) {
+                if (!day)
+                    return refused(Reasons::noDate());
+                const std::optional<double> rate = attributes.hasAttribute(QLatin1String("rate"))
+                                                       ? detail::numberText(attributes.value(QLatin1String("rate")))
+                                                       : std::nullopt;
+                if (!day->add(attributes.value(QLatin1String("currency")), rate))
+                    return refused(day->error());
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (depth-- == dayDepth)
+                day = nullptr;
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError()) {
+        if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+            return refused(Reasons::cutShort());
+        return refused(Reasons::notXml(xml.lineNumber(), xml.columnNumber()));
+    }
+    if (!rootSeen)
+        return refused(Reasons::notRates());
+    if (days.empty())
+        return refused(Reasons::noDate());
+    const auto &[date, newest] = *days.rbegin();
+    return newest.finish(RatesFormat::Ecb, QStringLiteral("ECB"), date);
+}
+
+} // namespace travamint::rates

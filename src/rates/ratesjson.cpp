@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two JSON forms: currency-api's {"date": "2026-12-18", "usd": {"eur": 0.86, ...}}, and the
+// {"base": "EUR", "rates": {...}, "date": ...} most rate services give, under its several names.
+
+#include "rates/ratecollector.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+
+#include <cmath>
+
+namespace travamint::rates {
+
+using detail::Reasons;
+using detail::refused;
+
+namespace {
+
+// The first of the names the object holds, or an undefined value.
+QJsonValue firstOf(const QJsonObject &object, std::initializer_list<QLatin1String> names)
+{
+    for (QLatin1String name : names)
+        if (const QJsonValue value = object.value(name); !value.isUndefined())
+            return value;
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+// A date as "2026-12-18"; an error reason in place of the date otherwise.
+std::optional<QDate> isoDate(const QJsonValue &value, QString &reason)
+{
+    const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
+    if (!value.isString() || !date.isValid()) {
+        reason = Reasons::unreadableDate();
+        return std::nullopt;
+    }
+    return date;
+}
+
+// Seconds since 1970 in UTC, to the year 9999.
+std::optional<QDate> unixDate(const QJsonValue &value, QString &reason)
+{
+    const double seconds = value.toDouble(-1);
+    if (!value.isDouble() || !(seconds >= 0 && seconds <= 253402300799.0)) {
+        reason = Reasons::unreadableDate();
+        return std::nullopt;
+    }
+    return QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC).date();
+}
+
+RatesRead collect(const QJsonObject &rates, const QString &base, RatesFormat format, const QString &source, QDate date)
+{
+    detail::RateCollector collector(base);
+    for (auto it = rates.begin(); it != rates.end(); ++it) {
+        const QJsonValue value = it.value();
+        if (!collector.add(it.key(), value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt))
+            return refused(collector.error());
+    }
+    return collector.finish(format, source, date);
+}
+
+RatesRead readCurrencyApi(const QJsonObject &root, const QString &baseKey)
+{
+    QString reason = Reasons::noDate();
+    const QJsonValue dateValue = root.value(QLatin1String("date"));
+    const std::optional<QDate> date = dateValue.isUndefined() ? std::nullopt : isoDate(dateValue, reason);
+    if (!date)
+        return refused(reason);
+    return collect(root.value(baseKey).toObject(), baseKey.toUpper(), RatesFormat::CurrencyApi,
+                   QStringLiteral("currency-api"), *date);
+}
+
+RatesRead readBaseAndRates(const QJsonObject &root, const QJsonObject &rates)
+{
+    const QString base = firstOf(root, {QLatin1String("base"), QLatin1String("base_code")}).toString().toUpper();
+    if (base.isEmpty())
+        return refused(Reasons::noBase());
+
+    QString reason = Reasons::noDate();
+    std::optional<QDate> date;
+    if (const QJsonValue iso = root.value(QLatin1String("date")); !iso.isUndefined())
+        date = isoDate(iso, reason);
+    else if (const QJsonValue epoch =
+                 firstOf(root, {QLatin1String("timestamp"), QLatin1String("time_last_update_unix")});
+             !epoch.isUndefined())
+        date = unixDate(epoch, reason);
+    if (!date)
+        return refused(reason);
+
+    // Some services name themselves ("provider": "https://www.exchangerate-api.com").
+    QString source = QUrl(root.value(QLatin1String("provider")).toString()).host();
+    if (source.startsWith(u"www."))
+        source.remove(0, 4);
+    if (source.isEmpty())
+        source = Reasons::baseNamed(base);
+    return collect(rates, base, RatesFormat::BaseAndRates, source, *date);
+}
+
+} // namespace
+
+RatesRead readJsonRates(const QByteArray &bytes)
+{
+    if (bytes.size() > MaxRatesFileBytes)
+        return refused(Reasons::tooLarge());
+
+    // QJsonDocument keeps the last of two equal keys; the collector catches "JPY" beside "jpy".
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qsizetype end = bytes.size();
+        while (end > 0 && QByteArrayView(" \t\r\n").contains(bytes[end - 1]))
+            --end;
+        if (error.offset >= end)
+            return refused(Reasons::cutShort());
+        if (error.error == QJsonParseError::IllegalNumber)
+            return refused(Reasons::unreadableNumber(error.offset));
+        return refused(Reasons::notJson(error.offset));
+    }
+    if (!document.isObject())
+        return refused(Reasons::notRates());
+    const QJsonObject root = document.object();
+
+    const QJsonValue rates = firstOf(root, {QLatin1String("rates"), QLatin1String("conversion_rates")});
+    if (rates.isObject())
+        return readBaseAndRates(root, rates.toObject());
+    if (!rates.isUndefined())
+        return refused(Reasons::notRates());
+
+    // currency-api: the date, and one object named by its base.
+    QString baseKey;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() == u"date")
+            continue;
+        if (!it.value().isObject() || !baseKey.isEmpty())
+            return refused(Reasons::notRates());
+        baseKey = it.key();
+    }
+    if (baseKey.isEmpty())
+        return refused(Reasons::notRates());
+    return readCurrencyApi(root, baseKey);
+}
+
+} // namespace travamint::rates

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rates/resolve.h"
+
+#include "rates/successors.h"
+#include "table/calculate.h"
+#include "table/numbers.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace travamint::rates {
+
+namespace {
+
+struct Notes {
+    Q_DECLARE_TR_FUNCTIONS(Rates)
+public:
+    static QString replaced(const Successor &row, const TodaysCurrency &today, QStringView country)
+    {
+        // Where the catalogue already quoted today's unit under an older code, only the code changed.
+        if (row.unitOf == row.code)
+            return tr("%1 has used the code %2 for the %3 since %4")
+                .arg(country, row.code, today.noun, QString::number(row.year));
+        return tr("%1 has used the %2 since %3 (1 %4 = %5 %6)")
+            .arg(country, today.noun, QString::number(row.year), row.code, row.factorText, row.unitOf);
+    }
+};
+
+} // namespace
+
+SideView resolveSide(const TodaysRates *rates, const catalogue::CurrencyEntry &entry, QStringView country)
+{
+    SideView view{entry.CODE.toString(), entry.Currency.toString(), entry.Description.toString(), std::nullopt, {}};
+    if (!rates)
+        return view;
+    const Successor *row = successorOf(entry.CODE, country);
+    const TodaysCurrency *today = row ? todaysCurrency(row->code) : nullptr;
+    if (!row || !today) {
+        view.rate = rates->rate(entry.CODE);
+        return view;
+    }
+    view.note = Notes::replaced(*row, *today, country);
+
+    std::optional<double> rate = rates->rate(row->code);
+    if (!rate && row->unitOf != row->code)
+        if (const std::optional<double> old = rates->rate(row->unitOf); old && isUsableRate(*old / row->factor))
+            rate = *old / row->factor;
+    if (!rate)
+        return view;
+    view.code = today->code.toString();
+    view.unitLine = today->unitLine.toString();
+    view.name = today->name.toString();
+    view.rate = rate;
+    return view;
+}
+
+QString rateBoxText(double rate, const QLocale &locale)
+{
+    if (!std::isfinite(rate) || rate <= 0)
+        return {};
+    constexpr int digits = 8;
+    const int magnitude = int(std::floor(std::log10(rate)));
+    QString text;
+    if (magnitude >= digits) {
+        // Whole numbers past eight digits: round away the digits beyond the eighth.
+        const double unit = std::pow(10.0, magnitude - digits + 1);
+        text = QString::number(std::round(rate / unit) * unit, 'f', 0);
+    } else {
+        // 'f' with a fixed count of decimals never switches to an exponent; the trailing zeros go.
+        text = QString::number(rate, 'f', digits - 1 - magnitude);
+        if (text.contains(u'.')) {
+            while (text.endsWith(u'0'))
+                text.chop(1);
+            if (text.endsWith(u'.'))
+                text.chop(1);
+        }
+    }
+    return localeRateText(text, locale);
+}
+
+int coveredCurrencies(const TodaysRates &rates)
+{
+    int covered = 0;
+    for (const catalogue::CurrencyEntry &entry : catalogue::entries()) {
+        bool all = true;
+        for (QStringView country : entry.Country)
+            all = all && resolveSide(&rates, entry, country).rate.has_value();
+        covered += all ? 1 : 0;
+    }
+    return covered;
+}
+
+bool isStale(const TodaysRates &rates, QDate today)
+{
+    return rates.date.daysTo(today) > StaleAfterDays;
+}
+
+} // namespace travamint::rates

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What a side shows once today's rates are in, and the figures of the dialog's summary.
+
+#include "catalogue/catalogue.h"
+#include "rates/todaysrates.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace travamint::rates {
+
+struct SideView {
+    QString code;     // "EUR" for Germany once today's rates are in, "DEM" without them
+    QString unitLine; // "1 Euro = 100 euro-cents"
+    QString name;     // "Euro Dollars"
+    // Today's units per dollar, for rateBoxText; empty when the side keeps the catalogue's rate.
+    std::optional<double> rate;
+    // For a currency that has gone: "Germany has used the euro since 2002 (1 EUR = 1.95583 DEM)";
+    // empty otherwise. Given whenever rates are in, also when they cover neither currency.
+    QString note;
+};
+
+// The side for a catalogue entry and the country picked (one of the entry's keys). Without rates
+// (nullptr) it is the catalogue's entry as it stands. With them, a gone currency's side shows its
+// successor at the successor's rate, or at the old unit's rate divided by the factor where the file
+// lists only that; a file that gives neither leaves code and rate as the catalogue has them.
+SideView resolveSide(const TodaysRates *rates, const catalogue::CurrencyEntry &entry, QStringView country);
+
+// A rate as a rate box holds it: up to 8 significant digits, the locale's digits and decimal
+// separator, no grouping, never an exponent. usableRate() reads it back as the value written.
+QString rateBoxText(double rate, const QLocale &locale = QLocale());
+
+// How many of the catalogue's entries the file gives a rate for, directly or through a successor,
+// for every one of the entry's countries; out of catalogue::entries().size().
+int coveredCurrencies(const TodaysRates &rates);
+
+// Rates more than this many days older than today are called out of date.
+inline constexpr int StaleAfterDays = 3;
+bool isStale(const TodaysRates &rates, QDate today);
+
+} // namespace travamint::rates

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Today's rates: the pure part, with no widget and no network.
+//
+//   1. readRates(bytes) reads a rates file, whatever its name says, and gives a TodaysRates or the
+//      reason it refuses the file. The reason completes a sentence that names the file:
+//      "<address> " + reason + ".", for example "... gives no US dollar rate."
+//   2. resolveSide(rates, entry, country) (rates/resolve.h) says what one side shows with those
+//      rates: today's currency for a country whose catalogue currency has gone, today's rate or
+//      none (keep the catalogue's), and the one-line note; rateBoxText() writes the rate for a box.
+//   3. coveredCurrencies() and isStale() (rates/resolve.h) are for the dialog's summary.
+// The successor table behind step 2 is rates/successors.h.
+//
+// Three formats are told apart by their content: the ECB's daily or 90-day XML (units per euro),
+// the currency-api JSON ({"date": ..., "usd": {"eur": 0.86, ...}}, lower-case codes), and JSON
+// with base/base_code, rates/conversion_rates and date/timestamp/time_last_update_unix. Rates of
+// codes the program has no use for are skipped unread; one unusable rate for a code it uses, or one
+// such code given twice with two values, refuses the file.
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace travamint::rates {
+
+// Reading stops here; a larger file is refused with a message of its own, and a fetch may stop
+// receiving once it has this many bytes.
+inline constexpr qsizetype MaxRatesFileBytes = 4 * 1024 * 1024;
+
+enum class RatesFormat {
+    Ecb,         // the ECB's eurofxref XML, daily or 90 days (the newest day is taken)
+    CurrencyApi, // {"date": ..., "<base>": {...}}
+    BaseAndRates // {"base": ..., "rates": {...}, "date": ...} and its variants
+};
+
+struct TodaysRates {
+    RatesFormat format = RatesFormat::Ecb;
+    QString source; // for display: "ECB", "currency-api", the provider's host, or "EUR-based rates"
+    QString base;   // the file's base code, upper case: "EUR"
+    QDate date;     // the day the rates are for
+    // Units per 1 US dollar, by upper-case code, for every code the file gives that the program uses;
+    // USD itself is 1. Metals (XAU, XAG, XPT, XPD) are ounces per dollar, as their boxes hold them.
+    QHash<QString, double> perDollar;
+
+    std::optional<double> rate(QStringView code) const;
+};
+
+// Either the rates, or why the file is refused.
+struct RatesRead {
+    std::optional<TodaysRates> rates;
+    QString error; // when rates is empty: "has no date", "gives JPY twice", ...
+};
+
+// Any of the formats, told apart by the first character after a byte-order mark and blanks.
+RatesRead readRates(const QByteArray &bytes);
+
+// One reader each, for a caller (or a fuzz target) that already knows what it holds.
+RatesRead readEcbXml(const QByteArray &bytes);
+RatesRead readJsonRates(const QByteArray &bytes);
+
+} // namespace travamint::rates

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rates/resolve.h"
+
+#include "table/calculate.h"
+
+#include "common/testsupport.h"
+#include "localesupport.h"
+
+#include <QTest>
+
+using namespace travamint;
+using namespace travamint::rates;
+
+namespace {
+
+// Rates of 18 December 2026 in US dollars, in currency-api's form.
+TodaysRates ratesOf(const QByteArray &entries)
+{
+    const RatesRead read = readRates(R"({"date": "2026-12-18", "usd": {)" + entries + "}}");
+    if (!read.rates)
+        qFatal("fixture refused: %s", qPrintable(read.error));
+    return *read.rates;
+}
+
+const QString EuroLine = QStringLiteral("1 Euro = 100 euro-cents");
+const QString EuroName = QStringLiteral("Euro Dollars");
+const QString GermanyNote = QStringLiteral("Germany has used the euro since 2002 (1 EUR = 1.95583 DEM)");
+const QString TurkeyNote = QStringLiteral("Turkey has used the lira since 2005 (1 TRY = 1,000,000 TRL)");
+
+} // namespace
+
+class TestResolve : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { failOnQtWarnings(); }
+
+    void resolve_data();
+    void resolve();
+    void rateBoxText_data();
+    void rateBoxText();
+    void covered_data();
+    void covered();
+    void stale_data();
+    void stale();
+};
+
+void TestResolve::resolve_data()
+{
+    QTest::addColumn<bool>("withRates");
+    QTest::addColumn<QByteArray>("entries");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("unitLine");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("rate"); // 0: the side keeps the catalogue's rate
+    QTest::addColumn<QString>("note");
+
+    const QByteArray all = R"("usd": 1, "eur": 0.85828, "try": 42.7146, "jpy": 156.65, "xau": 0.00023172,
+                              "ars": 1452, "xcg": 1.79, "awg": 1.79, "dem": 1.5, "trl": 99000000)";
+
+    QTest::newRow("without rates, the catalogue") << false << QByteArray() << "Germany"
+                                                  << "DEM"
+                                                  << "1 Mark = 100 Pfennig"
+                                                  << "Deutsche Marks" << 0.0 << "";
+    QTest::newRow("Germany in euros") << true << all << "Germany"
+                                      << "EUR" << EuroLine << EuroName << 0.85828 << GermanyNote;
+    QTest::newRow("Germany through the Mark a file still lists")
+        << true << QByteArray(R"("usd": 1, "dem": 1.67869)") << "Germany"
+        << "EUR" << EuroLine << EuroName << 1.67869 / 1.95583 << GermanyNote;
+    QTest::newRow("Germany, the file gives neither") << true << QByteArray(R"("usd": 1, "jpy": 156.65)") << "Germany"
+                                                     << "DEM"
+                                                     << "1 Mark = 100 Pfennig"
+                                                     << "Deutsche Marks" << 0.0 << GermanyNote;
+    QTest::newRow("Turkey in new lira") << true << all << "Turkey"
+                                        << "TRY"
+                                        << "1 Lira = 100 Kuru\u015F"
+                                        << "Turkish Liras" << 42.7146 << TurkeyNote;
+    QTest::newRow("Turkey through the old lira") << true << QByteArray(R"("usd": 1, "trl": 42714600)") << "Turkey"
+                                                 << "TRY"
+                                                 << "1 Lira = 100 Kuru\u015F"
+                                                 << "Turkish Liras" << 42714600 / 1e6 << TurkeyNote;
+    // The catalogue's BGL figure is in leva of 1999, which the file lists as BGN.
+    QTest::newRow("Bulgaria through the lev of 1999")
+        << true << QByteArray(R"("usd": 1, "bgn": 1.6786, "bgl": 1678.6)") << "Bulgaria"
+        << "EUR" << EuroLine << EuroName << 1.6786 / 1.95583
+        << "Bulgaria has used the euro since 2026 (1 EUR = 1.95583 BGN)";
+    QTest::newRow("Bonaire in dollars")
+        << true << all << "Bonaire Netherland Antilles"
+        << "USD"
+        << "1 Dollar = 100 Cents"
+        << "US Dollar" << 1.0 << "Bonaire Netherland Antilles has used the US dollar since 2011 (1 USD = 1.79 ANG)";
+    QTest::newRow("Curacao in Caribbean guilders")
+        << true << all << "Curacao"
+        << "XCG"
+        << "1 Guilder = 100 Cents"
+        << "Caribbean Guilders" << 1.79 << "Curacao has used the Caribbean guilder since 2025 (1 XCG = 1 ANG)";
+    QTest::newRow("Curacao through the Antillean guilder")
+        << true << QByteArray(R"("usd": 1, "ang": 1.79)") << "Curacao"
+        << "XCG"
+        << "1 Guilder = 100 Cents"
+        << "Caribbean Guilders" << 1.79 << "Curacao has used the Caribbean guilder since 2025 (1 XCG = 1 ANG)";
+    QTest::newRow("Argentina: a new code only")
+        << true << all << "Argentina"
+        << "ARS"
+        << "1 Peso = 100 Centavos"
+        << "Argentine Pesos" << 1452.0 << "Argentina has used the code ARS for the peso since 1992";
+    QTest::newRow("Japan, in use") << true << all << "Japan"
+                                   << "JPY"
+                                   << "Yen"
+                                   << "Japanese Yens" << 156.65 << "";
+    QTest::newRow("Japan, not in the file") << true << QByteArray(R"("usd": 1, "eur": 0.86)") << "Japan"
+                                            << "JPY"
+                                            << "Yen"
+                                            << "Japanese Yens" << 0.0 << "";
+    QTest::newRow("gold, ounces per dollar") << true << all << "Gold"
+                                             << "XAU"
+                                             << "1 OZ"
+                                             << "Gold" << 0.00023172 << "";
+    QTest::newRow("Zimbabwe: no successor")
+        << true << QByteArray(R"("usd": 1, "zwg": 26.35, "zwl": 26.35)") << "Zimbabwe"
+        << "ZWD"
+        << "1 Dollar = 100 Cents"
+        << "Zimbabwe Dollars" << 0.0 << "";
+}
+
+void TestResolve::resolve()
+{
+    QFETCH(bool, withRates);
+    QFETCH(QByteArray, entries);
+    QFETCH(QString, country);
+    QFETCH(QString, code);
+    QFETCH(QString, unitLine);
+    QFETCH(QString, name);
+    QFETCH(double, rate);
+    QFETCH(QString, note);
+
+    const catalogue::CurrencyEntry *entry = catalogue::lookup(country);
+    QVERIFY(entry);
+    const TodaysRates rates = withRates ? ratesOf(entries) : TodaysRates{};
+    const SideView side = resolveSide(withRates ? &rates : nullptr, *entry, country);
+    QCOMPARE(side.code, code);
+    QCOMPARE(side.unitLine, unitLine);
+    QCOMPARE(side.name, name);
+    QCOMPARE(side.rate.has_value(), rate != 0);
+    if (side.rate)
+        QCOMPARE(*side.rate, rate);
+    QCOMPARE(side.note, note);
+}
+
+void TestResolve::rateBoxText_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("usForm"); // the text under en_US
+
+    const struct {
+        const char *name;
+        double rate;
+        const char *text;
+    } cases[] = {
+        {"four decimals", 3.6727, "3.6727"},
+        {"eight digits", 182.50 / 1.1650, "156.65236"},
+        {"carry into a new digit", 9.999999999, "10"},
+        {"a sum that is not exact", 0.1 + 0.2, "0.3"},
+        {"gold", 0.00023172, "0.00023172"},
+        {"tenth of a millionth", 1e-7, "0.0000001"},
+        {"whole", 42.0, "42"},
+        {"million and more", 1270000.0, "1270000"},
+        {"nine whole digits", 123456789.5, "123456790"},
+        {"a hundred billion", 1e11, "100000000000"},
+    };
+    for (const QString &localeName : localeMatrix())
+        for (const auto &c : cases)
+            QTest::newRow(qPrintable(localeName + ", " + c.name)) << localeName << c.rate << QString(c.text);
+}
+
+void TestResolve::rateBoxText()
+{
+    QFETCH(QString, localeName);
+    QFETCH(double, rate);
+    QFETCH(QString, usForm);
+
+    const QLocale locale = testLocale(localeName);
+    const QString text = rates::rateBoxText(rate, locale);
+    QCOMPARE(text, fromUsForm(usForm, locale));
+    // What the box shows is what Calculate reads from it.
+    const std::optional<double> read = usableRate(text, locale);
+    QVERIFY2(read, qPrintable(text));
+    QCOMPARE(*read, usForm.toDouble());
+}
+
+// A catalogue entry counts when every one of its countries gets a rate.
+void TestResolve::covered_data()
+{
+    QTest::addColumn<QByteArray>("entries");
+    QTest::addColumn<int>("covered");
+
+    // USD, EUR, JPY; the 21 euro currencies; ECS and SVC through the dollar. ANG is not: Aruba's
+    // florin and Curacao's guilder are missing.
+    QTest::newRow("dollar, euro, yen") << QByteArray(R"("eur": 0.86, "jpy": 156.65)") << 26;
+    QTest::newRow("and both guilders of the Antilles")
+        << QByteArray(R"("eur": 0.86, "jpy": 156.65, "awg": 1.79, "xcg": 1.79)") << 28;
+    QTest::newRow("Curacao through the old guilder")
+        << QByteArray(R"("eur": 0.86, "jpy": 156.65, "awg": 1.79, "ang": 1.79)") << 28;
+    QTest::newRow("dollar only: the dollarised") << QByteArray(R"("usd": 1)") << 3;
+}
+
+void TestResolve::covered()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(int, covered);
+    QCOMPARE(coveredCurrencies(ratesOf(entries)), covered);
+}
+
+void TestResolve::stale_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("stale");
+
+    QTest::newRow("same day") << QDate(2026, 12, 18) << false;
+    QTest::newRow("three days on") << QDate(2026, 12, 21) << false;
+    QTest::newRow("four days on") << QDate(2026, 12, 22) << true;
+    QTest::newRow("a year on") << QDate(2027, 12, 18) << true;
+    QTest::newRow("dated after today") << QDate(2026, 12, 17) << false;
+}
+
+void TestResolve::stale()
+{
+    QFETCH(QDate, today);
+    QFETCH(bool, stale);
+    QCOMPARE(isStale(ratesOf(R"("eur": 0.86)"), today), stale);
+}
+
+QTEST_GUILESS_MAIN(TestResolve)
+#include "tst_resolve.moc"
