@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/savepicture.h"
 
+#include "card/chartpicture.h"
 #include "platform/colours.h"
 #include "platform/hourglass.h"
 #include "platform/messagebox.h"
+#include "platform/settingsaside.h"
 #include "table/calculate.h"
-#include "card/chartpicture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,9 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -68,28 +67,10 @@ QIcon phoneIcon()
     return icon;
 }
 
-// Qt's file dialog keeps its history and last folder in the user's "QtProject" settings file when
-// it is destroyed, and no option turns that off. The program keeps no settings, so while a dialog
-// lives, Qt's user settings go to a folder of their own that is removed after it.
-class SettingsAside {
-public:
-    SettingsAside() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path()); }
-    ~SettingsAside()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
-    SettingsAside(const SettingsAside &) = delete;
-    SettingsAside &operator=(const SettingsAside &) = delete;
-
-private:
-    QTemporaryDir m_dir;
-};
-
 QString askWhere(QWidget *owner, const QString &suggested)
 {
     const PictureTexts texts;
-    const SettingsAside aside; // outlives the dialog, whose destructor writes the settings
+    const platform::SettingsAside aside; // outlives the dialog, whose destructor writes the settings
     QFileDialog dialog(owner, texts.dialogTitle);
     dialog.setObjectName(QStringLiteral("pictureDialog"));
     // Qt's own dialog: a desktop's native one keeps a list of recent files of its own.

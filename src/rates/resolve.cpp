@@ -25,6 +25,7 @@ public:
         return tr("%1 has used the %2 since %3 (1 %4 = %5 %6)")
             .arg(country, today.noun, QString::number(row.year), row.code, row.factorText, row.unitOf);
     }
+    static QString source(const QString &source, const QString &date) { return tr("%1, %2").arg(source, date); }
 };
 
 } // namespace
@@ -89,6 +90,11 @@ int coveredCurrencies(const TodaysRates &rates)
         covered += all ? 1 : 0;
     }
     return covered;
+}
+
+QString sourceLine(const TodaysRates &rates)
+{
+    return Notes::source(rates.source, QLocale::c().toString(rates.date, QStringLiteral("d MMM yyyy")));
 }
 
 bool isStale(const TodaysRates &rates, QDate today)

@@ -6,6 +6,7 @@
 #include "common/testsupport.h"
 #include "localesupport.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace travamint;
@@ -43,6 +44,8 @@ private slots:
     void covered();
     void stale_data();
     void stale();
+    void sourceLine_data();
+    void sourceLine();
 };
 
 void TestResolve::resolve_data()
@@ -230,6 +233,38 @@ void TestResolve::stale()
     QFETCH(QDate, today);
     QFETCH(bool, stale);
     QCOMPARE(isStale(ratesOf(R"("eur": 0.86)"), today), stale);
+}
+
+// The same words and date under every locale, as the card prints its own date.
+void TestResolve::sourceLine_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("line");
+
+    const QByteArray ecb = R"(<gesmes:Envelope xmlns:gesmes="http://www.gesmes.org/xml/2002-08-01"><Cube>)"
+                           R"(<Cube time="2027-01-04"><Cube currency="USD" rate="1.165"/></Cube></Cube>)"
+                           R"(</gesmes:Envelope>)";
+    const QByteArray provider = R"({"provider": "https://www.exchangerate-api.com", "base": "EUR",)"
+                                R"( "date": "2026-12-18", "rates": {"USD": 1.165}})";
+    for (const QString &localeName : {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("ar_EG")}) {
+        QTest::newRow(qPrintable(localeName + ", ECB")) << localeName << ecb << "ECB, 4 Jan 2027";
+        QTest::newRow(qPrintable(localeName + ", a provider's host"))
+            << localeName << provider << "exchangerate-api.com, 18 Dec 2026";
+    }
+}
+
+void TestResolve::sourceLine()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, line);
+    QLocale::setDefault(QLocale(localeName));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    const RatesRead read = readRates(file);
+    QVERIFY2(read.rates, qPrintable(read.error));
+    const QString got = rates::sourceLine(*read.rates);
+    QCOMPARE(got, line);
 }
 
 QTEST_GUILESS_MAIN(TestResolve)
