@@ -296,7 +296,7 @@ card::ChartSide frmconvertDemo::chartSide(Side s) const
 {
     const SideWidgets w = side(s);
     const QString &saved = s == Side::Origin ? RateFromDefault : RateToDefault;
-    return {w.list->currentText(), w.code->text(), w.name->text(), w.rate->text(), w.rate->text() == saved};
+    return {w.list->currentText(), w.code->text(), w.name->text(), w.rate->text(), w.rate->text() == saved, {}, {}};
 }
 
 card::ChartData frmconvertDemo::chartData() const

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartlayout.h"
 
-#include "platform/colours.h"
 #include "card/chartheading.h"
 #include "card/chartmeasure.h"
+#include "platform/colours.h"
 
 #include <QPageLayout>
 
@@ -201,6 +201,7 @@ PanelLayout layoutPanel(const ChartMeasure &m, const ChartTexts &texts, const Pa
     y = heading.countries(y) + 0.2;
     y = heading.names(y) + 0.6;
     y = heading.rates(y) + 0.3;
+    y = heading.notes(y);
     y = heading.direct(y) + 0.6;
     panel.heading = heading.lines;
     panel.body = layoutBody(m, texts, dir, QRectF(panel.inner.left(), y, panel.inner.width(), panel.inner.bottom() - y),
