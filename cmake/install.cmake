@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program lives in a folder of its own together with the files it finds beside itself (the help
-# file and the help viewer module); a link on the PATH leads to it. The link keeps the program's own
+# file, the help viewer module and the fetch module); a link on the PATH leads to it. The link keeps the program's own
 # folder the real one, as the program resolves its folder through /proc/self/exe.
 install(TARGETS travamint RUNTIME DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
 install(TARGETS travamint_helpviewer LIBRARY DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
+install(TARGETS travamint_fetch LIBRARY DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
 install(FILES ${PROJECT_BINARY_DIR}/bin/tv.qch DESTINATION ${TRAVAMINT_INSTALL_PKGDIR})
 
 # A relative link, so the tree can be moved or staged with DESTDIR.

@@ -26,10 +26,11 @@ The table prints as a card the size of a bank card that reads both ways, to
 carry on the journey. The rates of mid-2001 are built in, the program works
 offline and keeps no settings, and every window can be used from the
 keyboard alone and read by a screen reader.]=])
-# The libraries come from what the binaries link. Beyond them: Qt Help reads its file through Qt's
-# SQLite driver, which libqt6help6 does not pull in; the card falls back to Liberation Sans Narrow,
-# which only fonts-liberation has; and Comic Neue stands in for the Comic Sans MS of the About
-# window and the credits.
+# The libraries come from what the binaries link, the modules too (libqt6network6 from the fetch).
+# Beyond them: Qt Help reads its file through Qt's SQLite driver, which libqt6help6 does not pull in;
+# an https fetch trusts the authorities of ca-certificates, which libssl3 does not pull in either;
+# the card falls back to Liberation Sans Narrow, which only fonts-liberation has; and Comic Neue
+# stands in for the Comic Sans MS of the About window and the credits.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-liberation, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, ca-certificates, fonts-liberation, fonts-comic-neue")
 include(CPack)

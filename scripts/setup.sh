@@ -11,7 +11,7 @@ packages=(
     fonts-liberation fonts-dejavu-core fonts-comic-neue libqt6sql6-sqlite
     xvfb xauth x11-utils xdotool imagemagick poppler-utils openbox weston qt6-wayland
     clang-14 libclang-rt-14-dev libbenchmark-dev
-    desktop-file-utils appstream time lintian man-db
+    desktop-file-utils appstream time lintian man-db openssl ca-certificates
     at-spi2-core dbus dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 

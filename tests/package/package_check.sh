@@ -41,9 +41,10 @@ else
 fi
 grep -v '^running with root privileges' "$work/lintian"
 
-# What the card and the help need beyond the libraries the binaries link.
+# What the card, the help and an https fetch need beyond the libraries the binaries link, and the
+# network library only the fetch module links.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//')
-for needed in libqt6sql6-sqlite fonts-liberation fonts-comic-neue; do
+for needed in libqt6sql6-sqlite ca-certificates fonts-liberation fonts-comic-neue libqt6network6; do
     grep -qx "$needed" <<<"$depends" && pass "Depends names $needed" || fail "Depends does not name $needed"
 done
 

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rates/fetch/ratesfetch.h"
+
+#include "rates/fetch/fetchentry.h"
+
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QStringList>
+
+#include <utility>
+
+namespace travamint::rates {
+
+namespace {
+
+// Plain http is for a server of the traveller's own on this computer, never for a remote one.
+bool isThisComputer(const QString &host)
+{
+    return host == QLatin1String("127.0.0.1") || host == QLatin1String("::1") || host == QLatin1String("localhost");
+}
+
+// Why an address is not fetched at all, or nothing when it may be.
+QString refusal(const QUrl &url)
+{
+    if (url.isEmpty())
+        return RatesFetch::tr("no address was given.");
+    const QString scheme = url.scheme();
+    const bool web = scheme == QLatin1String("https") || scheme == QLatin1String("http");
+    if (!url.isValid() || scheme.isEmpty() || (web && url.host().isEmpty()))
+        return RatesFetch::tr("it is not a complete web address (one that begins with https://).");
+    if (!web)
+        return RatesFetch::tr("only https addresses are fetched, and plain http ones only from this computer.");
+    if (scheme == QLatin1String("http") && !isThisComputer(url.host()))
+        return RatesFetch::tr("plain http is fetched only from this computer; use the https address.");
+    return {};
+}
+
+bool isSuccess(const QVariant &status)
+{
+    return !status.isValid() || (status.toInt() >= 200 && status.toInt() < 300);
+}
+
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 mebibyte = 1024 * 1024;
+    return QLocale().formattedDataSize(bytes, bytes % mebibyte == 0 ? 0 : 1, QLocale::DataSizeIecFormat);
+}
+
+} // namespace
+
+RatesFetch::RatesFetch(QObject *parent) : AbstractRatesFetch(parent), m_manager(new QNetworkAccessManager(this))
+{
+    m_deadline.setSingleShot(true);
+    // A coarse timer may fire a twentieth early.
+    m_deadline.setTimerType(Qt::PreciseTimer);
+    m_deadline.setInterval(defaultDeadline);
+    connect(&m_deadline, &QTimer::timeout, this, &RatesFetch::onDeadline);
+    m_refusal.setSingleShot(true);
+    connect(&m_refusal, &QTimer::timeout, this, [this] { emit failed(std::exchange(m_refusalText, QString())); });
+}
+
+RatesFetch::~RatesFetch()
+{
+    stop();
+}
+
+void RatesFetch::setDeadline(std::chrono::milliseconds deadline)
+{
+    m_deadline.setInterval(deadline);
+}
+
+void RatesFetch::setMaxBodyBytes(qint64 bytes)
+{
+    m_maxBodyBytes = bytes;
+}
+
+void RatesFetch::setExtraCaCertificates(const QList<QSslCertificate> &certificates)
+{
+    m_extraCas = certificates;
+}
+
+bool RatesFetch::isRunning() const
+{
+    return m_reply || m_refusal.isActive();
+}
+
+void RatesFetch::start(const QUrl &url)
+{
+    stop();
+    m_url = url;
+    m_redirects = 0;
+    if (const QString reason = refusal(url); !reason.isEmpty()) {
+        // Told from the event loop like every other outcome, so that the caller is ready for it.
+        m_refusalText = fetchFailureText(url, reason);
+        m_refusal.start(0);
+        return;
+    }
+    send(url);
+    m_deadline.start();
+}
+
+void RatesFetch::send(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    // Qt 6.4 sends a redirected request several times over and ends a chain of redirects with a
+    // status of 100, so each redirect is followed here as a request of its own.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (!m_extraCas.isEmpty()) {
+        // The system's authorities named too: a list set or added here stops Qt looking them up on demand.
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + m_extraCas);
+        request.setSslConfiguration(tls);
+    }
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &RatesFetch::onReadyRead);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &RatesFetch::progress);
+    connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) { m_sslErrors = errors; });
+    connect(m_reply, &QNetworkReply::finished, this, &RatesFetch::onReplyFinished);
+}
+
+void RatesFetch::cancel()
+{
+    stop();
+}
+
+void RatesFetch::stop()
+{
+    m_deadline.stop();
+    m_refusal.stop();
+    m_body.clear();
+    m_sslErrors.clear();
+    dropReply();
+}
+
+void RatesFetch::dropReply()
+{
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
+        // Aborting emits finished(), which must not reach this fetch any more.
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void RatesFetch::fail(const QString &reason)
+{
+    stop();
+    emit failed(fetchFailureText(m_url, reason));
+}
+
+void RatesFetch::onReadyRead()
+{
+    const QByteArray chunk = m_reply->readAll();
+    // An error page is not kept: its status says what there is to say.
+    if (!isSuccess(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
+        return;
+    m_body += chunk;
+    // Counted as it arrives, decompressed, so that neither a long body nor a small packed one fills the memory.
+    if (m_body.size() > m_maxBodyBytes)
+        fail(tr("the answer is larger than %1.").arg(sizeText(m_maxBodyBytes)));
+}
+
+void RatesFetch::follow(const QUrl &target)
+{
+    if (target.scheme() != QLatin1String("https")) {
+        fail(tr("the server sent it on to %1, which is not an https address, so it was not followed.")
+                 .arg(target.toDisplayString()));
+        return;
+    }
+    if (m_redirects == maxRedirects) {
+        fail(tr("the server redirected it more than %1 times.").arg(maxRedirects));
+        return;
+    }
+    ++m_redirects;
+    dropReply();
+    m_body.clear();
+    m_sslErrors.clear();
+    send(target);
+}
+
+void RatesFetch::onDeadline()
+{
+    const QString seconds = QLocale().toString(double(m_deadline.intervalAsDuration().count()) / 1000.0, 'g', 6);
+    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        fail(tr("the answer did not arrive in full within %1 seconds.").arg(seconds));
+    else
+        fail(tr("the server did not answer within %1 seconds.").arg(seconds));
+}
+
+void RatesFetch::onReplyFinished()
+{
+    const QUrl target = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (m_reply->error() == QNetworkReply::NoError && !target.isEmpty()) {
+        follow(m_reply->url().resolved(target));
+        return;
+    }
+    if (m_reply->error() != QNetworkReply::NoError ||
+        !isSuccess(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute))) {
+        fail(replyFailure());
+        return;
+    }
+    onReadyRead();
+    if (!m_reply)
+        return;
+    QByteArray body = std::exchange(m_body, QByteArray());
+    stop();
+    emit finished(body);
+}
+
+QString RatesFetch::replyFailure() const
+{
+    const QNetworkReply::NetworkError error = m_reply->error();
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!isSuccess(status)) {
+        const QString phrase = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+        return phrase.isEmpty() ? tr("the server answered %1.").arg(status.toInt())
+                                : tr("the server answered %1 %2.").arg(status.toInt()).arg(phrase);
+    }
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return tr("the server refused the connection.");
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("the server closed the connection before the answer was complete.");
+    case QNetworkReply::HostNotFoundError:
+        return tr("no computer named %1 was found; check the address and the network connection.")
+            .arg(m_reply->url().host());
+    case QNetworkReply::TimeoutError:
+        return tr("the connection timed out.");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return tr("the network is not available.");
+    case QNetworkReply::UnknownNetworkError:
+        return tr("the network could not be reached (%1).").arg(m_reply->errorString());
+    case QNetworkReply::SslHandshakeFailedError: {
+        QStringList reasons;
+        for (const QSslError &sslError : m_sslErrors)
+            reasons << sslError.errorString();
+        return tr("the secure connection could not be set up (%1).")
+            .arg(reasons.isEmpty() ? m_reply->errorString() : reasons.join(QLatin1String("; ")));
+    }
+    default:
+        return tr("the transfer failed (%1).").arg(m_reply->errorString());
+    }
+}
+
+} // namespace travamint::rates

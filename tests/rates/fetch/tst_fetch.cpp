@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fetch against servers of the test's own on 127.0.0.1: plain http for the answers a server can
+// give, and https with a certificate authority made for the run.
+
+#include "httpresponder.h"
+#include "rates/fetch/ratesfetch.h"
+#include "testsupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using travamint::rates::RatesFetch;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr qint64 mebibyte = 1024 * 1024;
+const QByteArray sampleRates = "EUR,1.0\nUSD,1.0842\nJPY,169.37\nCHF,0.9513\n";
+
+// What HTTP calls deflate: a zlib stream, which qCompress writes after four bytes of length.
+QByteArray deflated(const QByteArray &data)
+{
+    return qCompress(data).mid(4);
+}
+
+Answer packed(const QByteArray &body)
+{
+    Answer answer = Answer::ok(deflated(body));
+    answer.headers << "Content-Encoding: deflate";
+    return answer;
+}
+
+} // namespace
+
+class tst_Fetch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusedBeforeAnyRequest_data();
+    void refusedBeforeAnyRequest();
+    void outcomes_data();
+    void outcomes();
+    void redirectToPlainHttpIsNotFollowed_data();
+    void redirectToPlainHttpIsNotFollowed();
+    void cancelAnswersAtOnce();
+    void https_data();
+    void https();
+
+private:
+    // Starts url and checks its one outcome: body when reason is empty, else the failure that names
+    // url and the reason (only its beginning when reasonIsPrefix).
+    void checkOutcome(RatesFetch &fetch, const QString &url, const QByteArray &body, const QString &reason,
+                      bool reasonIsPrefix = false);
+    bool makeHttpsServer();
+
+    HttpResponder *m_http = nullptr;
+    HttpResponder *m_plainTarget = nullptr;
+    HttpResponder *m_https = nullptr;
+    QString m_closedPortUrl;
+    QTemporaryDir m_tlsDir;
+    QList<QSslCertificate> m_testCa;
+};
+
+void tst_Fetch::initTestCase()
+{
+    failOnQtWarnings();
+    m_http = new HttpResponder(new QTcpServer(this));
+    m_plainTarget = new HttpResponder(new QTcpServer(this));
+    QVERIFY(m_http->isListening() && m_plainTarget->isListening());
+    m_http->route("/rates.csv", Answer::ok(sampleRates));
+    m_http->route("/packed.csv", packed(sampleRates));
+    m_http->route("/exactly-4-mib", Answer::ok(QByteArray(4 * mebibyte, 'x')));
+    m_http->route("/over-4-mib", Answer::ok(QByteArray(4 * mebibyte + 1, 'x')));
+    m_http->route("/packed-over-4-mib", packed(QByteArray(5 * mebibyte, '0')));
+    m_http->route("/broken", Answer::status("HTTP/1.1 500 Internal Server Error"));
+    m_http->route("/no-phrase", Answer::status("HTTP/1.1 503 "));
+    Answer bigError = Answer::status("HTTP/1.1 404 Not Found");
+    bigError.body = QByteArray(5 * mebibyte, 'e');
+    m_http->route("/big-error", bigError);
+    m_http->route("/silent", {"HTTP/1.1 200 OK", {}, sampleRates, Answer::Pace::Never});
+    m_http->route("/slow", {"HTTP/1.1 200 OK", {}, sampleRates, Answer::Pace::Trickle});
+    m_http->route("/hang-up", {"HTTP/1.1 200 OK", {}, sampleRates, Answer::Pace::HangUp});
+    m_plainTarget->route("/rates.csv", Answer::ok(sampleRates));
+
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    m_closedPortUrl = QStringLiteral("http://127.0.0.1:%1/rates.csv").arg(closed.serverPort());
+}
+
+void tst_Fetch::checkOutcome(RatesFetch &fetch, const QString &url, const QByteArray &body, const QString &reason,
+                             bool reasonIsPrefix)
+{
+    QSignalSpy finished(&fetch, &RatesFetch::finished);
+    QSignalSpy failed(&fetch, &RatesFetch::failed);
+    fetch.start(QUrl(url));
+    QVERIFY(fetch.isRunning());
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 10000));
+    // One outcome and nothing after it.
+    QTest::qWait(50);
+    QCOMPARE(finished.count() + failed.count(), 1);
+    QVERIFY(!fetch.isRunning());
+    if (reason.isEmpty()) {
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
+        QCOMPARE(finished.at(0).at(0).toByteArray(), body);
+        return;
+    }
+    QVERIFY2(finished.isEmpty(), "fetched although a failure was expected");
+    const QString expected =
+        url.isEmpty() ? "Could not fetch: " + reason : QStringLiteral("Could not fetch %1: %2").arg(url, reason);
+    const QString message = failed.at(0).at(0).toString();
+    if (reasonIsPrefix)
+        QVERIFY2(message.startsWith(expected), qPrintable(message));
+    else
+        QCOMPARE(message, expected);
+}
+
+void tst_Fetch::refusedBeforeAnyRequest_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("reason");
+    const QString schemes =
+        QStringLiteral("only https addresses are fetched, and plain http ones only from this computer.");
+    const QString incomplete = QStringLiteral("it is not a complete web address (one that begins with https://).");
+    const QString port = QString::number(QUrl(m_http->url("/")).port());
+    QTest::newRow("file") << "file:///etc/hostname" << schemes;
+    QTest::newRow("ftp to this computer") << "ftp://127.0.0.1:" + port + "/rates.csv" << schemes;
+    // The same listener as 127.0.0.1, so a request would be counted.
+    QTest::newRow("http to another address") << "http://[::ffff:127.0.0.1]:" + port + "/rates.csv"
+                                             << "plain http is fetched only from this computer; use the https address.";
+    QTest::newRow("no scheme") << "www.example.org/rates.csv" << incomplete;
+    QTest::newRow("https without a host") << "https:///rates.csv" << incomplete;
+    QTest::newRow("empty") << ""
+                           << "no address was given.";
+}
+
+void tst_Fetch::refusedBeforeAnyRequest()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, reason);
+    m_http->reset();
+    RatesFetch fetch;
+    checkOutcome(fetch, url, {}, reason);
+    QCOMPARE(m_http->connections(), 0);
+}
+
+void tst_Fetch::outcomes_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("deadlineMs");
+    const auto at = [this](const char *path) { return m_http->url(QLatin1String(path)); };
+    const QString tooLarge = QStringLiteral("the answer is larger than 4 MiB.");
+    QTest::newRow("good file") << at("/rates.csv") << sampleRates << QString() << 0;
+    QTest::newRow("packed file") << at("/packed.csv") << sampleRates << QString() << 0;
+    QTest::newRow("exactly 4 MiB") << at("/exactly-4-mib") << QByteArray(4 * mebibyte, 'x') << QString() << 0;
+    QTest::newRow("a byte over 4 MiB") << at("/over-4-mib") << QByteArray() << tooLarge << 0;
+    QTest::newRow("over 4 MiB once unpacked") << at("/packed-over-4-mib") << QByteArray() << tooLarge << 0;
+    QTest::newRow("404") << at("/missing") << QByteArray() << "the server answered 404 Not Found." << 0;
+    QTest::newRow("404 with a large page")
+        << at("/big-error") << QByteArray() << "the server answered 404 Not Found." << 0;
+    QTest::newRow("500") << at("/broken") << QByteArray() << "the server answered 500 Internal Server Error." << 0;
+    QTest::newRow("status without a phrase") << at("/no-phrase") << QByteArray() << "the server answered 503." << 0;
+    QTest::newRow("never answers") << at("/silent") << QByteArray() << "the server did not answer within 1.5 seconds."
+                                   << 1500;
+    QTest::newRow("a byte a second") << at("/slow") << QByteArray()
+                                     << "the answer did not arrive in full within 2.5 seconds." << 2500;
+    QTest::newRow("hangs up") << at("/hang-up") << QByteArray()
+                              << "the server closed the connection before the answer was complete." << 0;
+    QTest::newRow("nobody listening") << m_closedPortUrl << QByteArray() << "the server refused the connection." << 0;
+}
+
+void tst_Fetch::outcomes()
+{
+    QFETCH(QString, url);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, reason);
+    QFETCH(int, deadlineMs);
+    RatesFetch fetch;
+    if (deadlineMs > 0)
+        fetch.setDeadline(std::chrono::milliseconds(deadlineMs));
+    QSignalSpy progress(&fetch, &RatesFetch::progress);
+    QElapsedTimer clock;
+    clock.start();
+    checkOutcome(fetch, url, body, reason);
+    if (QTest::currentTestFailed())
+        return;
+    if (deadlineMs > 0)
+        QVERIFY2(clock.elapsed() >= deadlineMs, qPrintable(QString::number(clock.elapsed())));
+    if (!body.isEmpty()) {
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(0).toLongLong(), progress.last().at(1).toLongLong());
+    }
+}
+
+void tst_Fetch::redirectToPlainHttpIsNotFollowed_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("302") << 302;
+    QTest::newRow("308") << 308;
+}
+
+void tst_Fetch::redirectToPlainHttpIsNotFollowed()
+{
+    QFETCH(int, code);
+    const QString target = m_plainTarget->url(QStringLiteral("/rates.csv"));
+    const QByteArray path = "/away-" + QByteArray::number(code);
+    m_http->route(path, Answer::redirect(code, target));
+    m_plainTarget->reset();
+    RatesFetch fetch;
+    checkOutcome(fetch, m_http->url(QString::fromLatin1(path)), {},
+                 "the server sent it on to " + target + ", which is not an https address, so it was not followed.");
+    // Time for a stray request to arrive.
+    QTest::qWait(200);
+    QCOMPARE(m_plainTarget->connections(), 0);
+}
+
+void tst_Fetch::cancelAnswersAtOnce()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_http->openConnections(), 0, 5000);
+    RatesFetch fetch;
+    QSignalSpy progress(&fetch, &RatesFetch::progress);
+    QSignalSpy finished(&fetch, &RatesFetch::finished);
+    QSignalSpy failed(&fetch, &RatesFetch::failed);
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(20);
+
+    fetch.start(QUrl(m_http->url(QStringLiteral("/slow"))));
+    // The second byte comes a second after the first; the event loop runs all the while.
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() >= 2, 5000);
+    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+    QCOMPARE(m_http->openConnections(), 1);
+
+    QElapsedTimer clock;
+    qint64 answeredMs = -1;
+    clock.start();
+    QTimer::singleShot(0, &fetch, [&] {
+        fetch.cancel();
+        answeredMs = clock.elapsed();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answeredMs >= 0, 1000);
+    QVERIFY2(answeredMs < 100, qPrintable(QString::number(answeredMs)));
+    QVERIFY(!fetch.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(m_http->openConnections(), 0, 2000);
+    // Longer than a byte of the trickle takes.
+    QTest::qWait(1500);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(failed.count(), 0);
+
+    // A refusal not told yet is cancelled too.
+    fetch.start(QUrl(QStringLiteral("ftp://127.0.0.1/rates.csv")));
+    fetch.cancel();
+    QTest::qWait(100);
+    QCOMPARE(failed.count(), 0);
+
+    // And the same fetch goes on to the next address.
+    checkOutcome(fetch, m_http->url(QStringLiteral("/rates.csv")), sampleRates, {});
+}
+
+bool tst_Fetch::makeHttpsServer()
+{
+    if (m_https)
+        return true;
+    if (!m_tlsDir.isValid())
+        return false;
+    // A certificate authority of the run's own, and a server certificate from it for this computer.
+    const QString dir = m_tlsDir.path();
+    QFile extensions(dir + QStringLiteral("/server.ext"));
+    if (!extensions.open(QIODevice::WriteOnly))
+        return false;
+    extensions.write("subjectAltName=IP:127.0.0.1,IP:::1,DNS:localhost\n"
+                     "basicConstraints=critical,CA:FALSE\n"
+                     "keyUsage=critical,digitalSignature\n"
+                     "extendedKeyUsage=serverAuth\n");
+    extensions.close();
+    const QStringList ec = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                            QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    const QList<QStringList> steps = {
+        QStringList{"req", "-x509"} + ec +
+            QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj", "/CN=Travamint test authority",
+                        "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign"},
+        QStringList{"req"} + ec + QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"},
+        {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-set_serial", "2", "-days", "2",
+         "-extfile", "server.ext", "-out", "server.pem"},
+    };
+    for (const QStringList &arguments : steps) {
+        QProcess openssl;
+        openssl.setWorkingDirectory(dir);
+        openssl.start(QStringLiteral("openssl"), arguments);
+        if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode()) {
+            qInfo("openssl %s: %s %s", qPrintable(arguments.join(' ')), qPrintable(openssl.errorString()),
+                  openssl.readAllStandardError().constData());
+            return false;
+        }
+    }
+    QFile keyFile(dir + QStringLiteral("/server.key"));
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return false;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate::fromPath(dir + QStringLiteral("/server.pem")).value(0));
+    tls.setPrivateKey(QSslKey(&keyFile, QSsl::Ec));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_testCa = QSslCertificate::fromPath(dir + QStringLiteral("/ca.pem"));
+    if (tls.localCertificate().isNull() || tls.privateKey().isNull() || m_testCa.isEmpty())
+        return false;
+    auto *server = new QSslServer(this);
+    server->setSslConfiguration(tls);
+    m_https = new HttpResponder(server, QStringLiteral("https"));
+    m_https->route("/rates.csv", Answer::ok(sampleRates));
+    m_https->route("/moved", Answer::redirect(301, m_https->url(QStringLiteral("/rates.csv"))));
+    m_https->route("/hop/1", Answer::redirect(302, m_https->url(QStringLiteral("/rates.csv"))));
+    for (int hop = 2; hop <= 6; ++hop)
+        m_https->route("/hop/" + QByteArray::number(hop),
+                       Answer::redirect(302, m_https->url(QStringLiteral("/hop/%1").arg(hop - 1))));
+    return m_https->isListening();
+}
+
+void tst_Fetch::https_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("good file") << "/rates.csv" << true << sampleRates << QString();
+    QTest::newRow("moved within https") << "/moved" << true << sampleRates << QString();
+    QTest::newRow("five redirects") << "/hop/5" << true << sampleRates << QString();
+    QTest::newRow("six redirects") << "/hop/6" << true << QByteArray() << "the server redirected it more than 5 times.";
+    // Only the beginning: the reasons are OpenSSL's.
+    QTest::newRow("unknown authority") << "/rates.csv" << false << QByteArray()
+                                       << "the secure connection could not be set up (";
+}
+
+void tst_Fetch::https()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, trusted);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, reason);
+    QVERIFY2(makeHttpsServer(), "no https server: is openssl installed?");
+    RatesFetch fetch;
+    if (trusted)
+        fetch.setExtraCaCertificates(m_testCa);
+    checkOutcome(fetch, m_https->url(path), body, reason, !trusted);
+}
+
+QTEST_GUILESS_MAIN(tst_Fetch)
+#include "tst_fetch.moc"
