@@ -14,6 +14,7 @@ struct PairRequest {
     QString originRate;      // typed into the origin box when not empty
     QString destinationRate; // likewise for the destination box
     bool calculate = true;
+    QByteArray todaysRates = {}; // a rates file brought in before the picks, when not empty
 };
 
 namespace travamint::app {
