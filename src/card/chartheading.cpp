@@ -173,9 +173,11 @@ double ChartHeading::rates(double y)
     return y;
 }
 
-// Each side's note in small type, on two lines at most where one is not enough.
+// Each side's note in small type, on two lines at most where one is not enough, set off a little
+// from the direct rate below.
 double ChartHeading::notes(double y)
 {
+    const double top = y;
     for (const ChartSide *side : {&dir.from, &dir.to}) {
         const QString note = plainText(side->note);
         if (!chosen(*side) || note.isEmpty())
@@ -186,7 +188,7 @@ double ChartHeading::notes(double y)
             y += m.lineSpacing(font);
         }
     }
-    return y;
+    return y > top ? y + 0.3 : y;
 }
 
 // The direct rate, or why there are no equivalents.

@@ -34,7 +34,9 @@ namespace {
 const QString Fixture = QStringLiteral(TRAVAMINT_APP_DATA "/ecb-today.xml");
 const QString FromFile = QStringLiteral("ECB, 18 Dec 2026");
 const QString BuiltIn = QStringLiteral("built-in rate (mid-2001)");
-const QString GermanyNote = QStringLiteral("Germany has used the euro since 2002 (1 EUR = 1.95583 DEM)");
+// The notes' figures are in the locale's number form, like the boxes'.
+const QString GermanyNote =
+    QStringLiteral("Germany has used the euro since 2002 (1 EUR = %1 DEM)").arg(fromUsForm("1.95583"));
 
 // The fixture's rates per dollar as a rate box writes them: units per euro over dollars per euro.
 QString todays(double perEuro)
@@ -228,7 +230,8 @@ void tst_TodaysRates::picksWithTodaysRates_data()
 
     QTest::newRow("Turkey in today's lira")
         << "Turkey"
-        << "TRY" << todays(49.7625) << FromFile << "Turkey has used the lira since 2005 (1 TRY = 1,000,000 TRL)";
+        << "TRY" << todays(49.7625) << FromFile
+        << QString("Turkey has used the lira since 2005 (1 TRY = %1 TRL)").arg(fromUsForm("1,000,000"));
     QTest::newRow("Switzerland") << "Switzerland"
                                  << "CHF" << todays(0.9271) << FromFile << "";
     QTest::newRow("India, which the file lacks") << "India"
@@ -236,9 +239,10 @@ void tst_TodaysRates::picksWithTodaysRates_data()
     QTest::newRow("gold, which the ECB does not price") << "Gold"
                                                         << "XAU" << builtIn("Gold") << BuiltIn << "";
     // The Cypriot pound, gone to the euro, which the ECB's file implies.
-    QTest::newRow("Cyprus") << "Cyprus"
-                            << "EUR" << todays(1) << FromFile
-                            << "Cyprus has used the euro since 2008 (1 EUR = 0.585274 CYP)";
+    QTest::newRow("Cyprus")
+        << "Cyprus"
+        << "EUR" << todays(1) << FromFile
+        << QString("Cyprus has used the euro since 2008 (1 EUR = %1 CYP)").arg(fromUsForm("0.585274"));
 }
 
 // Either side, picked after the rates are in: its code, rate and note, and the card's mark for it.
