@@ -3,7 +3,8 @@
 # Builds the benchmarks in build-bench (Release) and prints a table of medians:
 #  - in-process, on the real main window offscreen: each pick, one Calculate, a walk with the Down
 #    arrow through all origins, the wallet chart rendered into a PDF, the phone picture drawn and
-#    saved as a PNG file (Google Benchmark, 9 repetitions);
+#    saved as a PNG file, the Today's Rates dialog opened, today's rates applied to both sides (Google
+#    Benchmark, 9 repetitions);
 #  - start-up, on a virtual X display: the program, ended as soon as its window is painted, against a
 #    bare Qt Widgets window of the same size from the same build (TRAVAMINT_BENCH_RUNS runs each, 21
 #    by default, alternating), as wall time and peak resident memory.
@@ -75,6 +76,8 @@ awk -F, 'BEGIN {
     label["ChartToPdf"] = "Wallet chart rendered to PDF"
     label["ChartToPdfLongFigures"] = "Wallet chart, Germany to Turkey"
     label["SavePictureLongFigures"] = "Phone picture saved, Germany to Turkey"
+    label["RatesDialogOpens"] = "Today\x27s Rates dialog opened and painted"
+    label["ApplyTodaysRates"] = "Today\x27s rates applied to both sides"
 }
 $1 ~ /_median"?$/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/^BM_/, "", name)
