@@ -382,16 +382,17 @@ void tst_RatesDialog::fetch()
 
 void tst_RatesDialog::cancelAnswersAtOnce_data()
 {
-    QTest::addColumn<bool>("byEscape");
-    QTest::newRow("the Cancel button") << false;
-    QTest::newRow("Esc") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the Cancel button") << "button";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("the window's close box") << "close";
 }
 
 // A server that never answers: Cancel (or Esc) ends the fetch at once, says so, and changes nothing;
-// the window stays for another try.
+// the window stays for another try. The close box ends the fetch and closes the window.
 void tst_RatesDialog::cancelAnswersAtOnce()
 {
-    QFETCH(bool, byEscape);
+    QFETCH(QString, how);
     open();
     child<QLineEdit>("txtAddress")->setText(m_http->url(QStringLiteral("/silent.xml")));
     QTest::mouseClick(child<QPushButton>("cmdFetch"), Qt::LeftButton);
@@ -402,15 +403,18 @@ void tst_RatesDialog::cancelAnswersAtOnce()
     QTRY_COMPARE(m_http->openConnections(), 1); // under way: connected, waiting for an answer
     QElapsedTimer answered;
     answered.start();
-    if (byEscape)
+    if (how == u"Esc")
         QTest::keyClick(cancel, Qt::Key_Escape);
-    else
+    else if (how == u"button")
         QTest::mouseClick(cancel, Qt::LeftButton);
+    else
+        m_dialog->close();
     QVERIFY(!m_dialog->isFetching());
     QVERIFY2(answered.elapsed() < 100, qPrintable(QString::number(answered.elapsed())));
-    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_dialog->isVisible(), how != u"close");
     QVERIFY(child<QPushButton>("cmdFetch")->isEnabled());
-    QCOMPARE(announced(), "Fetch cancelled; the rates in use are unchanged.");
+    if (how != u"close")
+        QCOMPARE(announced(), "Fetch cancelled; the rates in use are unchanged.");
     // The request is dropped, not left to run out, and nothing more comes of it.
     QTRY_COMPARE(m_http->openConnections(), 0);
     QTest::qWait(300);

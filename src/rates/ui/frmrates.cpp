@@ -12,6 +12,7 @@
 #include "rates/ui/ratesfiles.h"
 #include "table/calculate.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -168,6 +169,13 @@ void frmRates::showEvent(QShowEvent *event)
         cboSource->setFocus();
     }
     QDialog::showEvent(event);
+}
+
+void frmRates::closeEvent(QCloseEvent *event)
+{
+    // The window's close box closes it, fetch or no fetch.
+    cancelFetch();
+    QDialog::closeEvent(event);
 }
 
 void frmRates::reject()
