@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the main window's table work on the real frmconvertDemo, offscreen: a pick on either
 // side with all its cell writes, one Calculate, a walk with the Down arrow through every origin,
-// the two-way wallet chart rendered into a PDF, and the card saved as a phone picture.
+// the two-way wallet chart rendered into a PDF, the card saved as a phone picture, the Today's Rates
+// dialog opened, and today's rates applied to both sides.
 
 #include "app/frmconvertDemo.h"
 #include "card/chartpicture.h"
 #include "card/printchart.h"
 #include "platform/messagebox.h"
+#include "rates/ui/frmrates.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -166,6 +169,49 @@ void BM_SavePictureLongFigures(benchmark::State &state)
         state.SkipWithError("the picture saved is not the calculated card");
 }
 
+// The dialog from its construction until it has been shown and painted, as Alt+R opens it.
+void BM_RatesDialogOpens(benchmark::State &state)
+{
+    bool shown = true;
+    for (auto _ : state) {
+        auto dialog = std::make_unique<travamint::rates::frmRates>(g_window, std::nullopt, nullptr);
+        dialog->show();
+        QCoreApplication::processEvents();
+        shown = shown && dialog->isVisible();
+        state.PauseTiming();
+        dialog.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!shown)
+        state.SkipWithError("the dialog did not show");
+}
+
+travamint::rates::BroughtRates broughtFrom(const char *name)
+{
+    QFile file(QStringLiteral(TRAVAMINT_RATES_DATA "/") + QLatin1String(name));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    const travamint::rates::RatesRead read = travamint::rates::readRates(bytes);
+    return {read.rates.value_or(travamint::rates::TodaysRates{}), bytes, QLatin1String(name)};
+}
+
+// Rates brought in while Germany and Japan are picked: both sides looked up again with them, their
+// boxes and saved rates rewritten and the amounts refilled. Two files in turn, so that each time the
+// texts change.
+void BM_ApplyTodaysRates(benchmark::State &state)
+{
+    list("List1")->setCurrentRow(rowOf(list("List1"), QStringLiteral("Germany")));
+    list("List2")->setCurrentRow(rowOf(list("List2"), QStringLiteral("Japan")));
+    const travamint::rates::BroughtRates files[] = {broughtFrom("eurofxref-daily.xml"),
+                                                    broughtFrom("currency-api-usd.json")};
+    int i = 0;
+    for (auto _ : state)
+        g_window->useTodaysRates(files[i ^= 1]);
+    if (label("lblCodeFrom") != QStringLiteral("EUR") || label("lblCodeTo") != QStringLiteral("JPY"))
+        state.SkipWithError("the sides did not take today's rates");
+}
+
 } // namespace
 
 BENCHMARK(BM_OriginPick)->Unit(benchmark::kMicrosecond);
@@ -177,6 +223,8 @@ BENCHMARK(BM_WalkDownAllOrigins)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartToPdfLongFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePictureLongFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatesDialogOpens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyTodaysRates)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -22,13 +22,20 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "currency converter for travellers")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
 Travamint converts between the currencies of over 260 countries and
 territories and four precious metals. Pick the country to convert from and
-the one to convert to, type today's rates if you have them, and it fills a
+the one to convert to, bring in today's rates in one step, and it fills a
 table of twenty round amounts beside their equivalents.
 
+Today's rates come from the European Central Bank's daily reference rates
+or another rates service on the web, or from a rates file saved before; a
+country whose currency has been replaced since then converts in the one it
+uses today. Without them, rates of mid-2001 are built in, and rates can
+always be typed by hand.
+
 The table prints as a card the size of a bank card that reads both ways, to
-carry on the journey. The rates of mid-2001 are built in, the program works
-offline and keeps no settings, and every window can be used from the
-keyboard alone and read by a screen reader.]=])
+carry on the journey, marked with where each rate came from. The program
+reaches the network only when asked to fetch rates, keeps no settings, and
+every window can be used from the keyboard alone and read by a screen
+reader.]=])
 # The libraries come from what the binaries link, the modules too (libqt6network6 from the fetch).
 # Beyond them: Qt Help reads its file through Qt's SQLite driver, which libqt6help6 does not pull in;
 # an https fetch trusts the authorities of ca-certificates, which libssl3 does not pull in either;

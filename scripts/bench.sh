@@ -3,8 +3,9 @@
 # Builds the benchmarks in build-bench (Release) and prints a table of medians:
 #  - in-process, on the real main window offscreen: each pick, one Calculate, a walk with the Down
 #    arrow through all origins, the wallet chart rendered into a PDF, the phone picture drawn and
-#    saved as a PNG file; and, without the window, today's rates read from a 340-currency JSON and
-#    from the ECB's daily XML and applied to both sides (Google Benchmark, 9 repetitions);
+#    saved as a PNG file, the Today's Rates dialog opened and today's rates applied to the window's
+#    sides; and, without the window, today's rates read from a 340-currency JSON and from the ECB's
+#    daily XML and resolved for both sides (Google Benchmark, 9 repetitions);
 #  - start-up, on a virtual X display: the program, ended as soon as its window is painted, against a
 #    bare Qt Widgets window of the same size from the same build (TRAVAMINT_BENCH_RUNS runs each, 21
 #    by default, alternating), as wall time and peak resident memory.
@@ -76,9 +77,11 @@ awk -F, 'BEGIN {
     label["ChartToPdf"] = "Wallet chart rendered to PDF"
     label["ChartToPdfLongFigures"] = "Wallet chart, Germany to Turkey"
     label["SavePictureLongFigures"] = "Phone picture saved, Germany to Turkey"
+    label["RatesDialogOpens"] = "Today\x27s Rates dialog opened and painted"
+    label["ApplyTodaysRates"] = "Today\x27s rates applied to the window\x27s sides"
     label["ReadCurrencyApi340"] = "Rates read: currency-api, 340 currencies"
     label["ReadEcbDaily"] = "Rates read: the ECB daily file"
-    label["ResolveBothSides"] = "Rates applied to both sides, Germany to Turkey"
+    label["ResolveBothSides"] = "Rates resolved for both sides, Germany to Turkey"
 }
 $1 ~ /_median"?$/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/^BM_/, "", name)

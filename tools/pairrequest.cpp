@@ -3,6 +3,7 @@
 
 #include "app/frmconvertDemo.h"
 #include "platform/messagebox.h"
+#include "rates/todaysrates.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -34,6 +35,12 @@ void type(frmconvertDemo &window, const char *box, const QString &rate)
 
 bool requestPair(frmconvertDemo &window, const PairRequest &request)
 {
+    if (!request.todaysRates.isEmpty()) {
+        const travamint::rates::RatesRead read = travamint::rates::readRates(request.todaysRates);
+        if (!read.rates)
+            return false;
+        window.useTodaysRates({*read.rates, request.todaysRates, QStringLiteral("rates")});
+    }
     if (!pick(window, "List1", request.origin) || !pick(window, "List2", request.destination))
         return false;
     type(window, "MaskEntry", request.originRate);

@@ -3,6 +3,7 @@
 
 #include "card/chartlayout.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace travamint::app {
@@ -17,6 +18,7 @@ struct PairRequest {
     QString originRate;      // typed into the origin box when not empty
     QString destinationRate; // likewise for the destination box
     bool calculate = true;
+    QByteArray todaysRates = {}; // a rates file brought in before the picks, when not empty
 };
 
 // Picks the pair in a main window, types the rates and chooses Calculate, as the request says; false

@@ -32,16 +32,6 @@ using platform::twips;
 
 namespace travamint::app {
 
-namespace {
-
-// A label's text changes with the pick; screen readers get it as the label's description.
-void showText(QLabel *label, QStringView text)
-{
-    platform::showDescribedText(label, text.toString());
-}
-
-} // namespace
-
 frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmconvertDemo"));
@@ -71,6 +61,7 @@ void frmconvertDemo::buildMenus()
     };
     mnuCalculate = command("mnuCalculate", t.calculate);
     mnuDatabank = command("mnuDatabank", t.databank);
+    mnuRates = command("mnuRates", t.todaysRates);
     mnuPrint = command("mnuPrint", t.print);
     mnuWandrilHelp = command("mnuWandrilHelp", t.helpTopics);
     mnuAbout = command("mnuAbout", t.about);
@@ -79,6 +70,7 @@ void frmconvertDemo::buildMenus()
     QMenuBar *bar = menuBar();
     bar->addAction(mnuCalculate);
     bar->addAction(mnuDatabank);
+    bar->addAction(mnuRates);
     bar->addAction(mnuPrint);
     QMenu *help = bar->addMenu(t.help);
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -90,6 +82,7 @@ void frmconvertDemo::buildMenus()
     connect(mnuCalculate, &QAction::triggered, this, &frmconvertDemo::mnuCalculateClick);
     connect(mnuDatabank, &QAction::triggered, this, [] { ui::openDatabank(); });
     connect(mnuPrint, &QAction::triggered, this, &frmconvertDemo::mnuPrintClick);
+    connect(mnuRates, &QAction::triggered, this, &frmconvertDemo::mnuRatesClick);
     connect(mnuWandrilHelp, &QAction::triggered, this, [this] { ui::showHelpTopics(this); });
     connect(mnuAbout, &QAction::triggered, this, [this] { ui::showAbout(this); });
     connect(mnuExit, &QAction::triggered, this, [this] {
@@ -140,20 +133,6 @@ frmconvertDemo::SideWidgets frmconvertDemo::side(Side s) const
     if (s == Side::Origin)
         return {List1, lblCodeFrom, MaskEntry, lblTitle1, Label1, {0, 2}};
     return {List2, lblCodeTo, MaskEntry2, lblTitle2, Label2, {1, 3}};
-}
-
-void frmconvertDemo::lookup(Side s)
-{
-    const SideWidgets w = side(s);
-    const catalogue::CurrencyEntry *entry = catalogue::lookup(w.list->currentText());
-    if (!entry)
-        return;
-    showText(w.code, entry->CODE);
-    // The rate per dollar in the form the user reads and types here, in the digits the table shows:
-    // "3,6727" where "," is the decimal point.
-    w.rate->setText(localeRateText(catalogue::ratePerDollar(*entry)));
-    showText(w.unit, entry->Currency);
-    showText(w.name, entry->Description);
 }
 
 void frmconvertDemo::pick(Side s)
@@ -296,7 +275,9 @@ card::ChartSide frmconvertDemo::chartSide(Side s) const
 {
     const SideWidgets w = side(s);
     const QString &saved = s == Side::Origin ? RateFromDefault : RateToDefault;
-    return {w.list->currentText(), w.code->text(), w.name->text(), w.rate->text(), w.rate->text() == saved};
+    const RateOrigin &origin = m_rateOrigin[int(s)];
+    return {w.list->currentText(),   w.code->text(), w.name->text(), w.rate->text(),
+            w.rate->text() == saved, origin.source,  origin.note};
 }
 
 card::ChartData frmconvertDemo::chartData() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "card/printchart.h"
+#include "rates/ui/frmrates.h"
 #include "table/chartnotice.h"
 
 #include <QMainWindow>
@@ -37,6 +38,10 @@ public:
     // What Print hands to the chart: the last calculation's rates, or the boxes when none.
     travamint::card::ChartData chartData() const;
 
+    // Today's rates, for this run: a side picked from now on shows them, and a side picked before
+    // takes them at once unless its box holds a rate typed there. Says which boxes kept theirs.
+    travamint::rates::AppliedRates useTodaysRates(const travamint::rates::BroughtRates &brought);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -66,6 +71,7 @@ private:
     void setPrintAvailability();
     void mnuCalculateClick();
     void mnuPrintClick();
+    void mnuRatesClick();
     void writeColumn(int col, const QStringList &texts);
     SideWidgets side(Side s) const;
     travamint::card::ChartSide chartSide(Side s) const;
@@ -94,6 +100,7 @@ private:
 
     QAction *mnuCalculate = nullptr;
     QAction *mnuDatabank = nullptr;
+    QAction *mnuRates = nullptr;
     QAction *mnuPrint = nullptr;
     QAction *mnuWandrilHelp = nullptr;
     QAction *mnuAbout = nullptr;
@@ -103,6 +110,15 @@ private:
     bool RateToFocused = false;
     QString RateFromDefault;
     QString RateToDefault;
+
+    // Today's rates once brought in, and for each side what its saved rate came from and what replaced
+    // its country's old currency, as the last lookup found them: for the card.
+    std::optional<travamint::rates::BroughtRates> m_todaysRates;
+    struct RateOrigin {
+        QString source;
+        QString note;
+    };
+    RateOrigin m_rateOrigin[2];
 
     // The sides and rates as the last completed calculation used them; a pick forgets them.
     struct Calculated {

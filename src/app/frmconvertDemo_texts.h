@@ -19,6 +19,7 @@ struct Texts {
         frmconvertDemo::tr("Destination Country Exchange Rate versus 1 USD. Enter changes to Rate here.");
     QString calculate = frmconvertDemo::tr("&Calculate");
     QString databank = frmconvertDemo::tr("Internet &Databank");
+    QString todaysRates = frmconvertDemo::tr("Today's &Rates\u2026");
     QString print = frmconvertDemo::tr("&Print");
     QString help = frmconvertDemo::tr("&Help");
     QString helpTopics = frmconvertDemo::tr("&Help Topics");

@@ -147,8 +147,9 @@ double ChartHeading::rates(double y)
     for (const auto &[side, read] : {std::pair{&dir.from, dir.panel.fromRate}, std::pair{&dir.to, dir.panel.toRate}})
         if (chosen(*side))
             rates.append({rateLine(texts, *side, read), plainText(side->rateText).isEmpty() ? QString()
-                                                        : side->builtInRate                 ? texts.builtIn
-                                                                                            : texts.typed});
+                                                        : !side->builtInRate                ? texts.typed
+                                                        : side->rateSource.isEmpty()        ? texts.builtIn
+                                                                                     : plainText(side->rateSource)});
     const double gap = 1.5;
     double scale = 1.0;
     for (const RateLine &r : rates) {
@@ -174,6 +175,24 @@ double ChartHeading::rates(double y)
         y += m.lineSpacing(rateFont);
     }
     return y;
+}
+
+// Each side's note in small type, on two lines at most where one is not enough, set off a little
+// from the direct rate below.
+double ChartHeading::notes(double y)
+{
+    const double top = y;
+    for (const ChartSide *side : {&dir.from, &dir.to}) {
+        const QString note = plainText(side->note);
+        if (!chosen(*side) || note.isEmpty())
+            continue;
+        const QFont font = chartFont(m.fitWrapped(note, 6, 5, inner.width(), 2));
+        for (const QString &text : m.wrap(note, font, inner.width())) {
+            put(ChartPart::Role::Replaced, text, m.fitted(text, font, inner.width()), kMuted, y + m.ascent(font));
+            y += m.lineSpacing(font);
+        }
+    }
+    return y > top ? y + 0.3 : y;
 }
 
 // The direct rate, or why there are no equivalents.

@@ -58,6 +58,7 @@ public:
     double countries(double y);                   // the countries picked
     double names(double y);                       // the currencies' names
     double rates(double y);                       // both rates, each with where it came from
+    double notes(double y);                       // what a country uses today in place of its old currency
     double direct(double y);                      // the direct rate, or why there are no equivalents
 
     QList<ChartPart> parts;

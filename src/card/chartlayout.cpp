@@ -210,6 +210,7 @@ PanelLayout layoutPanel(const ChartMeasure &m, const ChartTexts &texts, const Pa
     y = heading.countries(y) + 0.2;
     y = heading.names(y) + 0.6;
     y = heading.rates(y) + 0.3;
+    y = heading.notes(y);
     y = heading.direct(y) + 0.6;
     panel.parts = heading.parts;
     layoutBody(m, texts, dir, QRectF(panel.inner.left(), y, panel.inner.width(), panel.inner.bottom() - y), columns,

@@ -30,6 +30,8 @@ struct ChartSide {
     QString name;            // the currency's name, e.g. "UAE Dirhams"
     QString rateText;        // the rate as used, in the user's locale form, e.g. "3.6727"
     bool builtInRate = true; // false when the user typed it
+    QString rateSource;      // where a rate that is not typed came from: "ECB, 18 Dec 2026"; empty for the built-in one
+    QString note;            // how the country's currency changed since 2001, when it did; empty otherwise
 };
 
 // What the chart shows: the two sides, the date it was printed, the table's cells as shown and what
@@ -85,6 +87,7 @@ struct ChartPart {
         Countries, // the countries picked, as the table's header row names them; one line or more
         Names,     // the currencies' names, one or two lines
         Rate,      // a rate as used with where it came from; the mark may stand on a line of its own
+        Replaced,  // the currency a country uses today in place of the one of 2001
         Direct,    // the direct rate, or why there are no equivalents
         Note,      // why there is no table, in its place
         Head,      // the code over a column of the table

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartpreview.h"
 
-#include "card/quietdialogs.h"
+#include "platform/quietdialogs.h"
 #include "card/savepicture.h"
 #include "platform/announce.h"
 #include "platform/hourglass.h"
@@ -86,7 +86,7 @@ void ChartPreview::setUpNotice()
 void ChartPreview::printThroughDialog()
 {
     {
-        const QuietDialogs quiet; // outlives the dialog's file chooser
+        const platform::QuietDialogs quiet; // outlives the dialog's file chooser
         QPrintDialog dialog(&m_printer, this);
         suggestFileName(dialog, m_data);
         m_paper.follow(dialog);

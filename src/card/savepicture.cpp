@@ -2,10 +2,10 @@
 #include "card/savepicture.h"
 
 #include "card/chartpicture.h"
-#include "card/quietdialogs.h"
 #include "platform/colours.h"
 #include "platform/hourglass.h"
 #include "platform/messagebox.h"
+#include "platform/quietdialogs.h"
 #include "table/calculate.h"
 
 #include <QAction>
@@ -70,7 +70,7 @@ QIcon phoneIcon()
 QString askWhere(QWidget *owner, const QString &suggested)
 {
     const PictureTexts texts;
-    const QuietDialogs quiet; // outlives the dialog, whose destructor writes the settings
+    const platform::QuietDialogs quiet; // outlives the dialog, whose destructor writes the settings
     QFileDialog dialog(owner, texts.dialogTitle);
     dialog.setObjectName(QStringLiteral("pictureDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

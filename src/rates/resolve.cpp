@@ -13,6 +13,18 @@ namespace travamint::rates {
 
 namespace {
 
+// The factor as the law writes it ("1,000,000", "1.95583") in the reader's own number form, as every
+// other figure: "1.000.000" and "1,95583" under German settings, where "1.95583" would read as more
+// than a hundred thousand.
+QString localeFactor(QStringView lawText)
+{
+    QString plain = lawText.toString();
+    plain.remove(u',');
+    const qsizetype point = plain.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(plain.size() - point - 1);
+    return QLocale().toString(plain.toDouble(), 'f', decimals);
+}
+
 struct Notes {
     Q_DECLARE_TR_FUNCTIONS(Rates)
 public:
@@ -22,9 +34,11 @@ public:
         if (row.unitOf == row.code)
             return tr("%1 has used the code %2 for the %3 since %4")
                 .arg(country, row.code, today.noun, QString::number(row.year));
-        return tr("%1 has used the %2 since %3 (1 %4 = %5 %6)")
-            .arg(country, today.noun, QString::number(row.year), row.code, row.factorText, row.unitOf);
+        return tr("%1 has used the %2 since %3 (%4 %5 = %6 %7)")
+            .arg(country, today.noun, QString::number(row.year), QLocale().toString(1), row.code,
+                 localeFactor(row.factorText), row.unitOf);
     }
+    static QString source(const QString &source, const QString &date) { return tr("%1, %2").arg(source, date); }
 };
 
 } // namespace
@@ -89,6 +103,11 @@ int coveredCurrencies(const TodaysRates &rates)
         covered += all ? 1 : 0;
     }
     return covered;
+}
+
+QString sourceLine(const TodaysRates &rates)
+{
+    return Notes::source(rates.source, QLocale::c().toString(rates.date, QStringLiteral("d MMM yyyy")));
 }
 
 bool isStale(const TodaysRates &rates, QDate today)

@@ -39,6 +39,10 @@ QString rateBoxText(double rate, const QLocale &locale = QLocale());
 // for every one of the entry's countries; out of catalogue::entries().size().
 int coveredCurrencies(const TodaysRates &rates);
 
+// Where a rate from the file came from, as the card marks it: the source and the rates' date,
+// "ECB, 18 Dec 2026", the date in a form that reads alike in every language.
+QString sourceLine(const TodaysRates &rates);
+
 // Rates more than this many days older than today are called out of date.
 inline constexpr int StaleAfterDays = 3;
 bool isStale(const TodaysRates &rates, QDate today);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QHoverEvent>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -31,6 +32,7 @@ public:
             {QStringLiteral("lblTitle2"), tr("Currency Unit information for Destination Country.")},
             {QStringLiteral("Label1"), tr("Origin Country Currency name.")},
             {QStringLiteral("Label2"), tr("Destination Country Currency name.")},
+            {QStringLiteral("mnuRates"), tr("Bring in today's rates from the web or from a saved file")},
             {QStringLiteral("lblList1"), QString()},
             {QStringLiteral("lblList2"), QString()},
             {QStringLiteral("lblUSD1"), QString()},
@@ -57,11 +59,31 @@ public:
         connect(widget, &QObject::destroyed, this, [this](QObject *gone) { m_texts.remove(gone); });
     }
 
+    // A command on the menu bar speaks for its own item there; the rest of the bar stays silent.
+    void watch(QMenuBar *bar, QAction *command, const QString &text)
+    {
+        if (!m_items.contains(bar)) {
+            bar->setMouseTracking(true);
+            bar->installEventFilter(this);
+            connect(bar, &QObject::destroyed, this, [this](QObject *gone) { m_items.remove(gone); });
+        }
+        m_items[bar].insert(command, text);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::MouseMove && event->type() != QEvent::HoverMove)
             return false;
+        if (const auto bar = m_items.constFind(watched); bar != m_items.constEnd()) {
+            if (event->type() == QEvent::MouseMove) {
+                QAction *under =
+                    static_cast<QMenuBar *>(watched)->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+                if (const auto item = bar->constFind(under); item != bar->constEnd())
+                    m_setHint(item.value());
+            }
+            return false;
+        }
         const auto found = m_texts.constFind(watched);
         if (found == m_texts.constEnd())
             return false;
@@ -81,6 +103,7 @@ protected:
 private:
     std::function<void(const QString &)> m_setHint;
     QHash<QObject *, QString> m_texts;
+    QHash<QObject *, QHash<QAction *, QString>> m_items; // menu bar -> its commands' hints
 };
 
 // The widgets whose pointer events stand for a control: item views get theirs on the viewport,
@@ -111,15 +134,20 @@ QList<HintRow> hintTable()
 void installHints(QWidget *mainWindow, std::function<void(const QString &)> setHint)
 {
     auto *filter = new HintFilter(mainWindow, std::move(setHint));
+    auto *main = qobject_cast<QMainWindow *>(mainWindow);
+    // menuWidget(), not menuBar(): a window without a menu bar is not given one.
+    auto *bar = main ? qobject_cast<QMenuBar *>(main->menuWidget()) : nullptr;
     for (const HintRow &row : hintTable()) {
         QWidget *control = nullptr;
         if (row.objectName == mainWindow->objectName()) {
             // The window's own background is its central widget's bare area.
-            auto *main = qobject_cast<QMainWindow *>(mainWindow);
             control = main && main->centralWidget() ? main->centralWidget() : mainWindow;
         } else {
             control = mainWindow->findChild<QWidget *>(row.objectName);
         }
+        if (auto *command = control ? nullptr : mainWindow->findChild<QAction *>(row.objectName);
+            command && bar && bar->actions().contains(command))
+            filter->watch(bar, command, row.text);
         if (!control)
             continue;
         for (QWidget *target : pointerTargets(control))

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace travamint::ui {
 
-// One row of the status-bar hint table: the control (by objectName) and the text it writes.
+// One row of the status-bar hint table: the control or menu-bar command (by objectName) and the text
+// it writes.
 struct HintRow {
     QString objectName;
     QString text;
@@ -22,8 +23,9 @@ QString copyrightNotice();
 // The whole table, the main window itself first (its objectName "frmconvertDemo").
 QList<HintRow> hintTable();
 
-// On every pointer move over a listed control (list and table viewports included), writes that
-// control's text through setHint. Controls not in the table leave the panel alone.
+// On every pointer move over a listed control (list and table viewports included) or a listed
+// command's item on the menu bar, writes its text through setHint. Controls not in the table leave
+// the panel alone.
 void installHints(QWidget *mainWindow, std::function<void(const QString &)> setHint);
 
 } // namespace travamint::ui

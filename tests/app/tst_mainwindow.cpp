@@ -272,6 +272,8 @@ void tst_MainWindow::menuBar_data()
                                << "&Calculate" << false << "bar";
     QTest::newRow("Databank") << "mnuDatabank"
                               << "Internet &Databank" << true << "bar";
+    QTest::newRow("Today's Rates") << "mnuRates"
+                                   << "Today's &Rates\u2026" << true << "bar";
     QTest::newRow("Print") << "mnuPrint"
                            << "&Print" << false << "bar";
     QTest::newRow("Help") << "mnuHelp"
@@ -299,7 +301,7 @@ void tst_MainWindow::menuBar()
     QVERIFY(container);
     QVERIFY(container->actions().contains(a));
 
-    const QStringList order{"mnuCalculate", "mnuDatabank", "mnuPrint", "mnuHelp", "mnuExit"};
+    const QStringList order{"mnuCalculate", "mnuDatabank", "mnuRates", "mnuPrint", "mnuHelp", "mnuExit"};
     QStringList shown;
     for (QAction *onBar : m_window->menuBar()->actions())
         shown << onBar->objectName();

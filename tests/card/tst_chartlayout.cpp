@@ -3,8 +3,11 @@
 #include "catalogue/catalogue.h"
 #include "chartpair.h"
 #include "common/testsupport.h"
+#include "rates/resolve.h"
+#include "rates/successors.h"
 #include "table/numbers.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
@@ -133,6 +136,22 @@ QStringList longestCountries(int count)
         return metrics.horizontalAdvance(a) > metrics.horizontalAdvance(b);
     });
     return names.mid(0, count);
+}
+
+// A day's rates of every currency the program uses, per dollar.
+QByteArray everyRateToday()
+{
+    QFile file(QStringLiteral(TRAVAMINT_RATES_DATA "/currency-api-usd.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no rates file");
+    return file.readAll();
+}
+
+// What a side shows with those rates: its note for a currency that has gone.
+QString noteOf(const QString &country)
+{
+    const travamint::rates::RatesRead read = travamint::rates::readRates(everyRateToday());
+    return travamint::rates::resolveSide(&*read.rates, *travamint::catalogue::lookup(country), country).note;
 }
 
 } // namespace
@@ -279,6 +298,61 @@ private slots:
         QVERIFY2(points >= lowest && points <= highest, qPrintable(QString::number(points)));
         // Whole however many lines it takes, and nothing else gives way.
         verifyCard(data, device);
+    }
+
+    void todaysRatesMarksAndNotesFit_data()
+    {
+        // Every country whose currency has gone, each way round against the one whose note runs
+        // longest, so that both panels carry two notes under the names and rates.
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("locale");
+        QStringList replaced;
+        for (const auto &entry : travamint::catalogue::entries())
+            for (QStringView country : entry.Country)
+                if (travamint::rates::successorOf(entry.CODE, country))
+                    replaced << country.toString();
+        QVERIFY(replaced.size() > 40);
+        const QString longest =
+            *std::max_element(replaced.cbegin(), replaced.cend(),
+                              [](const QString &a, const QString &b) { return noteOf(a).size() < noteOf(b).size(); });
+        for (const QString &country : replaced)
+            if (country != longest)
+                for (const QString locale : {"en_US", "ar_EG"}) {
+                    QTest::addRow("%s to %s, %s", qPrintable(country), qPrintable(longest), qPrintable(locale))
+                        << country << longest << locale;
+                    QTest::addRow("%s to %s, %s", qPrintable(longest), qPrintable(country), qPrintable(locale))
+                        << longest << country << locale;
+                }
+    }
+
+    void todaysRatesMarksAndNotesFit()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, destination);
+        QFETCH(QString, locale);
+        const DefaultLocale scope{QLocale(locale)};
+        const ChartData data = datedChart({origin, destination, QString(), QString(), true, everyRateToday()});
+        QVERIFY(data.calculated);
+        const QImage device = measuringDevice(1200);
+        verifyCard(data, device);
+        const std::array<PanelLayout, 2> panels = travamint::card::layoutPanels(data, device);
+        for (int side = 0; side < 2; ++side) {
+            // Each rate marked with the file's source and day; the notes whole, in reading order.
+            // A rate line is its rate, then its mark.
+            const QList<ChartText> rateLines = panels[side].texts(ChartPart::Role::Rate);
+            QCOMPARE(rateLines.size(), 4);
+            for (qsizetype k = 1; k < rateLines.size(); k += 2)
+                QCOMPARE(rateLines[k].text, "currency-api, 18 Dec 2026");
+            QStringList notes;
+            for (const ChartText &t : panels[side].texts(ChartPart::Role::Replaced)) {
+                QVERIFY2(t.font.pointSizeF() >= 5, qPrintable(describe(t)));
+                notes << t.text;
+            }
+            const QString from = side == 0 ? origin : destination;
+            const QString to = side == 0 ? destination : origin;
+            QCOMPARE(notes.join(u' '), noteOf(from) + u' ' + noteOf(to));
+        }
     }
 
     void chartFileNameNamesThePairAndTheDay_data()

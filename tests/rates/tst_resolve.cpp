@@ -6,6 +6,7 @@
 #include "common/testsupport.h"
 #include "localesupport.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace travamint;
@@ -43,6 +44,10 @@ private slots:
     void covered();
     void stale_data();
     void stale();
+    void sourceLine_data();
+    void sourceLine();
+    void noteInTheLocale_data();
+    void noteInTheLocale();
 };
 
 void TestResolve::resolve_data()
@@ -230,6 +235,74 @@ void TestResolve::stale()
     QFETCH(QDate, today);
     QFETCH(bool, stale);
     QCOMPARE(isStale(ratesOf(R"("eur": 0.86)"), today), stale);
+}
+
+// The same words and date under every locale, as the card prints its own date.
+void TestResolve::sourceLine_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("line");
+
+    const QByteArray ecb = R"(<gesmes:Envelope xmlns:gesmes="http://www.gesmes.org/xml/2002-08-01"><Cube>)"
+                           R"(<Cube time="2027-01-04"><Cube currency="USD" rate="1.165"/></Cube></Cube>)"
+                           R"(</gesmes:Envelope>)";
+    const QByteArray provider = R"({"provider": "https://www.exchangerate-api.com", "base": "EUR",)"
+                                R"( "date": "2026-12-18", "rates": {"USD": 1.165}})";
+    for (const QString &localeName : {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("ar_EG")}) {
+        QTest::newRow(qPrintable(localeName + ", ECB")) << localeName << ecb << "ECB, 4 Jan 2027";
+        QTest::newRow(qPrintable(localeName + ", a provider's host"))
+            << localeName << provider << "exchangerate-api.com, 18 Dec 2026";
+    }
+}
+
+void TestResolve::sourceLine()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, line);
+    QLocale::setDefault(QLocale(localeName));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    const RatesRead read = readRates(file);
+    QVERIFY2(read.rates, qPrintable(read.error));
+    const QString got = rates::sourceLine(*read.rates);
+    QCOMPARE(got, line);
+}
+
+// The note's figures in the reader's number form, as the card's others are; the year as the card's date.
+void TestResolve::noteInTheLocale_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("note");
+    const QString germany = QStringLiteral("Germany has used the euro since 2002 (%1 EUR = %2 DEM)");
+    const QString turkey = QStringLiteral("Turkey has used the lira since 2005 (%1 TRY = %2 TRL)");
+    QTest::newRow("en_US, Germany") << "en_US"
+                                    << "Germany" << germany.arg("1", "1.95583");
+    QTest::newRow("de_DE, Germany") << "de_DE"
+                                    << "Germany" << germany.arg("1", "1,95583");
+    QTest::newRow("de_DE, Turkey") << "de_DE"
+                                   << "Turkey" << turkey.arg("1", "1.000.000");
+    QTest::newRow("fr_FR, Turkey") << "fr_FR"
+                                   << "Turkey" << turkey.arg("1", "1\u202F000\u202F000");
+    QTest::newRow("hi_IN, Turkey: in lakhs") << "hi_IN"
+                                             << "Turkey" << turkey.arg("1", "10,00,000");
+    QTest::newRow("ar_EG, Germany: its own digits")
+        << "ar_EG"
+        << "Germany" << germany.arg("\u0661", "\u0661\u066B\u0669\u0665\u0665\u0668\u0663");
+    QTest::newRow("C, Turkey: no groups") << "C"
+                                          << "Turkey" << turkey.arg("1", "1000000");
+}
+
+void TestResolve::noteInTheLocale()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, country);
+    QFETCH(QString, note);
+    QLocale::setDefault(testLocale(localeName));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    const TodaysRates rates = ratesOf(R"("eur": 0.86, "try": 42.7146)");
+    QCOMPARE(resolveSide(&rates, *catalogue::lookup(country), country).note, note);
 }
 
 QTEST_GUILESS_MAIN(TestResolve)

@@ -35,7 +35,8 @@ private slots:
     void contentsEntryOpensPage_data();
     void contentsEntryOpensPage();
     void indexLeadsToPage();
-    void searchFindsCalculate();
+    void searchFindsThePage_data();
+    void searchFindsThePage();
     void linksInPages_data();
     void linksInPages();
     void unusableHelpFile_data();
@@ -161,6 +162,7 @@ void tst_HelpViewer::indexLeadsToPage()
     QTRY_VERIFY(model->stringList().contains(QStringLiteral("Calculate")));
     QVERIFY(model->stringList().contains(QStringLiteral("Internet Databank")));
     QVERIFY(model->stringList().contains(QStringLiteral("Please check the Exchange Rate!")));
+    QVERIFY(model->stringList().contains(QStringLiteral("Today's Rates")));
 
     // Typing narrows the index; Return opens the keyword's page.
     QTest::keyClicks(filter, QStringLiteral("Calcu"));
@@ -171,8 +173,20 @@ void tst_HelpViewer::indexLeadsToPage()
         QStringLiteral("You've picked the same country for Origin and Destination. Please try again.")));
 }
 
-void tst_HelpViewer::searchFindsCalculate()
+void tst_HelpViewer::searchFindsThePage_data()
 {
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Calculate") << "Calculate"
+                               << "calculate.html";
+    QTest::newRow("where today's rates come from") << "Central Bank"
+                                                   << "todaysrates.html";
+}
+
+void tst_HelpViewer::searchFindsThePage()
+{
+    QFETCH(QString, words);
+    QFETCH(QString, page);
     auto viewer = openViewer();
     auto *engine = viewer->findChild<QHelpEngine *>();
     auto *query = viewer->findChild<QHelpSearchQueryWidget *>(QStringLiteral("helpSearchQuery"));
@@ -183,7 +197,7 @@ void tst_HelpViewer::searchFindsCalculate()
     QSignalSpy finished(engine->searchEngine(), &QHelpSearchEngine::searchingFinished);
     auto *input = query->findChild<QLineEdit *>();
     QVERIFY(input);
-    QTest::keyClicks(input, QStringLiteral("Calculate"));
+    QTest::keyClicks(input, words);
     QTest::keyClick(input, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
     QVERIFY(finished.first().first().toInt() > 0);
@@ -192,7 +206,7 @@ void tst_HelpViewer::searchFindsCalculate()
     const auto results = engine->searchEngine()->searchResults(0, engine->searchEngine()->searchResultCount());
     for (const QHelpSearchResult &result : results)
         pages << result.url().fileName();
-    QVERIFY2(pages.contains(QStringLiteral("calculate.html")), qPrintable(pages.join(QLatin1Char(' '))));
+    QVERIFY2(pages.contains(page), qPrintable(pages.join(QLatin1Char(' '))));
 }
 
 void tst_HelpViewer::linksInPages_data()

@@ -34,7 +34,9 @@ std::unique_ptr<QMainWindow> makeWindow()
 {
     auto window = std::make_unique<QMainWindow>();
     window->setObjectName(QStringLiteral("frmconvertDemo"));
-    window->menuBar()->addMenu(QStringLiteral("&Help"));
+    auto *rates = window->menuBar()->addAction(QStringLiteral("Today's &Rates\u2026"));
+    rates->setObjectName(QStringLiteral("mnuRates"));
+    window->menuBar()->addMenu(QStringLiteral("&Help"))->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
     window->statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     window->statusBar()->addPermanentWidget(new QLabel(QStringLiteral("NUM")));
     auto *central = new QWidget;
@@ -98,6 +100,10 @@ class tst_Hints : public QObject {
         } else if (name == QLatin1String("menubar")) {
             target = m_window->menuBar();
             *at = QPoint(target->width() - 5, target->height() / 2);
+        } else if (auto *command = m_window->findChild<QAction *>(name)) {
+            // A command's item on the menu bar.
+            target = m_window->menuBar();
+            *at = m_window->menuBar()->actionGeometry(command).center();
         } else {
             target = m_window->findChild<QWidget *>(name);
             *at = part == QLatin1String("bare") ? QPoint(2, 2) : target->rect().center();
@@ -190,6 +196,9 @@ private slots:
         QTest::newRow("destination currency name") << "Label2"
                                                    << ""
                                                    << "Destination Country Currency name.";
+        QTest::newRow("Today's Rates on the menu bar") << "mnuRates"
+                                                       << ""
+                                                       << "Bring in today's rates from the web or from a saved file";
         QTest::newRow("origin list caption clears") << "lblList1"
                                                     << ""
                                                     << "";
@@ -244,6 +253,9 @@ private slots:
         QTest::newRow("menu bar") << "frmconvertDemo"
                                   << "menubar"
                                   << "";
+        QTest::newRow("the Help menu on the bar") << "mnuRates"
+                                                  << "mnuHelp"
+                                                  << "";
     }
 
     void silentAreas()

@@ -3,7 +3,7 @@
 
 #include "platform/tempfolder.h"
 
-namespace travamint::card {
+namespace travamint::platform {
 
 // Qt's file dialog keeps its history and last folder in the user's "QtProject" settings file when
 // it is destroyed, and no option turns that off; a desktop's native dialog keeps a list of recent
@@ -18,8 +18,8 @@ public:
     QuietDialogs &operator=(const QuietDialogs &) = delete;
 
 private:
-    platform::TemporaryFolder m_settings;
+    TemporaryFolder m_settings;
     bool m_nativeDialogs;
 };
 
-} // namespace travamint::card
+} // namespace travamint::platform

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "card/quietdialogs.h"
+#include "platform/quietdialogs.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
 
-namespace travamint::card {
+namespace travamint::platform {
 
 QuietDialogs::QuietDialogs() : m_nativeDialogs(!QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
 {
@@ -23,4 +23,4 @@ QuietDialogs::~QuietDialogs()
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-} // namespace travamint::card
+} // namespace travamint::platform

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rates/todaysrates.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace travamint::rates {
+
+class AbstractRatesFetch;
+
+// Today's rates as brought in: what was read, the bytes as they came, for "Save these rates…",
+// and the address or file they came from.
+struct BroughtRates {
+    TodaysRates rates;
+    QByteArray bytes;
+    QString from;
+};
+
+// What the main window made of rates just brought in: the rate boxes that keep a rate typed there.
+struct AppliedRates {
+    bool originKept = false;
+    bool destinationKept = false;
+};
+
+// A source on the web the dialog offers, named by who publishes it and how much it covers.
+struct WebSource {
+    QString name;
+    QUrl address;
+};
+QList<WebSource> webSources();
+
+// "Today's Rates": brings in the day's rates from the web or from a file, says what they cover,
+// and saves them as they came. Rates are handed to apply the moment they are in; what is in use
+// stays with the caller, which hands it back at the next opening.
+class frmRates : public QDialog {
+    Q_OBJECT
+
+public:
+    using Apply = std::function<AppliedRates(const BroughtRates &)>;
+
+    frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply);
+    ~frmRates() override;
+
+    // Where the fetch module is looked for; beside the program unless a test says otherwise.
+    static void setFetchModuleFolder(const QString &folder);
+
+    // Takes a rates file's bytes as if they had come from `from`: read, applied and summed up, or
+    // refused with a message that names `from`. False when refused.
+    bool take(const QByteArray &bytes, const QString &from);
+
+    bool isFetching() const { return m_fetching; }
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void fetch();
+    void cancelFetch();
+    void fetchEnded();
+    void fromFile();
+    void saveRates();
+    void showSummary(const AppliedRates *applied);
+    void setFetching(bool on);
+
+    Apply m_apply;
+    std::optional<BroughtRates> m_current;
+    AbstractRatesFetch *m_fetch = nullptr; // made at the first Fetch
+    QString m_fetchFrom;                   // the address being fetched, as shown
+    bool m_fetching = false;
+
+    QComboBox *cboSource = nullptr;
+    QLineEdit *txtAddress = nullptr;
+    QPushButton *cmdFetch = nullptr;
+    QProgressBar *prgFetch = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdFile = nullptr;
+    QLabel *lblSummary = nullptr;
+    QLabel *lblKept = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdClose = nullptr;
+};
+
+// Opens the dialog, modal over owner, and returns once it is closed.
+void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply);
+
+} // namespace travamint::rates

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace travamint::rates {
+
+// Every text of the "Today's Rates" dialog and its file dialogs, in one place.
+struct RatesTexts {
+    Q_DECLARE_TR_FUNCTIONS(frmRates)
+public:
+    const QString title = tr("Today's Rates");
+    const QString web = tr("From the web");
+    const QString source = tr("&Source:");
+    const QString sourceName = tr("Source");
+    const QString address = tr("&Address:");
+    const QString addressName = tr("Address");
+    const QString fetch = tr("&Fetch");
+    const QString fetchName = tr("Fetch");
+    const QString cancel = tr("&Cancel");
+    const QString cancelName = tr("Cancel the fetch");
+    const QString progress = tr("Fetch progress");
+    const QString file = tr("From a file");
+    const QString fromFile = tr("From a f&ile\u2026");
+    const QString fileHint = tr("A rates file saved before: the ECB's XML, or rates in JSON.");
+    const QString save = tr("Sa&ve these rates\u2026");
+    const QString saveName = tr("Save these rates");
+    const QString close = tr("Close");
+    const QString none = tr("No rates brought in: the built-in rates of mid-2001 are in use.");
+    const QString summary = tr("In use: %1 rates of %2, for %3 of the %4 currencies.");
+    const QString stale = tr("Warning: these rates are %1 days older than today.");
+    const QString keptOrigin = tr("The origin rate box keeps the rate you typed; pick its country again for "
+                                  "today's rate.");
+    const QString keptDestination = tr("The destination rate box keeps the rate you typed; pick its country "
+                                       "again for today's rate.");
+    const QString keptBoth = tr("Both rate boxes keep the rates you typed; pick a country again for today's rate.");
+    const QString fetching = tr("Fetching %1");
+    const QString fetched = tr("Fetched");
+    const QString notFetched = tr("Not fetched");
+    const QString cancelled = tr("Fetch cancelled; the rates in use are unchanged.");
+    const QString cancelledShort = tr("Cancelled");
+    const QString unchanged = tr("The rates in use are unchanged.");
+    const QString refused = tr("%1 %2.");
+    const QString unreadable = tr("%1 could not be read: %2.");
+    // The file dialogs.
+    const QString openTitle = tr("Bring in rates from a file");
+    const QString saveTitle = tr("Save these rates");
+    const QString filters = tr("Rates files (*.xml *.json)");
+    const QString allFiles = tr("All files (*)");
+    const QString savedName = tr("%1 rates %2");
+    const QString saved = tr("Saved as %1");
+    const QString saveFailed = tr("The rates could not be saved as %1:\n%2");
+};
+
+inline const RatesTexts &texts()
+{
+    static const RatesTexts t;
+    return t;
+}
+
+} // namespace travamint::rates

@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Today's rates in the real main window: brought in from a file through the menu and the dialog,
+// then picks, Calculate, the card and a refused rate, as a traveller meets them.
+
+#include "app/frmconvertDemo.h"
+#include "card/chartlayout.h"
+#include "catalogue/catalogue.h"
+#include "localesupport.h"
+#include "messages.h"
+#include "modal.h"
+#include "platform/messagebox.h"
+#include "rates/resolve.h"
+#include "table/numbers.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace travamint;
+using travamint::app::frmconvertDemo;
+using travamint::card::ChartPart;
+
+namespace {
+
+const QString Fixture = QStringLiteral(TRAVAMINT_APP_DATA "/ecb-today.xml");
+const QString FromFile = QStringLiteral("ECB, 18 Dec 2026");
+const QString BuiltIn = QStringLiteral("built-in rate (mid-2001)");
+// The notes' figures are in the locale's number form, like the boxes'.
+const QString GermanyNote =
+    QStringLiteral("Germany has used the euro since 2002 (1 EUR = %1 DEM)").arg(fromUsForm("1.95583"));
+
+// The fixture's rates per dollar as a rate box writes them: units per euro over dollars per euro.
+QString todays(double perEuro)
+{
+    return rates::rateBoxText(perEuro / 1.1650);
+}
+
+QString builtIn(const char *country)
+{
+    return localeRateText(catalogue::ratePerDollar(*catalogue::lookup(QString::fromLatin1(country))));
+}
+
+// A panel's heading texts in one role; a rate line is its rate and its mark, drawn one after the other.
+QStringList headingLines(const card::PanelLayout &panel, ChartPart::Role role)
+{
+    QStringList lines;
+    const QList<card::ChartText> texts = panel.texts(role);
+    const int step = role == ChartPart::Role::Rate ? 2 : 1;
+    for (qsizetype k = 0; k + step <= texts.size(); k += step)
+        lines << (step == 2 ? texts[k].text + u'|' + texts[k + 1].text : texts[k].text);
+    return lines;
+}
+
+std::array<card::PanelLayout, 2> cardOf(const card::ChartData &data)
+{
+    QImage device(1, 1, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(qRound(1200 / 0.0254));
+    device.setDotsPerMeterY(qRound(1200 / 0.0254));
+    return card::layoutPanels(data, device);
+}
+
+} // namespace
+
+class tst_TodaysRates : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void germanyToJapan();
+    void picksWithTodaysRates_data();
+    void picksWithTodaysRates();
+    void sidesPickedBeforeTakeThemUnlessTyped();
+
+private:
+    // Alt+R, "From a file…" with the fixture, and Close; the dialog's summary and its word on typed rates.
+    void bringInRates(QString *summary = nullptr, QString *kept = nullptr);
+    void pick(const char *listName, const QString &country);
+    template <class T> T *child(const char *name) const
+    {
+        T *w = m_window->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+    QString text(const char *label) const { return child<QLabel>(label)->text(); }
+    QString box(const char *name) const { return child<QLineEdit>(name)->text(); }
+    QString cell(int row, int col) const
+    {
+        const QTableWidgetItem *it = child<QTableWidget>("gridconvert")->item(row, col);
+        return it ? it->text() : QString();
+    }
+    void calculate() { child<QAction>("mnuCalculate")->trigger(); }
+
+    std::unique_ptr<frmconvertDemo> m_window;
+};
+
+void tst_TodaysRates::initTestCase()
+{
+    failOnQtWarnings();
+    QCOMPARE(QLocale().name(), qEnvironmentVariable("LANG").section(u'.', 0, 0));
+    platform::recordMessages(true);
+}
+
+void tst_TodaysRates::init()
+{
+    m_window = std::make_unique<frmconvertDemo>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void tst_TodaysRates::cleanup()
+{
+    m_window.reset();
+    const QStringList unexpected = platform::takeRecordedMessages();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'|')));
+}
+
+void tst_TodaysRates::bringInRates(QString *summary, QString *kept)
+{
+    const auto closed = onModal(QStringLiteral("frmRates"), [&](QWidget *dialog) {
+        onModal(QStringLiteral("ratesFileDialog"), [&](QWidget *files) { answerFileDialog(files, Fixture); });
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdFile")), Qt::LeftButton);
+        if (summary)
+            *summary = dialog->findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
+        if (kept)
+            *kept = dialog->findChild<QLabel *>(QStringLiteral("lblKept"))->text();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    });
+    QTest::keyClick(m_window.get(), Qt::Key_R, Qt::AltModifier);
+    QVERIFY(*closed);
+}
+
+void tst_TodaysRates::pick(const char *listName, const QString &country)
+{
+    auto *l = child<QListWidget>(listName);
+    const QList<QListWidgetItem *> found = l->findItems(country, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    l->scrollToItem(found.first());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(found.first()).center());
+}
+
+void tst_TodaysRates::germanyToJapan()
+{
+    QList<QRect> places;
+    for (const QWidget *w : child<QWidget>("Frame1")->findChildren<QWidget *>())
+        places << w->geometry();
+
+    QString summary;
+    bringInRates(&summary);
+    QFile fixture(Fixture);
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const rates::RatesRead read = rates::readRates(fixture.readAll());
+    QVERIFY(read.rates);
+    QVERIFY2(summary.startsWith(QStringLiteral("In use: ECB rates of 18 Dec 2026, for %1 of the 179 currencies.")
+                                    .arg(QLocale().toString(rates::coveredCurrencies(*read.rates)))),
+             qPrintable(summary));
+
+    pick("List1", QStringLiteral("Germany"));
+    pick("List2", QStringLiteral("Japan"));
+    // The boxes hold today's euros and yen per dollar; Germany reads in euros, and says why.
+    QCOMPARE(text("lblCodeFrom"), "EUR");
+    QCOMPARE(box("MaskEntry"), todays(1));
+    QCOMPARE(text("lblTitle1"), "1 Euro = 100 euro-cents");
+    QCOMPARE(text("Label1"), "Euro Dollars");
+    for (const char *label : {"lblCodeFrom", "lblTitle1", "Label1"})
+        QCOMPARE(child<QLabel>(label)->toolTip(), GermanyNote);
+    QCOMPARE(child<QLabel>("Label1")->accessibleDescription(), "Euro Dollars. " + GermanyNote);
+    QCOMPARE(text("lblCodeTo"), "JPY");
+    QCOMPARE(box("MaskEntry2"), todays(182.50));
+    QCOMPARE(child<QLabel>("Label2")->toolTip(), QString());
+    QCOMPARE(m_window->rateFromDefault(), box("MaskEntry"));
+    QCOMPARE(m_window->rateToDefault(), box("MaskEntry2"));
+    // Nothing moved to make room for the note.
+    QList<QRect> now;
+    for (const QWidget *w : child<QWidget>("Frame1")->findChildren<QWidget *>())
+        now << w->geometry();
+    QCOMPARE(now, places);
+
+    // One euro is the ECB's 182.50 yen, to the cent through the boxes' eight digits.
+    calculate();
+    QCOMPARE(cell(1, 1), fromUsForm("182.50"));
+    // The card shows the same figures, names the rates' source and day, and says what Germany uses.
+    const card::ChartData data = m_window->chartData();
+    const std::array<card::PanelLayout, 2> panels = cardOf(data);
+    const QList<card::ChartText> figures = panels[0].texts(ChartPart::Role::Figure);
+    QCOMPARE(figures.size(), 80);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(figures[r * 4 + c].text, cell(r + 1, c));
+    for (const card::PanelLayout &panel : panels) {
+        const QStringList rateLines = headingLines(panel, ChartPart::Role::Rate);
+        QCOMPARE(rateLines.size(), 2);
+        for (const QString &line : rateLines)
+            QVERIFY2(line.endsWith(u'|' + FromFile), qPrintable(line));
+        QCOMPARE(headingLines(panel, ChartPart::Role::Replaced).join(u' '), GermanyNote);
+    }
+    QCOMPARE(headingLines(panels[0], ChartPart::Role::Rate).first(),
+             QStringLiteral("%1 USD = %2 EUR|%3").arg(QLocale().toString(1), todays(1), FromFile));
+
+    // A refused rate brings today's rate back, not 2001's.
+    auto *destination = child<QLineEdit>("MaskEntry2");
+    QTest::mouseClick(destination, Qt::LeftButton);
+    destination->selectAll();
+    QTest::keyClicks(destination, QStringLiteral("yen"));
+    calculate();
+    QCOMPARE(platform::takeRecordedMessages(), QStringList{checkRate(QStringLiteral("yen"), todays(182.50))});
+    QCOMPARE(box("MaskEntry2"), todays(182.50));
+}
+
+void tst_TodaysRates::picksWithTodaysRates_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("mark"); // on the card's rate line
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("Turkey in today's lira")
+        << "Turkey"
+        << "TRY" << todays(49.7625) << FromFile
+        << QString("Turkey has used the lira since 2005 (1 TRY = %1 TRL)").arg(fromUsForm("1,000,000"));
+    QTest::newRow("Switzerland") << "Switzerland"
+                                 << "CHF" << todays(0.9271) << FromFile << "";
+    QTest::newRow("India, which the file lacks") << "India"
+                                                 << "INR" << builtIn("India") << BuiltIn << "";
+    QTest::newRow("gold, which the ECB does not price") << "Gold"
+                                                        << "XAU" << builtIn("Gold") << BuiltIn << "";
+    // The Cypriot pound, gone to the euro, which the ECB's file implies.
+    QTest::newRow("Cyprus")
+        << "Cyprus"
+        << "EUR" << todays(1) << FromFile
+        << QString("Cyprus has used the euro since 2008 (1 EUR = %1 CYP)").arg(fromUsForm("0.585274"));
+}
+
+// Either side, picked after the rates are in: its code, rate and note, and the card's mark for it.
+void tst_TodaysRates::picksWithTodaysRates()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, code);
+    QFETCH(QString, rate);
+    QFETCH(QString, mark);
+    QFETCH(QString, note);
+    bringInRates();
+    pick("List1", QStringLiteral("United States"));
+    pick("List2", country);
+    QCOMPARE(text("lblCodeTo"), code);
+    QCOMPARE(box("MaskEntry2"), rate);
+    QCOMPARE(child<QLabel>("lblCodeTo")->toolTip(), note);
+    pick("List1", country);
+    QCOMPARE(text("lblCodeFrom"), code);
+    QCOMPARE(box("MaskEntry"), rate);
+    pick("List2", QStringLiteral("United States"));
+    const std::array<card::PanelLayout, 2> panels = cardOf(m_window->chartData());
+    const QStringList front = headingLines(panels[0], ChartPart::Role::Rate);
+    QCOMPARE(front.size(), 2);
+    QVERIFY2(front[0].endsWith(u'|' + mark), qPrintable(front[0]));
+    // The dollar, which the ECB's file implies, is today's too.
+    QVERIFY2(front[1].endsWith(u'|' + FromFile), qPrintable(front[1]));
+    QCOMPARE(headingLines(panels[0], ChartPart::Role::Replaced).join(u' '), note);
+}
+
+// Rates brought in after the picks: a box still holding its side's rate takes today's at once; a
+// typed rate stays, the dialog says so, and a table calculated before is out of date.
+void tst_TodaysRates::sidesPickedBeforeTakeThemUnlessTyped()
+{
+    pick("List1", QStringLiteral("Germany"));
+    pick("List2", QStringLiteral("Japan"));
+    const QString typed = fromUsForm("150.5");
+    child<QLineEdit>("MaskEntry2")->setText(typed);
+    calculate();
+    QVERIFY(!cell(1, 1).isEmpty());
+    const QStringList amounts{cell(1, 0), cell(20, 2)};
+    QVERIFY(m_window->chartData().notice.isEmpty());
+
+    QString kept;
+    bringInRates(nullptr, &kept);
+    QCOMPARE(kept, "The destination rate box keeps the rate you typed; pick its country again for today's rate.");
+    QCOMPARE(text("lblCodeFrom"), "EUR");
+    QCOMPARE(box("MaskEntry"), todays(1));
+    QCOMPARE(m_window->rateFromDefault(), todays(1));
+    QCOMPARE(text("lblCodeTo"), "JPY");
+    QCOMPARE(box("MaskEntry2"), typed);
+    QCOMPARE(m_window->rateToDefault(), builtIn("Japan"));
+    // The table stays as calculated, amounts and all, and the card says it no longer matches the boxes.
+    QCOMPARE((QStringList{cell(1, 0), cell(20, 2)}), amounts);
+    const card::ChartData data = m_window->chartData();
+    QVERIFY(!data.notice.isEmpty());
+    QCOMPARE(data.origin.code, "DEM");
+
+    // Picked again, the destination takes today's rate too.
+    pick("List2", QStringLiteral("Japan"));
+    QCOMPARE(box("MaskEntry2"), todays(182.50));
+}
+
+QTEST_MAIN(tst_TodaysRates)
+#include "tst_todaysrates.moc"
