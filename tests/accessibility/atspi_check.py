@@ -22,6 +22,7 @@ DEADLINE = 10.0
 failures = []
 heard = []  # (source name, property, value read back) of every name and description change
 notified = []  # (words, role of the parent) of every notification that showed
+focused = []  # names of the list items that took the focus, in order
 
 
 def fail(what):
@@ -83,6 +84,35 @@ def on_showing(event):
             notified.append((event.source.name, event.source.parent.getRole()))
     except Exception:
         pass
+
+
+def on_focused(event):
+    try:
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_LIST_ITEM:
+            focused.append(event.source.name)
+    except Exception:
+        pass
+
+
+def item_focused(name):
+    """The last list item to take the focus is this one."""
+    return lambda: focused and focused[-1] == name
+
+
+def pick_told(what, act, list_node, name):
+    """Does act() and waits for the focus event of the item picked, which a screen reader speaks."""
+    del focused[:]
+    act()
+    if wait_for("%s: the focus event for %s" % (what, name), item_focused(name)):
+        item = find(list_node, lambda n: n.name == name, skip_lists=False)
+        state = item.getState() if item else None
+        expect_equal("%s: %s focused and selected" % (what, name),
+                     bool(state and state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SELECTED)),
+                     True)
+
+
+def click_item(list_node, name):
+    return lambda: click(find(list_node, lambda n: n.name == name, skip_lists=False))
 
 
 def notification_heard(words):
@@ -242,6 +272,7 @@ def main():
     pyatspi.Registry.registerEventListener(
         on_event, "object:property-change:accessible-description", "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
     app_process = subprocess.Popen([program], stderr=subprocess.PIPE, text=True)
     try:
         run_checks(app_process)
@@ -313,7 +344,8 @@ def run_checks(app_process):
 
     # An origin pick: the code, unit line and name reach the client, each with its change event.
     click(list1)
-    type_text("United Arab Emirates")
+    pick_told("the upper list by type-ahead", lambda: type_text("United Arab Emirates"), list1,
+              "United Arab Emirates")
     expected = {"Origin currency code": "AED", "Origin currency units": "1 Dirham = 100 Fils",
                 "Origin currency name": "UAE Dirhams"}
     for name, text in expected.items():
@@ -321,6 +353,22 @@ def run_checks(app_process):
         if node and wait_for("%s after the pick" % name, description_is(node, text)):
             print("read %s: %r" % (name, node.description), flush=True)
         wait_for("a description-change event for %s" % name, heard_change(name, "accessible-description", text))
+
+    # Every pick in either list, by arrows, clicks and type-ahead, sends the focus event of the item a
+    # screen reader speaks; both lists end where they were: the UAE to Albania.
+    uae = "United Arab Emirates"
+    pick_told("the upper list, Down", lambda: key("Down"), list1, "United Kingdom")
+    pick_told("the upper list, Up", lambda: key("Up"), list1, uae)
+    pick_told("the upper list, a click", click_item(list1, "United Kingdom"), list1, "United Kingdom")
+    pick_told("the upper list, a click back", click_item(list1, uae), list1, uae)
+    key("shift+Tab")
+    wait_for("the lower list focused", lambda: list2.getState().contains(pyatspi.STATE_FOCUSED))
+    pick_told("the lower list, Down", lambda: key("Down"), list2, "Algeria")
+    pick_told("the lower list, Up", lambda: key("Up"), list2, "Albania")
+    pick_told("the lower list, a click", click_item(list2, "Algeria"), list2, "Algeria")
+    pick_told("the lower list by type-ahead", lambda: type_text("Albania"), list2, "Albania")
+    code_to = named(frame, "Destination currency code")
+    wait_for("the destination code after picking Albania again", description_is(code_to, "ALL"))
 
     # Calculate, then a filled cell as a screen reader speaks it: column header, then the cell.
     key("alt+c")
