@@ -44,7 +44,7 @@ protected:
 
 private:
     // The text that came at once, trimmed, if it fits with the number of characters the box keeps
-    // of its own; empty, and the refusal told, when it does not.
+    // of its own; none, and the refusal told, when it does not.
     std::optional<QString> arriving(const QString &text, qsizetype kept);
     void pasteWhole(QClipboard::Mode mode);
     int textRoom() const;
