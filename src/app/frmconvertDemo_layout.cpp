@@ -6,6 +6,7 @@
 #include "app/frmconvertDemo_texts.h"
 #include "app/ratebox.h"
 #include "app/statuspanels.h"
+#include "platform/announce.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -185,6 +186,12 @@ void frmconvertDemo::buildLayout()
         setColour(box, QPalette::Base, Grey);
         setColour(box, QPalette::Text, box == MaskEntry ? OriginGreen : DestinationRed);
         box->installEventFilter(this);
+        // A paste refused whole is said where the hints are, and to a screen reader, which would
+        // otherwise hear nothing happen.
+        connect(static_cast<RateBox *>(box), &RateBox::arrivalRefused, this, [this](const QString &why) {
+            setHintText(why);
+            platform::announce(this, why);
+        });
     }
     for (QLabel *name : {Label1, Label2}) {
         name->setFont(arial);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
+#include "platform/lineeditaccessible.h"
 #include "platform/tempfolder.h"
 #include "platform/translations.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    travamint::platform::installLineEditAccessibility();
     QApplication::setApplicationName(QStringLiteral("Travamint"));
     QApplication::setApplicationVersion(QStringLiteral(TRAVAMINT_VERSION));
     // A run that was killed left its temporary folders behind; this is the next chance to remove them.

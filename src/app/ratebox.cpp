@@ -4,8 +4,14 @@
 #include "platform/fonts.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <limits>
@@ -126,6 +132,110 @@ void RateBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     fitText(true);
+}
+
+std::optional<QString> RateBox::arriving(const QString &text, qsizetype kept)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype room = std::max<qsizetype>(0, maxLength() - kept);
+    if (trimmed.size() <= room)
+        return trimmed;
+    const QLocale locale;
+    emit arrivalRefused(tr("The text was not put in the box: it has %1 characters, and the box has room for %2.")
+                            .arg(locale.toString(trimmed.size()), locale.toString(room)));
+    return std::nullopt;
+}
+
+void RateBox::pasteWhole(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    // In place of the selection, as any paste.
+    const std::optional<QString> text =
+        arriving(QGuiApplication::clipboard()->text(mode), this->text().size() - selectedText().size());
+    if (text && !text->isEmpty())
+        insert(*text);
+}
+
+void RateBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::Paste) {
+        // Ctrl+Shift+Insert pastes the X selection, as the line edit has it.
+        const bool selection = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               event->key() == Qt::Key_Insert;
+        pasteWhole(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void RateBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    // The menu's Paste is the action connected to paste() (by name, in Qt 6.4); it pastes whole instead.
+    for (QAction *action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+            disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+            connect(action, &QAction::triggered, this, [this] { pasteWhole(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void RateBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        // Where the press put the cursor, as the line edit pastes the X selection.
+        deselect();
+        pasteWhole(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void RateBox::dropEvent(QDropEvent *event)
+{
+    const QString text = event->mimeData()->text();
+    // A move inside the box leaves its length as it was.
+    if (text.isNull() || isReadOnly() || (event->source() == this && event->dropAction() == Qt::MoveAction)) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // A drop goes in where it lands, beside all the box holds.
+    const std::optional<QString> whole = arriving(text, this->text().size());
+    if (!whole) {
+        event->ignore();
+        return;
+    }
+    QMimeData trimmed;
+    trimmed.setText(*whole);
+    QDropEvent drop(event->position(), event->possibleActions(), &trimmed, event->buttons(), event->modifiers(),
+                    event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
+
+void RateBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    // One character is a key typed through the input method: it stops at the limit as typing does.
+    const QString commit = event->commitString();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, commit);
+    if (isReadOnly() || commit.isEmpty() || characters.toNextBoundary() == commit.size()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const qsizetype kept = text().size() - selectedText().size() - event->replacementLength();
+    const std::optional<QString> whole = arriving(commit, kept);
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    if (whole)
+        changed.setCommitString(*whole, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&changed);
+    event->setAccepted(changed.isAccepted());
 }
 
 } // namespace travamint::app

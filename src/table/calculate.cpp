@@ -75,7 +75,18 @@ CalcOutcome restoreDefault(RateSide box, const QString &text, const QString &def
 
 QString isolated(const QString &typed)
 {
-    return QChar(0x2068) + typed + QChar(0x2069);
+    const auto isDirectionControl = [](char16_t c) {
+        return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+               (c >= 0x2066 && c <= 0x2069);
+    };
+    QString shown = QChar(0x2068);
+    for (QChar c : typed) {
+        if (isDirectionControl(c.unicode()))
+            shown += QStringLiteral("<U+%1>").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+        else
+            shown += c;
+    }
+    return shown + QChar(0x2069);
 }
 
 std::optional<double> usableRate(const QString &text, const QLocale &locale)

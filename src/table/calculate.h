@@ -56,8 +56,10 @@ bool isUsableRate(double rate);
 // ambiguous or is no usable rate.
 std::optional<double> usableRate(const QString &text, const QLocale &locale = QLocale());
 
-// The typed text inside a first-strong isolate, so no direction mark or override in it reorders the
-// message around it.
+// The typed text as typed, in order: inside a first-strong isolate, so that it cannot reorder the
+// message around it, and with each direction mark, embedding, override or isolate in it shown as
+// its code point ("<U+202E>"), so that none can reorder the typed text itself: "\u202E051" reads
+// as typed, not as 150.
 QString isolated(const QString &typed);
 
 } // namespace travamint

@@ -7,7 +7,7 @@ atspi_check.py PROGRAM
 Starts PROGRAM (inside a11y_session.sh, which provides the display and both buses), drives it with
 real pointer moves and key presses through xdotool, and reads what a client hears: the date and
 the hints in the status bar, both sides after a pick, a filled cell with its column header, a
-message box and the About window. Every wait has a deadline; any miss fails the run.
+message box, every text boundary of the rate boxes and the help window's boxes, and the About window. Every wait has a deadline; any miss fails the run.
 """
 import datetime
 import os
@@ -22,6 +22,7 @@ DEADLINE = 10.0
 failures = []
 heard = []  # (source name, property, value read back) of every name and description change
 notified = []  # (words, role of the parent) of every notification that showed
+focused = []  # names of the list items that took the focus, in order
 
 
 def fail(what):
@@ -83,6 +84,35 @@ def on_showing(event):
             notified.append((event.source.name, event.source.parent.getRole()))
     except Exception:
         pass
+
+
+def on_focused(event):
+    try:
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_LIST_ITEM:
+            focused.append(event.source.name)
+    except Exception:
+        pass
+
+
+def item_focused(name):
+    """The last list item to take the focus is this one."""
+    return lambda: focused and focused[-1] == name
+
+
+def pick_told(what, act, list_node, name):
+    """Does act() and waits for the focus event of the item picked, which a screen reader speaks."""
+    del focused[:]
+    act()
+    if wait_for("%s: the focus event for %s" % (what, name), item_focused(name)):
+        item = find(list_node, lambda n: n.name == name, skip_lists=False)
+        state = item.getState() if item else None
+        expect_equal("%s: %s focused and selected" % (what, name),
+                     bool(state and state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SELECTED)),
+                     True)
+
+
+def click_item(list_node, name):
+    return lambda: click(find(list_node, lambda n: n.name == name, skip_lists=False))
 
 
 def notification_heard(words):
@@ -177,6 +207,59 @@ def open_help_menu(app, item, focus):
     return False
 
 
+BOUNDARIES = {"char": pyatspi.TEXT_BOUNDARY_CHAR, "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+              "word end": pyatspi.TEXT_BOUNDARY_WORD_END, "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+              "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END, "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+              "line end": pyatspi.TEXT_BOUNDARY_LINE_END}
+
+
+def ask_every_boundary(what, node, expected_text):
+    """Asks the box for every boundary at every offset from 0 to its length, each within 1 s, as Orca's
+    word and line commands and its reading of a box on focus do; a line edit of Qt 6.4's own never
+    answers the word or the line at the end. (Qt 6.4's bridge has no GetStringAtOffset to ask.)
+    Returns whether every answer came."""
+    text = node.queryText()
+    whole = text.getText(0, -1)
+    expect_equal("%s's text" % what, whole, expected_text)
+    length = text.characterCount
+    slowest = (0.0, None)
+    answered = True
+    # A hung program would hold each call for the bus's 25 s: a short timeout tells it at once.
+    pyatspi.setTimeout(2000, 5000)
+    try:
+        for offset in range(length + 1):
+            calls = [("text %s %s" % (kind, name), getattr(text, method), (offset, boundary))
+                     for name, boundary in BOUNDARIES.items()
+                     for kind, method in (("at", "getTextAtOffset"), ("before", "getTextBeforeOffset"),
+                                          ("after", "getTextAfterOffset"))]
+            calls += [("attributes", text.getAttributeRun, (offset, False))]
+            for name, method, args in calls:
+                start = time.monotonic()
+                try:
+                    answer = method(*args)
+                except Exception as error:
+                    fail("%s: %s at %d got no answer (%s)" % (what, name, offset, error))
+                    return False
+                took = time.monotonic() - start
+                slowest = max(slowest, (took, "%s at %d" % (name, offset)))
+                if took >= 1.0:
+                    fail("%s: %s at %d took %.1f s" % (what, name, offset, took))
+                    answered = False
+                if name == "text at line start" and offset == length:
+                    expect_equal("%s: the line at its end" % what, tuple(answer), (whole, 0, length))
+                if name == "attributes":
+                    # Orca builds what it says from these runs: each covers the whole text.
+                    run = tuple(answer)[1:]
+                    if run != (0, length):
+                        fail("%s: the attribute run at %d is %r, not (0, %d)" % (what, offset, run, length))
+                        answered = False
+    finally:
+        pyatspi.setTimeout(25000, 15000)
+    print("%s: every boundary at offsets 0 to %d answered, the slowest in %.3f s (%s)"
+          % (what, length, slowest[0], slowest[1]), flush=True)
+    return answered
+
+
 main_window = []  # the X window id, for giving it the keyboard back after a box closes
 
 
@@ -189,6 +272,7 @@ def main():
     pyatspi.Registry.registerEventListener(
         on_event, "object:property-change:accessible-description", "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
     app_process = subprocess.Popen([program], stderr=subprocess.PIPE, text=True)
     try:
         run_checks(app_process)
@@ -260,7 +344,8 @@ def run_checks(app_process):
 
     # An origin pick: the code, unit line and name reach the client, each with its change event.
     click(list1)
-    type_text("United Arab Emirates")
+    pick_told("the upper list by type-ahead", lambda: type_text("United Arab Emirates"), list1,
+              "United Arab Emirates")
     expected = {"Origin currency code": "AED", "Origin currency units": "1 Dirham = 100 Fils",
                 "Origin currency name": "UAE Dirhams"}
     for name, text in expected.items():
@@ -268,6 +353,22 @@ def run_checks(app_process):
         if node and wait_for("%s after the pick" % name, description_is(node, text)):
             print("read %s: %r" % (name, node.description), flush=True)
         wait_for("a description-change event for %s" % name, heard_change(name, "accessible-description", text))
+
+    # Every pick in either list, by arrows, clicks and type-ahead, sends the focus event of the item a
+    # screen reader speaks; both lists end where they were: the UAE to Albania.
+    uae = "United Arab Emirates"
+    pick_told("the upper list, Down", lambda: key("Down"), list1, "United Kingdom")
+    pick_told("the upper list, Up", lambda: key("Up"), list1, uae)
+    pick_told("the upper list, a click", click_item(list1, "United Kingdom"), list1, "United Kingdom")
+    pick_told("the upper list, a click back", click_item(list1, uae), list1, uae)
+    key("shift+Tab")
+    wait_for("the lower list focused", lambda: list2.getState().contains(pyatspi.STATE_FOCUSED))
+    pick_told("the lower list, Down", lambda: key("Down"), list2, "Algeria")
+    pick_told("the lower list, Up", lambda: key("Up"), list2, "Albania")
+    pick_told("the lower list, a click", click_item(list2, "Algeria"), list2, "Algeria")
+    pick_told("the lower list by type-ahead", lambda: type_text("Albania"), list2, "Albania")
+    code_to = named(frame, "Destination currency code")
+    wait_for("the destination code after picking Albania again", description_is(code_to, "ALL"))
 
     # Calculate, then a filled cell as a screen reader speaks it: column header, then the cell.
     key("alt+c")
@@ -311,6 +412,10 @@ def run_checks(app_process):
         print("the origin rate box reads %r after typing 140; typing it again" % box_text(), flush=True)
     else:
         fail("the origin rate box showing 140 (typed three times)")
+    # A screen reader asks a box at every offset; none of its answers may hang the program.
+    ask_every_boundary("the origin rate box", rate_box, "140")
+    ask_every_boundary("the destination rate box", named(frame, "Destination rate per 1 US dollar"), "143")
+    expect_equal("the window's name after the boxes were asked", frame.name, "Travamint")
     key("alt+p")
     preview = wait_for("the print preview", lambda: named(app, "Print Travamint chart", pyatspi.ROLE_DIALOG))
     if preview:
@@ -326,6 +431,34 @@ def run_checks(app_process):
         key("Escape")
         # The preview is kept for the next Print, hidden.
         wait_for("the preview to close", lambda: not preview.getState().contains(pyatspi.STATE_SHOWING))
+        focus_main()
+
+    # The help window's boxes, typed into: the index's keyword and the search.
+    open_help_menu(app, "Help Topics", focus_main)
+    key("h")
+    help_window = wait_for("the help window", lambda: named(app, "Travamint Help"))
+    if help_window:
+        key("alt+i")
+        keyword = wait_for("the index's keyword box", lambda: find(
+            help_window, lambda n: n.name == "Look for a keyword" and n.getState().contains(pyatspi.STATE_SHOWING)))
+        if keyword:
+            click(keyword)
+            type_text("rate")
+            if wait_for("the keyword typed", lambda: keyword.queryText().getText(0, -1) == "rate"):
+                ask_every_boundary("the help index's keyword box", keyword, "rate")
+        key("alt+s")
+        query = wait_for("the help search's box, ready", lambda: find(
+            named(help_window, "Search the help"), lambda n: n.getRole() == pyatspi.ROLE_TEXT
+            and n.getState().contains(pyatspi.STATE_SHOWING) and n.getState().contains(pyatspi.STATE_ENABLED)), 20)
+        if query:
+            click(query)
+            type_text("exchange rate")
+            if wait_for("the search typed", lambda: query.queryText().getText(0, -1) == "exchange rate"):
+                ask_every_boundary("the help search box", query, "exchange rate")
+        expect_equal("the help window's name after its boxes were asked", help_window.name, "Travamint Help")
+        key("Escape")
+        wait_for("the help window to close",
+                 lambda: not help_window.getState().contains(pyatspi.STATE_SHOWING))
         focus_main()
 
     # The About window, opened from the menu with real keys: its version and description by name.

@@ -7,6 +7,7 @@
 
 #include "app/frmconvertDemo.h"
 #include "card/chartpreview.h"
+#include "platform/lineeditaccessible.h"
 #include "platform/messagebox.h"
 #include "testsupport.h"
 #include "ui/aboutrova.h"
@@ -270,9 +271,11 @@ private slots:
     void printPreviewKeys();
     void messageBox();
     void printNoticeRead();
+    void rateBoxTextTold();
 
 private:
     void pickByTyping(const char *list, const QString &country);
+    QLineEdit *typeOver(const char *box, const QString &text);
 
     std::unique_ptr<frmconvertDemo> m_window;
 };
@@ -283,6 +286,8 @@ void tst_Accessibility::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QAccessible::installUpdateHandler(record);
     QTRY_VERIFY2(QAccessible::isActive(), "the accessibility bridge did not come up");
+    // As the program does at start.
+    platform::installLineEditAccessibility();
     m_window = std::make_unique<frmconvertDemo>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -310,6 +315,20 @@ void tst_Accessibility::pickByTyping(const char *list, const QString &country)
     QCOMPARE(view->currentItem() ? view->currentItem()->text() : QString(), country);
     // The list's type-ahead starts afresh after a pause.
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
+}
+
+// Types the text over all of the box, in the active window, with the events recorded afresh.
+QLineEdit *tst_Accessibility::typeOver(const char *box, const QString &text)
+{
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        return nullptr;
+    auto *rate = child<QLineEdit>(m_window.get(), box);
+    rate->setFocus();
+    rate->selectAll();
+    g_events.clear();
+    QTest::keyClicks(rate, text);
+    return rate;
 }
 
 void tst_Accessibility::pickAndCalculateAnnounced_data()
@@ -598,12 +617,7 @@ void tst_Accessibility::printNoticeRead()
 {
     // A rate typed after Calculate: the preview opens with the notice as its description, read with
     // its name, while the focus lands on Print.
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    auto *rate = child<QLineEdit>(m_window.get(), "MaskEntry");
-    rate->setFocus();
-    rate->selectAll();
-    QTest::keyClicks(rate, QStringLiteral("140"));
+    QVERIFY(typeOver("MaskEntry", QStringLiteral("140")));
     QString description, notice, focused;
     QStringList unreached{QStringLiteral("no preview shown")};
     QTimer::singleShot(0, this, [&] {
@@ -623,6 +637,27 @@ void tst_Accessibility::printNoticeRead()
     QCOMPARE(description, notice);
     QCOMPARE(focused, QCoreApplication::translate("QPrintPreviewDialog", "Print"));
     QCOMPARE(unreached.join(QLatin1Char('\n')), QString());
+}
+
+void tst_Accessibility::rateBoxTextTold()
+{
+    // Typed into, the box sends its changes as before, and answers at the end where the cursor
+    // stands: the whole line, its attributes covering it.
+    QLineEdit *rate = typeOver("MaskEntry2", QStringLiteral("143"));
+    QVERIFY(rate);
+    const auto sent = [&](QAccessible::Event type) {
+        return std::any_of(g_events.cbegin(), g_events.cend(),
+                           [&](const Recorded &e) { return e.object == rate && e.type == type; });
+    };
+    QVERIFY(sent(QAccessible::TextInserted) || sent(QAccessible::TextUpdated));
+    QVERIFY(sent(QAccessible::TextCaretMoved));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(rate)->textInterface();
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("143"));
+    QCOMPARE(QPair(start, end), QPair(0, 3));
+    text->attributes(1, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(0, 3));
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -104,6 +104,8 @@ private slots:
     void focusFlagsFollowTheRateBoxes();
     void rateBoxLimitKeepsWholeCharacters_data();
     void rateBoxLimitKeepsWholeCharacters();
+    void pasteArrivesWholeOrIsTold_data();
+    void pasteArrivesWholeOrIsTold();
     void longNameWrapsInItsHeaderCell();
     void onlyTheHeaderRowWraps();
     void pickAfterCalculateClearsEquivalents();
@@ -672,9 +674,11 @@ void tst_MainWindow::rateBoxLimitKeepsWholeCharacters_data()
     const QString a62(62, u'a');
     QTest::newRow("typed emoji one unit past the limit") << a63 << 63 << emoji << false << a63;
     QTest::newRow("typed emoji just fitting") << a62 << 62 << emoji << false << a62 + emoji;
-    QTest::newRow("pasted text cut inside its emoji") << QString(60, u'a') << 60 << QStringLiteral("bcd") + emoji
-                                                      << true << QString(60, u'a') + QStringLiteral("bcd");
-    QTest::newRow("pasted emoji cut in the middle of the text") << a63 << 10 << emoji << true << a63;
+    // A paste is never cut, neither into another number nor inside a character: what does not fit is refused.
+    QTest::newRow("pasted text one unit too long, refused whole")
+        << QString(60, u'a') << 60 << QStringLiteral("bcd") + emoji << true << QString(60, u'a');
+    QTest::newRow("pasted emoji in the middle of the text, refused whole") << a63 << 10 << emoji << true << a63;
+    QTest::newRow("pasted emoji just fitting") << a62 << 30 << emoji << true << a62.left(30) + emoji + a62.mid(30);
 }
 
 void tst_MainWindow::rateBoxLimitKeepsWholeCharacters()
@@ -699,6 +703,53 @@ void tst_MainWindow::rateBoxLimitKeepsWholeCharacters()
     }
     QCOMPARE(rate->text(), after);
     QCOMPARE(rate->cursorPosition(), cursor + int(after.size() - before.size()));
+}
+
+void tst_MainWindow::pasteArrivesWholeOrIsTold_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("held");       // by the destination box afterwards
+    QTest::addColumn<QString>("equivalent"); // 1 AED in ALL after Calculate, written the US way; empty: not calculated
+    QTest::addColumn<QString>("told");       // in the status bar and to a screen reader; empty: nothing
+    // Before, the limit kept the spaces and "15", and Calculate used 15.
+    QTest::newRow("62 spaces and 1500") << QString(62, u' ') + "1500"
+                                        << "1500"
+                                        << "408.42" << QString();
+    QTest::newRow("70 digits") << QString(70, u'9') << "143" << QString()
+                               << QStringLiteral("The text was not put in the box: it has %1 characters, and the box "
+                                                 "has room for %2.")
+                                      .arg(QLocale().toString(70), QLocale().toString(64));
+}
+
+void tst_MainWindow::pasteArrivesWholeOrIsTold()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, held);
+    QFETCH(QString, equivalent);
+    QFETCH(QString, told);
+    clickItem("List1", QStringLiteral("United Arab Emirates"));
+    clickItem("List2", QStringLiteral("Albania"));
+    QLineEdit *rate = box("MaskEntry2");
+    clickInto(rate);
+    rate->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(rate, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rate->text(), inLocale(held, QLocale()));
+
+    auto *hint = child<QLabel>("panelHint");
+    auto *announcer = m_window->statusBar()->findChild<QWidget *>(QStringLiteral("announcer"));
+    if (told.isEmpty()) {
+        QVERIFY(!hint->text().startsWith(u"The text was not"));
+        QVERIFY(!announcer || announcer->isHidden());
+    } else {
+        QCOMPARE(hint->text(), told);
+        QVERIFY(announcer && announcer->isVisible());
+        QCOMPARE(announcer->accessibleName(), told);
+    }
+    if (equivalent.isEmpty())
+        return;
+    QTest::keyClick(m_window.get(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(cell(1, 1), fromUsForm(equivalent));
 }
 
 void tst_MainWindow::longNameWrapsInItsHeaderCell()

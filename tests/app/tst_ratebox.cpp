@@ -2,6 +2,7 @@
 #include "app/ratebox.h"
 #include "catalogue/catalogue.h"
 #include "inkspan.h"
+#include "localesupport.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -10,6 +11,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -42,8 +48,13 @@ private slots:
     void comingBackResumesWhereLeft_data();
     void comingBackResumesWhereLeft();
     void fontSetLaterIsTheBase();
+    void arrivesWhole_data();
+    void arrivesWhole();
+    void typingStopsAtTheLimit();
 
 private:
+    void arrive(const QString &way, const QString &text);
+
     bool showsFromStart(bool whole, QString *why) const
     {
         return showsTextFromItsStart(m_box->grab().toImage(), insideLineEdit(m_box), m_box->text(), m_box->font(),
@@ -76,6 +87,8 @@ void tst_RateBox::init()
     m_other = new QLineEdit(m_window.get());
     m_other->setGeometry(platform::twipsRect(765, 900, 990, 345));
     m_window->show();
+    // On an X display with no window manager, nothing else makes the window active.
+    m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_box->setFocus();
     QTRY_VERIFY(m_box->hasFocus());
@@ -229,6 +242,135 @@ void tst_RateBox::fontSetLaterIsTheBase()
     QVERIFY(m_box->font().pointSizeF() < 9);
     m_box->setText(QStringLiteral("1"));
     QCOMPARE(m_box->font().pointSizeF(), 12.0);
+}
+
+namespace {
+
+// The ways text arrives at once, and whether each puts it in place of the selection (else where the
+// pointer is).
+const QStringList replacingWays{"Ctrl+V", "Shift+Insert", "context menu", "input method"};
+const QStringList pointedWays{"middle click", "drop"};
+
+QString refusal(qsizetype length, qsizetype room)
+{
+    const QLocale locale;
+    return QStringLiteral("The text was not put in the box: it has %1 characters, and the box has room for %2.")
+        .arg(locale.toString(length), locale.toString(room));
+}
+
+} // namespace
+
+void tst_RateBox::arrive(const QString &way, const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    // Past the end of the text: the cursor goes to its end.
+    const QPoint end(m_box->width() - 4, m_box->height() / 2);
+    if (way == u"middle click") {
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(m_box, Qt::MiddleButton, {}, end);
+    } else if (way == u"drop") {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(m_box, &enter);
+        QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(m_box, &move);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(m_box, &drop);
+    } else if (way == u"input method") {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(m_box, &commit);
+    } else {
+        clipboard->setText(text);
+        if (way == u"Ctrl+V") {
+            QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == u"Shift+Insert") {
+            QTest::keyClick(m_box, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, end, m_box->mapToGlobal(end));
+            QApplication::sendEvent(m_box, &click);
+            QMenu *menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+            QAction *paste = nullptr;
+            for (QAction *action : menu->actions())
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    paste = action;
+            QVERIFY(paste && paste->isEnabled());
+            paste->trigger();
+            menu->close();
+        }
+    }
+}
+
+void tst_RateBox::arrivesWhole_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("before"); // all selected where the way replaces the selection
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("refused"); // the note; empty when none
+
+    const QString digits64 = QString(64, u'7');
+    const QString digits70 = QString(70, u'7');
+    const QString localeRate = fromUsForm(QStringLiteral("1,500.25"));
+    for (const QString &way : replacingWays + pointedWays) {
+        const bool replaces = replacingWays.contains(way);
+        // A box that takes text beside what it holds starts empty where the text should go in.
+        const QString start = replaces ? QStringLiteral("143") : QString();
+        const auto row = [&](const char *what) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(way), what) << way;
+        };
+        row("62 spaces and 1500") << QString(62, u' ') + "1500" << start << "1500" << QString();
+        row("70 digits") << digits70 << "143"
+                         << "143" << refusal(70, replaces ? 64 : 61);
+        row("64 digits in white space") << "\t  " + digits64 + " \n" << start << digits64 << QString();
+        row("65 digits") << digits64 + "7"
+                         << "143"
+                         << "143" << refusal(65, replaces ? 64 : 61);
+        row("a rate copied with its line's end") << localeRate + "\r\n" << start << localeRate << QString();
+    }
+}
+
+void tst_RateBox::arrivesWhole()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, arriving);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, refused);
+    if (way == u"middle click" && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("no X selection here; the run on an X display pastes it");
+
+    m_box->setText(before);
+    if (replacingWays.contains(way))
+        m_box->selectAll();
+    QSignalSpy notes(m_box, &RateBox::arrivalRefused);
+    arrive(way, arriving);
+    QCOMPARE(m_box->text(), after);
+    QCOMPARE(notes.size(), refused.isEmpty() ? 0 : 1);
+    if (!refused.isEmpty())
+        QCOMPARE(notes.first().first().toString(), refused);
+    // Calculate reads the box as it now stands.
+    if (after == u"1500")
+        QCOMPARE(ParseStrictNumber(m_box->text(), QLocale()), std::optional<double>(1500));
+}
+
+void tst_RateBox::typingStopsAtTheLimit()
+{
+    // Typed, key by key or one character through an input method, it stops at the limit, said by nothing.
+    QSignalSpy notes(m_box, &RateBox::arrivalRefused);
+    QTest::keyClicks(m_box, QString(70, u'8'));
+    QCOMPARE(m_box->text(), QString(64, u'8'));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("9"));
+    QApplication::sendEvent(m_box, &commit);
+    QCOMPARE(m_box->text(), QString(64, u'8'));
+    m_box->setText(QStringLiteral("14"));
+    m_box->end(false);
+    QApplication::sendEvent(m_box, &commit);
+    QCOMPARE(m_box->text(), QStringLiteral("149"));
+    QCOMPARE(notes.size(), 0);
 }
 
 QTEST_MAIN(tst_RateBox)

@@ -54,6 +54,8 @@ private slots:
 
     void refused_data();
     void refused();
+    void echoShowsWhatWasTyped_data();
+    void echoShowsWhatWasTyped();
     void fill_data();
     void fill();
     void typedOrigin_data();
@@ -127,11 +129,12 @@ void TestCalculate::refused_data()
     QTest::newRow("de_DE: point decimal is no rate")
         << german << "de_DE" << checkRate("3.6727", "3,6727") << origin << "3,6727" << FocusTarget::MaskEntry;
 
-    // A direction override typed into the box cannot turn the message around it: "5.1" stays "5.1".
+    // A direction override typed into the box turns neither the message round it nor the typed text:
+    // it shows as its code point, inside the isolate.
     const QString overridden = QStringLiteral("\u202e5.1");
-    QTest::newRow("typed override stays inside its isolate")
+    QTest::newRow("typed override shown inside its isolate")
         << input(overridden, "143") << "en_US"
-        << QStringLiteral("Please check the Exchange Rate! You entered \r\n\u2068\u202e5.1\u2069\r\nOriginal Rate of "
+        << QStringLiteral("Please check the Exchange Rate! You entered \r\n\u2068<U+202E>5.1\u2069\r\nOriginal Rate of "
                           "3.6727 will be entered.")
         << origin << "3.6727" << FocusTarget::MaskEntry;
 
@@ -169,6 +172,56 @@ void TestCalculate::refused()
     QCOMPARE(out.selectFocusedText, focus == FocusTarget::MaskEntry || focus == FocusTarget::MaskEntry2);
     QVERIFY(!out.fill);
     QVERIFY(out.column0.isEmpty() && out.column1.isEmpty() && out.column2.isEmpty() && out.column3.isEmpty());
+}
+
+void TestCalculate::echoShowsWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // Every control that reorders text: marks, embeddings, overrides, isolates. Before "051", each
+    // could make a refused text read as a rate ("\u202E051" as 150).
+    const struct {
+        char16_t control;
+        const char *name;
+        const char *shown;
+    } controls[] = {
+        {0x200E, "LEFT-TO-RIGHT MARK", "<U+200E>051"},      {0x200F, "RIGHT-TO-LEFT MARK", "<U+200F>051"},
+        {0x061C, "ARABIC LETTER MARK", "<U+061C>051"},      {0x202A, "LEFT-TO-RIGHT EMBEDDING", "<U+202A>051"},
+        {0x202B, "RIGHT-TO-LEFT EMBEDDING", "<U+202B>051"}, {0x202C, "POP DIRECTIONAL FORMATTING", "<U+202C>051"},
+        {0x202D, "LEFT-TO-RIGHT OVERRIDE", "<U+202D>051"},  {0x202E, "RIGHT-TO-LEFT OVERRIDE", "<U+202E>051"},
+        {0x2066, "LEFT-TO-RIGHT ISOLATE", "<U+2066>051"},   {0x2067, "RIGHT-TO-LEFT ISOLATE", "<U+2067>051"},
+        {0x2068, "FIRST STRONG ISOLATE", "<U+2068>051"},    {0x2069, "POP DIRECTIONAL ISOLATE", "<U+2069>051"},
+    };
+    for (const auto &c : controls)
+        QTest::addRow("%s", c.name) << QString(QChar(c.control)) + "051" << QString::fromLatin1(c.shown);
+    QTest::newRow("an override closed again")
+        << QStringLiteral("\u202e051\u202c1") << QStringLiteral("<U+202E>051<U+202C>1");
+    // A closing isolate typed early cannot end the message's isolate round the echo.
+    QTest::newRow("isolate closed early") << QStringLiteral("\u2069\u202e051") << QStringLiteral("<U+2069><U+202E>051");
+    QTest::newRow("Hebrew letters stay letters")
+        << QStringLiteral("\u05d0\u05d1 15") << QStringLiteral("\u05d0\u05d1 15");
+    QTest::newRow("nothing to mark") << "abc"
+                                     << "abc";
+}
+
+void TestCalculate::echoShowsWhatWasTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const CalcOutcome out = decideCalculate(input(typed, "143"), QLocale(QStringLiteral("en_US")));
+    const QString before = QStringLiteral("You entered \r\n\u2068"), after = QStringLiteral("\u2069\r\nOriginal");
+    const qsizetype start = out.message.indexOf(before) + before.size();
+    const qsizetype end = out.message.lastIndexOf(after);
+    QVERIFY2(start >= before.size() && end >= start, qPrintable(out.message));
+    const QString echo = out.message.mid(start, end - start);
+    QCOMPARE(echo, shown);
+    for (QChar c : echo)
+        QVERIFY2(c.direction() != QChar::DirLRE && c.direction() != QChar::DirRLE && c.direction() != QChar::DirLRO &&
+                     c.direction() != QChar::DirRLO && c.direction() != QChar::DirPDF &&
+                     c.direction() != QChar::DirLRI && c.direction() != QChar::DirRLI &&
+                     c.direction() != QChar::DirFSI && c.direction() != QChar::DirPDI && c.unicode() != 0x200E &&
+                     c.unicode() != 0x200F && c.unicode() != 0x061C,
+                 qPrintable(QStringLiteral("U+%1 left bare").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
 }
 
 void TestCalculate::fill_data()

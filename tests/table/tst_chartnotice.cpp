@@ -29,6 +29,15 @@ QString destinationDiffers(const QString &holds, const QString &used)
            ". Close this preview and choose Calculate to use " + holds + ".";
 }
 
+// A typed text as the notice shows it: the direction marks some locales put in their signs (ar_EG's
+// minus is U+061C then "-") show as their code points.
+QString marked(QString typed)
+{
+    return typed.replace(QChar(0x061C), QStringLiteral("<U+061C>"))
+        .replace(QChar(0x200E), QStringLiteral("<U+200E>"))
+        .replace(QChar(0x200F), QStringLiteral("<U+200F>"));
+}
+
 QString unreadable(const char *box, const QString &typed, const QString &used)
 {
     return QStringLiteral("The %1 box holds \u2068%2\u2069, which is not a rate Calculate can use; this card was "
@@ -118,7 +127,7 @@ void TestChartNotice::notice_data()
                              << unreadable("destination", l("0"), l("143"));
         // Calculate checks the origin first; so does the notice.
         row("both unreadable") << name << l("-1") << QString("x") << true << 77.45 << 143.0 << unread << unread
-                               << unreadable("origin", l("-1"), l("77P45"));
+                               << unreadable("origin", marked(l("-1")), l("77P45"));
         row("destination unreadable, origin differs") << name << l("140") << QString("x") << true << 77.45 << 143.0
                                                       << differs << unread << unreadable("destination", "x", l("143"));
         row("origin empty") << name << QString() << l("143") << true << 77.45 << 143.0 << unread << same
@@ -150,10 +159,11 @@ void TestChartNotice::notice_data()
         << "de_DE"
         << "3.6727"
         << "143" << true << 3.6727 << 143.0 << unread << same << unreadable("origin", "3.6727", "3,6727");
-    // A "%2" typed into the box stays as typed, and no override in it turns the sentence round.
+    // A "%2" typed into the box stays as typed, and an override in it turns neither the sentence nor
+    // the typed text round: it shows as its code point.
     QTest::newRow("percent signs and an override stay as typed")
         << "en_US" << QStringLiteral("%2\u202e5.1") << "143" << true << 77.45 << 143.0 << unread << same
-        << unreadable("origin", QStringLiteral("%2\u202e5.1"), "77.45");
+        << unreadable("origin", QStringLiteral("%2<U+202E>5.1"), "77.45");
 }
 
 void TestChartNotice::notice()

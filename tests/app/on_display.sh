@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# on_display.sh COMMAND [ARGS...]
+# Runs COMMAND on an X display of its own (Xvfb), on Qt's xcb platform: for what only a real X server
+# gives, such as the X selection that a middle click pastes.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/xwindow.sh
+. "$here/../../scripts/xwindow.sh"
+command -v Xvfb >/dev/null || { echo "FAIL: Xvfb is missing (scripts/setup.sh installs it)"; exit 1; }
+work=$(mktemp -d)
+XVFB_PID=
+trap '[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+start_display "$work" 1280x1024 || { echo "FAIL: Xvfb did not start"; exit 1; }
+export QT_QPA_PLATFORM=xcb
+"$@"
