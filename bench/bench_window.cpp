@@ -4,9 +4,9 @@
 // the two-way wallet chart rendered into a PDF, and the card saved as a phone picture.
 
 #include "app/frmconvertDemo.h"
-#include "platform/messagebox.h"
 #include "card/chartpicture.h"
 #include "card/printchart.h"
+#include "platform/messagebox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +21,8 @@
 #include <QTest>
 
 #include <memory>
+
+using travamint::app::frmconvertDemo;
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+using travamint::app::frmconvertDemo;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

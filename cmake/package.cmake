@@ -9,6 +9,9 @@ set(CPACK_PACKAGE_CONTACT "Travamint developers <developers@travamint.org>")
 # The prefix the build was configured with, which the manual page and the multiarch folder follow.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
+# Stripping leaves the compiler's .comment; dh_strip takes it and .note off, and so does this.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/stripsections.cmake)
+set(CPACK_TRAVAMINT_OBJCOPY ${CMAKE_OBJCOPY})
 # name_version_architecture.deb, as Debian names its own.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -70,11 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string origin = fuzz::utf8(input.originRate), destination = fuzz::utf8(input.destinationRate);
     const char *where = fuzz::matrixLocales().name(selector);
 
-    if (out.restore != RateBox::None) {
+    if (out.restore != RateSide::None) {
         FUZZ_CHECK(!out.fill, "%s: restores a box and fills (\"%s\", \"%s\")", where, origin.c_str(),
                    destination.c_str());
         FUZZ_CHECK(!out.message.isEmpty(), "%s: restores a box without a word", where);
-        const QString &saved = out.restore == RateBox::Origin ? input.rateFromDefault : input.rateToDefault;
+        const QString &saved = out.restore == RateSide::Origin ? input.rateFromDefault : input.rateToDefault;
         FUZZ_CHECK(out.restoreText == saved, "%s: restores \"%s\" instead of the box's saved rate", where,
                    fuzz::utf8(out.restoreText).c_str());
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// formatNumber with the three patterns under en_US, de_DE, fr_FR and C. The two money patterns give
-// the same text; every text has the shape of its pattern in the locale's separators; and reading it
-// back without QLocale gives the number to half a cent (to half a unit for the whole-number pattern).
+// formatNumber with both patterns under en_US, de_DE, fr_FR and C: every text has the shape of its
+// pattern in the locale's separators, and reading it back without QLocale gives the number to half a
+// cent (to half a unit for the whole-number pattern).
 
 #include "fuzzsupport.h"
 
@@ -55,11 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double value = valueFrom(in, selector >> 2);
 
     const QString money = travamint::formatNumber(value, NumberPattern::Money, locale);
-    const QString large = travamint::formatNumber(value, NumberPattern::LargeMoney, locale);
     const QString whole = travamint::formatNumber(value, NumberPattern::Grouped, locale);
     const char *where = fuzz::tableLocales().name(selector);
-    FUZZ_CHECK(money == large, "%s: %.17g gives \"%s\" and \"%s\"", where, value, fuzz::utf8(money).c_str(),
-               fuzz::utf8(large).c_str());
     if (!std::isfinite(value))
         return 0;
 

@@ -12,9 +12,10 @@
 #   scripts/chart.sh --picture --date 2026-12-18 "United Arab Emirates" Albania
 #   TRAVAMINT_PICTURE_WIDTH=270 scripts/chart.sh --picture "United Arab Emirates" Albania /tmp/small.png
 #
-# Options before the countries go to the printer tool: --origin-rate, --destination-rate (typed as in
-# the rate boxes, in the locale's form), --uncalculated (before Calculate), --date YYYY-MM-DD,
-# --picture. TRAVAMINT_PICTURE_WIDTH scales the phone picture down to that width.
+# Options before the countries go to the card tool (tools/chartpdf.cpp): --origin-rate,
+# --destination-rate (typed as in the rate boxes, in the locale's form), --uncalculated (before
+# Calculate), --date YYYY-MM-DD, --picture. TRAVAMINT_PICTURE_WIDTH scales the phone picture down to
+# that width. A build folder made here has no tests (TRAVAMINT_BUILD_DIR picks another).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRAVAMINT_BUILD_DIR:-$root/build}
@@ -38,14 +39,16 @@ default=chart.png
 origin=$1 destination=$2 out=${3:-$root/docs/$default}
 
 "$root/scripts/setup.sh"
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The tool is the project's own (tools/), so a build without the tests makes it too.
+[ -f "$build/CMakeCache.txt" ] ||
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAVAMINT_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target travamint_chartpdf >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-tool=$(find "$build" -name travamint_chartpdf -type f -perm -u+x | head -n1)
+tool=$build/tools/travamint_chartpdf
 mkdir -p "$(dirname "$out")"
 if [ -n "$picture" ]; then
     "$tool" "${options[@]}" "$origin" "$destination" "$work/phone.png"

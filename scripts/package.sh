@@ -10,6 +10,11 @@ scripts/setup.sh
 . scripts/plainbuild.sh
 quiet_runtime_dir
 build="build-deb"
+# One time for every build of this version, the changelog's, so that two builds of one commit give
+# the same package: the resource compiler embeds it for the files it compiles in, and CPack gives it
+# to every file of the package.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l resources/doc/changelog -STimestamp)
+export SOURCE_DATE_EPOCH
 
 # Hardened as Debian builds its own packages; CMake reads these only when it first configures.
 if [ ! -f "$build/CMakeCache.txt" ]; then

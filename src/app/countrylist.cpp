@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QPainter>
 
+namespace travamint::app {
+
 CountryList::CountryList(QWidget *parent) : QListWidget(parent)
 {
     setSortingEnabled(true);
@@ -89,3 +91,5 @@ void CountryList::mouseDoubleClickEvent(QMouseEvent *event)
     m_pickedByThisPress = true;
     QListWidget::mouseDoubleClickEvent(event);
 }
+
+} // namespace travamint::app

@@ -3,6 +3,8 @@
 
 #include <QListWidget>
 
+namespace travamint::app {
+
 // A sorted country list that asks for a pick whenever its selected item changes (mouse, arrow
 // keys, dragging) and on a click on the item that is already selected, once per click. It has
 // no way to end up with nothing selected once something was.
@@ -30,3 +32,5 @@ protected:
 private:
     bool m_pickedByThisPress = false;
 };
+
+} // namespace travamint::app

@@ -3,6 +3,7 @@
 
 #include "platform/announce.h"
 #include "platform/focusoutline.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 #include <QHeaderView>
@@ -17,10 +18,15 @@
 
 using travamint::platform::twips;
 
+namespace travamint::app {
+
 namespace {
 
 // Marks a cell whose alignment was set on the cell itself, so that ColAlignment leaves it alone.
 constexpr int CellAlignmentRole = Qt::UserRole + 1;
+
+// The grid shows a figure whole at any size down to this, below the rate boxes' floor.
+constexpr double GridFloorPoints = 1.0;
 
 // Draws the fixed rows as header sections: they are ordinary rows of the table, only styled.
 class FixedRowDelegate : public QStyledItemDelegate {
@@ -93,16 +99,9 @@ private:
                     std::max(widest, m.horizontalAdvance(index.model()->index(row, index.column()).data().toString()));
             return widest;
         };
-        // Font sizes do not scale widths exactly, so shrink until the widest figure fits.
-        QFont font = base;
-        for (int tries = 0, widest = widestIn(metrics); tries < 8 && widest > room; ++tries) {
-            const double factor = 0.98 * room / widest;
-            if (font.pointSizeF() > 0)
-                font.setPointSizeF(std::max(1.0, font.pointSizeF() * factor));
-            else
-                font.setPixelSize(std::max(1, int(font.pixelSize() * factor)));
-            widest = widestIn(QFontMetrics(font));
-        }
+        const QFont font = platform::shrinkToFit(base, GridFloorPoints, [&](const QFont &f) {
+            return double(widestIn(f == base ? metrics : QFontMetrics(f))) / room;
+        });
         if (memo)
             *memo = {room, base, font};
         return font;
@@ -386,3 +385,5 @@ void FlexGrid::applySizes()
     for (int r = 0; r < rowCount() && r < int(heights.size()); ++r)
         QTableWidget::setRowHeight(r, heights[std::size_t(r)]);
 }
+
+} // namespace travamint::app

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace travamint::app {
+
 // A QTableWidget that behaves like the flex grid the table was designed on: every write goes
 // through the current cell (Col, Row, then CellAlignment or Text), sizes are in twips, the first
 // FixedRows rows are real rows drawn as headers, and there are no header sections or scroll bars.
@@ -76,3 +78,5 @@ private:
     std::vector<int> m_colAlignment;
     std::vector<bool> m_colDimmed;
 };
+
+} // namespace travamint::app

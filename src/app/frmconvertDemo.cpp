@@ -28,9 +28,9 @@
 #include <QMenuBar>
 
 using namespace travamint;
-using app::texts;
-using app::Texts;
 using platform::twips;
+
+namespace travamint::app {
 
 namespace {
 
@@ -105,8 +105,8 @@ void frmconvertDemo::Load()
     platform::Hourglass hourglass(this);
     // The program opens no file by a relative path, so the current directory is left as it is.
     gridconvert->setRows(TableRows);
-    gridconvert->setCols(TableColumns);
-    for (int c = 0; c < TableColumns; ++c) {
+    gridconvert->setCols(4);
+    for (int c = 0; c < 4; ++c) {
         gridconvert->setColWidth(c, 1530);
         gridconvert->setColAlignment(c, FlexGrid::AlignLeftBottom);
     }
@@ -225,9 +225,9 @@ void frmconvertDemo::mnuCalculateClick()
 
     if (!outcome.message.isEmpty())
         platform::showMessage(this, outcome.message);
-    if (outcome.restore == RateBox::Origin)
+    if (outcome.restore == RateSide::Origin)
         MaskEntry->setText(outcome.restoreText);
-    else if (outcome.restore == RateBox::Destination)
+    else if (outcome.restore == RateSide::Destination)
         MaskEntry2->setText(outcome.restoreText);
 
     QLineEdit *focusBox = nullptr;
@@ -315,7 +315,7 @@ card::ChartData frmconvertDemo::chartData() const
     data.printed = QDate::currentDate();
     data.notice = chartNotice().text;
     for (int r = 0; r < TableRows; ++r)
-        for (int c = 0; c < TableColumns; ++c)
+        for (int c = 0; c < 4; ++c)
             data.cells[std::size_t(r)][std::size_t(c)] = gridconvert->textAt(r, c);
     return data;
 }
@@ -338,3 +338,5 @@ bool frmconvertDemo::eventFilter(QObject *watched, QEvent *event)
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+} // namespace travamint::app

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "table/chartnotice.h"
 #include "card/printchart.h"
+#include "table/chartnotice.h"
 
 #include <QMainWindow>
 
 #include <optional>
 
-class CountryList;
-class FlexGrid;
 class QAction;
 class QLabel;
 class QLineEdit;
+
+namespace travamint::app {
+
+class CountryList;
+class FlexGrid;
 class StatusPanels;
 
 // The converter's one window: the two country lists, both sides' currency details and rate boxes,
@@ -110,3 +113,5 @@ private:
     };
     std::optional<Calculated> m_calculated;
 };
+
+} // namespace travamint::app

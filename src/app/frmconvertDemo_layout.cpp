@@ -17,8 +17,6 @@
 #include <QValidator>
 
 using namespace travamint;
-using app::texts;
-using app::Texts;
 using platform::DestinationRed;
 using platform::Grey;
 using platform::OriginGreen;
@@ -26,10 +24,13 @@ using platform::setColour;
 using platform::setColours;
 using platform::twips;
 
+namespace travamint::app {
+
 namespace {
 
-// Whole-pixel glyph advances, as the layout was drawn with: "1 USD =" then fits its narrow label.
-QFont layoutFont(const QString &family, double pointSize, bool bold = false)
+// platform::layoutFont with whole-pixel glyph advances, as the window was drawn with: "1 USD =" then
+// fits its narrow label.
+QFont wholePixelFont(const QString &family, double pointSize, bool bold = false)
 {
     QFont font = platform::layoutFont(family, pointSize, bold);
     font.setHintingPreference(QFont::PreferFullHinting);
@@ -95,7 +96,7 @@ void frmconvertDemo::buildLayout()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     // The font of anything that names none of its own.
-    client->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    client->setFont(wholePixelFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     setCentralWidget(client);
 
     fraList = makeFrame(client, "fraList", t.countries);
@@ -108,12 +109,11 @@ void frmconvertDemo::buildLayout()
     Frame1 = makeFrame(client, "Frame1", t.rates);
     lblTitle1 = make<QLabel>(Frame1, "lblTitle1", t.unitFrom);
     lblUSD1 = make<QLabel>(Frame1, "lblUSD1", t.usd);
-    // The widget, not the core's name for a box that Calculate restores.
-    MaskEntry = make<::RateBox>(Frame1, "MaskEntry", t.rateFrom);
+    MaskEntry = make<RateBox>(Frame1, "MaskEntry", t.rateFrom);
     Label1 = make<QLabel>(Frame1, "Label1", t.nameFrom);
     lblTitle2 = make<QLabel>(Frame1, "lblTitle2", t.unitTo);
     lblUSD2 = make<QLabel>(Frame1, "lblUSD2", t.usd);
-    MaskEntry2 = make<::RateBox>(Frame1, "MaskEntry2", t.rateTo);
+    MaskEntry2 = make<RateBox>(Frame1, "MaskEntry2", t.rateTo);
     Label2 = make<QLabel>(Frame1, "Label2", t.nameTo);
     gridconvert = make<FlexGrid>(client, "gridconvert", t.table);
 
@@ -146,8 +146,8 @@ void frmconvertDemo::buildLayout()
     for (const Place &p : places)
         p.control->setGeometry(platform::twipsRect(p.left, p.top, p.width, p.height));
 
-    const QFont arial = layoutFont(QStringLiteral("Arial"), 8.25);
-    const QFont arialBold = layoutFont(QStringLiteral("Arial"), 8.25, true);
+    const QFont arial = wholePixelFont(QStringLiteral("Arial"), 8.25);
+    const QFont arialBold = wholePixelFont(QStringLiteral("Arial"), 8.25, true);
 
     for (QLabel *caption : {lblList1, lblList2}) {
         caption->setText(caption == lblList1 ? t.list1 : t.list2);
@@ -180,7 +180,7 @@ void frmconvertDemo::buildLayout()
     for (QLineEdit *box : {MaskEntry, MaskEntry2}) {
         box->setMaxLength(64);
         box->setValidator(new WholeCharacters(box));
-        box->setFont(layoutFont(QStringLiteral("Arial"), 9, true));
+        box->setFont(wholePixelFont(QStringLiteral("Arial"), 9, true));
         box->setToolTip(box == MaskEntry ? t.rateTip1 : t.rateTip2);
         setColour(box, QPalette::Base, Grey);
         setColour(box, QPalette::Text, box == MaskEntry ? OriginGreen : DestinationRed);
@@ -208,3 +208,5 @@ void frmconvertDemo::buildLayout()
     // The client area holds the status bar; the menu bar sits above it.
     resize(twips(9825), menuBar()->sizeHint().height() + twips(6585));
 }
+
+} // namespace travamint::app

@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAVAMINT_APP_ID));
     // Qt's own buttons and dialogs in the desktop's language, before the first widget asks for a text.
     travamint::platform::loadQtTranslations();
-    frmconvertDemo window;
+    travamint::app::frmconvertDemo window;
     window.show();
     return app.exec();
 }

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ratebox.h"
 
+#include "platform/fonts.h"
+
 #include <QFocusEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
-#include <algorithm>
+#include <limits>
 #include <utility>
+
+namespace travamint::app {
 
 namespace {
 
@@ -25,6 +29,12 @@ qreal naturalWidth(const QString &text, const QFont &font)
     QTextLine line = layout.createLine();
     layout.endLayout();
     return line.isValid() ? line.naturalTextWidth() : 0;
+}
+
+// The line edit scrolls as soon as the text and one pixel for the cursor pass the room.
+int widthTaken(const QString &text, const QFont &font)
+{
+    return qRound(naturalWidth(text, font)) + 1;
 }
 
 } // namespace
@@ -50,20 +60,17 @@ int RateBox::textRoom() const
 
 bool RateBox::fits(const QFont &font) const
 {
-    // The line edit scrolls as soon as the text and one pixel for the cursor pass the room.
-    return qRound(naturalWidth(displayText(), font)) + 1 <= textRoom();
+    return widthTaken(displayText(), font) <= textRoom();
 }
 
 void RateBox::fitText(bool left)
 {
-    QFont font = m_base;
-    if (font.pointSizeF() <= 0)
+    if (m_base.pointSizeF() <= 0)
         return; // a pixel-sized font has no floor in points
-    // Sizes do not scale widths exactly, so shrink until the text fits or the floor is reached.
-    for (int tries = 0; tries < 8 && !fits(font) && font.pointSizeF() > FloorPointSize; ++tries) {
-        const qreal width = naturalWidth(displayText(), font) + 1;
-        font.setPointSizeF(std::max(FloorPointSize, font.pointSizeF() * 0.98 * textRoom() / width));
-    }
+    const int room = textRoom();
+    const QFont font = platform::shrinkToFit(m_base, platform::FigureFloorPoints, [&](const QFont &f) {
+        return room > 0 ? widthTaken(displayText(), f) / double(room) : std::numeric_limits<double>::infinity();
+    });
     applyFont(font);
     // Too wide even at the floor: a box that is left shows where the figure starts.
     if (left && !m_parked && !fits(font)) {
@@ -120,3 +127,5 @@ void RateBox::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     fitText(true);
 }
+
+} // namespace travamint::app

@@ -6,15 +6,14 @@
 
 #include <optional>
 
+namespace travamint::app {
+
 // A rate box that never hides the start of its figure: a text wider than the box is drawn in a
-// smaller size of the box's font, down to a floor, and a text still wider shows from its start
+// smaller size of the box's font, down to the figures' floor, and a text still wider shows from its start
 // whenever the box is left. The font given with setFont() stays the box's size for texts that fit.
 class RateBox : public QLineEdit {
     Q_OBJECT
 public:
-    // The smallest size a figure is drawn in, as on the printed card: smaller is no longer read at a glance.
-    static constexpr double FloorPointSize = 7;
-
     explicit RateBox(QWidget *parent = nullptr);
 
     // The font set on the box, as it draws a text that fits.
@@ -45,3 +44,5 @@ private:
     };
     std::optional<Parked> m_parked;
 };
+
+} // namespace travamint::app

@@ -17,6 +17,8 @@
 using travamint::platform::showDescribedText;
 using travamint::platform::twips;
 
+namespace travamint::app {
+
 namespace {
 
 QLabel *addPanel(QStatusBar *bar, const char *name, double widthTwips, const QString &accessibleName)
@@ -115,3 +117,5 @@ bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace travamint::app

@@ -9,6 +9,8 @@
 class QLabel;
 class QStatusBar;
 
+namespace travamint::app {
+
 // The three panels of the main window's status bar: Num Lock, today's date and the hint text.
 // The Num Lock panel follows the key, and both it and the date are read again whenever the
 // program or its window becomes active, through an application-wide event filter: the program
@@ -40,3 +42,5 @@ private:
     // Num Lock as the last key event told it, where only key events tell it.
     std::optional<bool> m_keyNumLock;
 };
+
+} // namespace travamint::app

@@ -2,6 +2,7 @@
 #include "card/chartheading.h"
 
 #include "card/chartmeasure.h"
+#include "platform/fonts.h"
 
 #include <QLocale>
 
@@ -13,9 +14,9 @@ namespace {
 
 const QColor kMuted(90, 90, 90);
 
-// Nothing that reads at arm's length is smaller: the figures and the date keep it. Only the
-// countries' names may go below it, when the longest of them would otherwise be cut.
-constexpr double kReadingPoints = 7.0;
+// Nothing that reads at arm's length is smaller than the figures' floor: the date keeps it too. Only
+// the countries' names may go below it, when the longest of them would otherwise be cut.
+using platform::FigureFloorPoints;
 constexpr double kSmallestNamePoints = 6.0;
 
 // "1 USD = 3.6727 AED", with the rate as read, or as typed when it could not be read.
@@ -51,21 +52,21 @@ double ChartHeading::codes(double y, const QDate &printed)
     // The date in a form that reads alike in every language and cannot be taken for another day.
     const QString date =
         printed.isValid() ? texts.printed.arg(QLocale::c().toString(printed, QStringLiteral("d MMM yyyy"))) : QString();
-    const QFont dateFont = chartFont(kReadingPoints);
+    const QFont dateFont = chartFont(FigureFloorPoints);
     const QString from = chosen(dir.from) ? codeOf(dir.from) : QStringLiteral("?");
     const QString to = chosen(dir.to) ? codeOf(dir.to) : QStringLiteral("?");
     // The codes give way to the date: they stay large at any size it leaves them.
     QFont codes = chartFont(11, true);
     codes.setPointSizeF(m.fitLine(from + texts.arrow + to, codes, inner.width() - m.width(date, dateFont) - 2));
     const double baseline = y + m.ascent(codes);
-    ChartLine &line = add(ChartLine::Role::Codes);
     double x = inner.left();
     for (const auto &[text, colour] :
          {std::pair{from, dir.fromColour}, std::pair{texts.arrow, QColor(Qt::black)}, std::pair{to, dir.toColour}}) {
-        line.texts << m.text(text, codes, colour, x, baseline);
-        x += line.texts.last().advance;
+        const ChartText placed = m.text(text, codes, colour, x, baseline);
+        parts.append({ChartPart::Role::Codes, placed});
+        x += placed.advance;
     }
-    put(line, date, dateFont, kMuted, baseline, Qt::AlignRight);
+    put(ChartPart::Role::Codes, date, dateFont, kMuted, baseline, Qt::AlignRight);
     return y + m.height(codes) + 0.4;
 }
 
@@ -79,15 +80,18 @@ double ChartHeading::countries(double y)
     const QString from = countryOf(dir.from);
     const QString to = countryOf(dir.to);
     const QList<QStringList> forms{{from + texts.arrow + to}, {from + texts.arrow.chopped(1), to}};
-    QList<QFont> faces{chartFont(kReadingPoints)};
+    QList<QFont> faces{chartFont(FigureFloorPoints)};
     if (!narrowFamily().isEmpty()) {
         faces << QFont(narrowFamily());
-        faces.last().setPointSizeF(kReadingPoints);
+        faces.last().setPointSizeF(FigureFloorPoints);
     }
-    const auto fits = [&](const QStringList &lines, const QFont &font) {
-        return std::all_of(lines.cbegin(), lines.cend(),
-                           [&](const QString &line) { return m.width(line, font) <= inner.width(); });
+    const auto overflow = [&](const QStringList &lines, const QFont &font) {
+        double widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, m.width(line, font));
+        return widest / inner.width();
     };
+    const auto fits = [&](const QStringList &lines, const QFont &font) { return overflow(lines, font) <= 1; };
     QStringList lines = forms.last();
     QFont font = faces.last();
     bool placed = false;
@@ -98,8 +102,8 @@ double ChartHeading::countries(double y)
                 font = face;
                 placed = true;
             }
-    for (double points = kReadingPoints - 0.25; !placed && points >= kSmallestNamePoints; points -= 0.25) {
-        font.setPointSizeF(points);
+    if (!placed) {
+        font = platform::shrinkToFit(font, kSmallestNamePoints, [&](const QFont &f) { return overflow(lines, f); });
         placed = fits(lines, font);
     }
     if (!placed) {
@@ -110,7 +114,7 @@ double ChartHeading::countries(double y)
         lines = wrapped;
     }
     for (const QString &text : lines) {
-        put(add(ChartLine::Role::Countries), text, font, Qt::black, y + m.ascent(font));
+        put(ChartPart::Role::Countries, text, font, Qt::black, y + m.ascent(font));
         y += m.lineSpacing(font);
     }
     return y;
@@ -126,7 +130,7 @@ double ChartHeading::names(double y)
     const QString names = nameOf(dir.from) + texts.arrow + nameOf(dir.to);
     const QFont font = chartFont(m.fitWrapped(names, 7.5, 5.5, inner.width(), 2, true), true);
     for (const QString &text : m.wrap(names, font, inner.width())) {
-        put(add(ChartLine::Role::Names), text, m.fitted(text, font, inner.width()), Qt::black, y + m.ascent(font));
+        put(ChartPart::Role::Names, text, m.fitted(text, font, inner.width()), Qt::black, y + m.ascent(font));
         y += m.lineSpacing(font);
     }
     return y;
@@ -155,17 +159,17 @@ double ChartHeading::rates(double y)
     const QFont rateFont = chartFont(7 * scale);
     const QFont markFont = chartFont(6.5 * scale, false, true);
     for (const RateLine &r : rates) {
-        ChartLine &line = add(ChartLine::Role::Rate);
+        const auto role = ChartPart::Role::Rate;
         const double baseline = y + m.ascent(rateFont);
         // Only a typed text runs wider than the panel on its own; it is drawn smaller, whole.
-        const double width = put(line, r.rate, m.fitted(r.rate, rateFont, inner.width()), Qt::black, baseline);
+        const double width = put(role, r.rate, m.fitted(r.rate, rateFont, inner.width()), Qt::black, baseline);
         if (width + gap + m.width(r.mark, markFont) > inner.width()) {
             // A typed rate too long to share its line: the mark goes below it.
             y += m.lineSpacing(rateFont);
-            put(add(ChartLine::Role::Rate), r.mark, m.fitted(r.mark, markFont, inner.width()), kMuted,
-                y + m.ascent(rateFont), Qt::AlignRight);
+            put(role, r.mark, m.fitted(r.mark, markFont, inner.width()), kMuted, y + m.ascent(rateFont),
+                Qt::AlignRight);
         } else {
-            put(line, r.mark, markFont, kMuted, baseline, Qt::AlignRight);
+            put(role, r.mark, markFont, kMuted, baseline, Qt::AlignRight);
         }
         y += m.lineSpacing(rateFont);
     }
@@ -183,24 +187,19 @@ double ChartHeading::direct(double y)
     if (direct.isEmpty())
         return y;
     const QFont font = m.fitted(direct, chartFont(8, true), inner.width());
-    put(add(ChartLine::Role::Direct), direct, font, Qt::black, y + m.ascent(font));
+    put(ChartPart::Role::Direct, direct, font, Qt::black, y + m.ascent(font));
     return y + m.lineSpacing(font);
 }
 
-ChartLine &ChartHeading::add(ChartLine::Role role)
-{
-    lines.append({role, {}});
-    return lines.last();
-}
-
-// A text on the line, aligned within the panel; returns its advance. An empty text takes no place.
-double ChartHeading::put(ChartLine &line, const QString &text, const QFont &font, const QColor &colour, double baseline,
-                         Qt::Alignment align)
+// A text on a baseline, aligned within the panel; returns its advance. An empty text takes no place.
+double ChartHeading::put(ChartPart::Role role, const QString &text, const QFont &font, const QColor &colour,
+                         double baseline, Qt::Alignment align)
 {
     if (text.isEmpty())
         return 0;
-    line.texts << m.text(text, font, colour, inner.left(), baseline, inner.width(), align);
-    return line.texts.last().advance;
+    const ChartText placed = m.text(text, font, colour, inner.left(), baseline, inner.width(), align);
+    parts.append({role, placed});
+    return placed.advance;
 }
 
 } // namespace travamint::card

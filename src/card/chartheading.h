@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "table/chartpanels.h"
 #include "card/chartlayout.h"
+#include "table/chartpanels.h"
 
 #include <QCoreApplication>
 
@@ -46,7 +46,7 @@ QString codeOf(const ChartSide &side);
 bool chosen(const ChartSide &side);
 
 // A panel's heading, laid out one step at a time from the top of the panel's inner area. Each step
-// appends its lines and returns the top of the line after them.
+// appends its parts and returns the top of the line after them.
 class ChartHeading {
 public:
     ChartHeading(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QRectF &inner)
@@ -60,11 +60,10 @@ public:
     double rates(double y);                       // both rates, each with where it came from
     double direct(double y);                      // the direct rate, or why there are no equivalents
 
-    QList<ChartLine> lines;
+    QList<ChartPart> parts;
 
 private:
-    ChartLine &add(ChartLine::Role role); // valid until the next add
-    double put(ChartLine &line, const QString &text, const QFont &font, const QColor &colour, double baseline,
+    double put(ChartPart::Role role, const QString &text, const QFont &font, const QColor &colour, double baseline,
                Qt::Alignment align = Qt::AlignLeft);
 
     const ChartMeasure &m;

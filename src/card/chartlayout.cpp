@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartlayout.h"
 
-#include "platform/colours.h"
 #include "card/chartheading.h"
 #include "card/chartmeasure.h"
+#include "platform/colours.h"
+#include "platform/fonts.h"
 
 #include <QPageLayout>
 
@@ -18,9 +19,9 @@ constexpr double kMargin = 6.0; // printable corner to card: room for the cut ma
 constexpr double kMarkGap = 1.0;
 constexpr double kMarkLen = 3.0;
 
-// The figures: never below the smallest size that still reads at arm's length, unless a typed rate
-// makes a figure too wide for the card at all.
-constexpr double kMinFigurePoints = 7.0;
+// The figures: never below platform::FigureFloorPoints, unless a typed rate makes a figure too wide
+// for the card at all.
+using platform::FigureFloorPoints;
 constexpr double kMaxFigurePoints = 10.0;
 constexpr double kNarrowBelowPoints = 7.5;
 
@@ -29,7 +30,10 @@ using platform::OriginGreen;
 const QColor kShade(236, 236, 236);
 const QColor kRule(150, 150, 150);
 
-using Gaps = std::array<double, TableColumns - 1>;
+// One value for each of the table's four columns, and one for each gap between them.
+using Widths = std::array<double, 4>;
+using Columns = std::array<QStringList, 4>;
+using Gaps = std::array<double, 3>;
 
 // Between the columns, and wider between the two series, where the divider runs. When the figures
 // would otherwise go below 7 pt the gaps narrow first, down to the least.
@@ -44,7 +48,7 @@ double sum(const Gaps &gaps)
 // The figures' face and size, the columns' widths and the gaps between them, for the widest figures of a panel.
 struct BodyFit {
     QFont font;
-    std::array<double, TableColumns> widths{};
+    Widths widths{};
     Gaps gaps = kGaps;
 };
 
@@ -52,7 +56,7 @@ struct BodyFit {
 // for digits neither has (Arabic-Indic ones, which a fallback face draws), that face condensed.
 QList<QFont> figureFaces(const ChartMeasure &m, const QString &sample)
 {
-    QList<QFont> faces{chartFont(kMinFigurePoints)};
+    QList<QFont> faces{chartFont(FigureFloorPoints)};
     if (!narrowFamily().isEmpty())
         faces << QFont(narrowFamily());
     const QString drawing = m.drawingFamily(sample, faces.last());
@@ -63,18 +67,17 @@ QList<QFont> figureFaces(const ChartMeasure &m, const QString &sample)
     return faces;
 }
 
-BodyFit fitBody(const ChartMeasure &m, const std::array<QStringList, TableColumns> &columns,
-                const std::array<double, TableColumns> &minimum, double width, double heightPoints)
+BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &minimum, double width, double heightPoints)
 {
     const auto widthsAt = [&](const QFont &font) {
-        std::array<double, TableColumns> widths = minimum;
-        for (int c = 0; c < TableColumns; ++c)
+        Widths widths = minimum;
+        for (int c = 0; c < 4; ++c)
             for (const QString &s : columns[c])
                 widths[c] = std::max(widths[c], m.width(s, font));
         return widths;
     };
-    const auto total = [](const std::array<double, TableColumns> &w) { return w[0] + w[1] + w[2] + w[3]; };
-    const double top = std::clamp(heightPoints, kMinFigurePoints, kMaxFigurePoints);
+    const auto total = [](const Widths &w) { return w[0] + w[1] + w[2] + w[3]; };
+    const double top = std::clamp(heightPoints, FigureFloorPoints, kMaxFigurePoints);
     const QList<QFont> faces = figureFaces(m, columns[0].value(columns[0].size() - 1));
     BodyFit fit;
     const auto finish = [&] {
@@ -88,26 +91,28 @@ BodyFit fitBody(const ChartMeasure &m, const std::array<QStringList, TableColumn
     };
     // From the largest size down, the first at which every figure fits, in each face in turn. The
     // chart's own face gives way to the narrow one early: larger narrow digits read better.
+    const double room = width - sum(kGaps);
     for (const QFont &face : faces) {
+        const double floor = &face == &faces.first() && faces.size() > 1 ? kNarrowBelowPoints : FigureFloorPoints;
+        if (top < floor)
+            continue;
         fit.font = face;
-        const double floor = &face == &faces.first() && faces.size() > 1 ? kNarrowBelowPoints : kMinFigurePoints;
-        for (double points = top; points >= floor; points -= 0.25) {
-            fit.font.setPointSizeF(points);
-            fit.widths = widthsAt(fit.font);
-            if (total(fit.widths) <= width - sum(kGaps))
-                return finish();
-        }
+        fit.font.setPointSizeF(top);
+        fit.font = platform::shrinkToFit(fit.font, floor, [&](const QFont &f) { return total(widthsAt(f)) / room; });
+        fit.widths = widthsAt(fit.font);
+        if (total(fit.widths) <= room)
+            return finish();
     }
     // At the smallest size the gaps give way, each in proportion, before any figure shrinks.
     std::optional<BodyFit> narrowest;
     for (const QFont &face : faces) {
         fit.font = face;
-        fit.font.setPointSizeF(kMinFigurePoints);
+        fit.font.setPointSizeF(FigureFloorPoints);
         fit.widths = widthsAt(fit.font);
         const double room = width - total(fit.widths);
         if (room >= sum(kLeastGaps)) {
             const double share = (room - sum(kLeastGaps)) / (sum(kGaps) - sum(kLeastGaps));
-            for (int g = 0; g < TableColumns - 1; ++g)
+            for (int g = 0; g < 3; ++g)
                 fit.gaps[g] = kLeastGaps[g] + (kGaps[g] - kLeastGaps[g]) * share;
             return finish();
         }
@@ -125,24 +130,26 @@ BodyFit fitBody(const ChartMeasure &m, const std::array<QStringList, TableColumn
 }
 
 // No figures rather than wrong ones: the note says why, centred below the heading.
-void layoutNote(const ChartMeasure &m, const ChartTexts &texts, const QRectF &area, ChartBody &body)
+void layoutNote(const ChartMeasure &m, const ChartTexts &texts, const QRectF &area, QList<ChartPart> &parts)
 {
     const QFont font = chartFont(8, true);
     double y = area.top() + 4;
     for (const QString &line : m.wrap(texts.refused, font, area.width())) {
-        body.note << m.text(line, font, Qt::black, area.left(), y + m.ascent(font), area.width(), Qt::AlignHCenter);
+        parts.append({ChartPart::Role::Note,
+                      m.text(line, font, Qt::black, area.left(), y + m.ascent(font), area.width(), Qt::AlignHCenter)});
         y += m.lineSpacing(font);
     }
 }
 
-ChartBody layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QRectF &area,
-                     const std::array<QStringList, TableColumns> &columns)
+// The table under the heading, or the note that stands in its place.
+void layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QRectF &area,
+                const Columns &columns, QList<ChartPart> &parts)
 {
-    ChartBody body;
+    using Role = ChartPart::Role;
     if (dir.panel.state == ChartPanel::State::Refused || columns[0].isEmpty()) {
         if (dir.panel.state == ChartPanel::State::Refused)
-            layoutNote(m, texts, area, body);
-        return body;
+            layoutNote(m, texts, area, parts);
+        return;
     }
     const auto accentOf = [&](int c) { return c % 2 == 0 ? dir.fromColour : dir.toColour; };
     const auto codeOfColumn = [&](int c) { return codeOf(c % 2 == 0 ? dir.from : dir.to); };
@@ -155,44 +162,46 @@ ChartBody layoutBody(const ChartMeasure &m, const ChartTexts &texts, const Panel
     const double pitch = (area.bottom() - bodyTop) / AmountRows;
     // Digits have no descenders: most of the pitch can go to their height.
     const double heightPoints = pitch / (25.4 / 72);
-    std::array<double, TableColumns> minimum{};
-    for (int c = 0; c < TableColumns; ++c)
+    Widths minimum{};
+    for (int c = 0; c < 4; ++c)
         minimum[c] = m.width(codeOfColumn(c), headFont);
     const BodyFit fit = fitBody(m, columns, minimum, area.width(), heightPoints);
 
-    std::array<double, TableColumns + 1> edges{area.left()};
-    for (int c = 0; c < TableColumns; ++c)
-        edges[c + 1] = edges[c] + fit.widths[c] + (c < TableColumns - 1 ? fit.gaps[c] : 0);
+    std::array<double, 5> edges{area.left()}; // where each column starts, and where the last ends
+    for (int c = 0; c < 4; ++c)
+        edges[c + 1] = edges[c] + fit.widths[c] + (c < 3 ? fit.gaps[c] : 0);
     const auto right = [&](int c) { return edges[c] + fit.widths[c]; };
-    for (int c = 0; c < TableColumns; ++c) {
+    for (int c = 0; c < 4; ++c) {
         QFont font = headFont;
-        font.setPointSizeF(std::min(7.0, m.fitLine(codeOfColumn(c), headFont, fit.widths[c])));
-        body.heads[c] =
-            m.text(codeOfColumn(c), font, accentOf(c), edges[c], headBaseline, fit.widths[c], Qt::AlignRight);
-        body.headRules[c] = {QLineF(edges[c], ruleY, right(c), ruleY), accentOf(c), 0.35};
+        font.setPointSizeF(m.fitLine(codeOfColumn(c), headFont, fit.widths[c]));
+        parts.append({Role::Head,
+                      m.text(codeOfColumn(c), font, accentOf(c), edges[c], headBaseline, fit.widths[c], Qt::AlignRight),
+                      c});
+        parts.append({Role::HeadRule, ChartRule{QLineF(edges[c], ruleY, right(c), ruleY), accentOf(c), 0.35}, c});
     }
 
     for (int r = 0; r < AmountRows; r += 2)
-        body.shading << ChartFill{QRectF(area.left() - 0.8, bodyTop + r * pitch, area.width() + 1.6, pitch), kShade};
+        parts.append({Role::Shading,
+                      ChartFill{QRectF(area.left() - 0.8, bodyTop + r * pitch, area.width() + 1.6, pitch), kShade}});
     const double capHeight = m.capHeight(fit.font);
     for (int r = 0; r < AmountRows; ++r) {
         // Centre the digits, which have no descenders, rather than the font's full height.
         const double baseline = bodyTop + r * pitch + (pitch + capHeight) / 2;
-        std::array<ChartText, TableColumns> &row = body.rows.emplace_back();
-        for (int c = 0; c < TableColumns; ++c) {
+        for (int c = 0; c < 4; ++c) {
             const QString figure = columns[c].value(r);
-            row[c] = m.text(figure, m.fitted(figure, fit.font, fit.widths[c]), Qt::black, edges[c], baseline,
-                            fit.widths[c], Qt::AlignRight);
+            parts.append({Role::Figure,
+                          m.text(figure, m.fitted(figure, fit.font, fit.widths[c]), Qt::black, edges[c], baseline,
+                                 fit.widths[c], Qt::AlignRight),
+                          c});
         }
     }
     // The two series side by side: a thin line keeps them apart.
     const double between = (right(1) + edges[2]) / 2;
-    body.divider = {QLineF(between, area.top(), between, area.bottom()), kRule, 0.15};
-    return body;
+    parts.append({Role::Divider, ChartRule{QLineF(between, area.top(), between, area.bottom()), kRule, 0.15}});
 }
 
 PanelLayout layoutPanel(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QDate &printed,
-                        const std::array<QStringList, TableColumns> &columns)
+                        const Columns &columns)
 {
     PanelLayout panel;
     panel.inner = QRectF(0, 0, ChartPanelWidth, ChartPanelHeight).adjusted(2.6, 2.6, -2.6, -2.4);
@@ -202,17 +211,17 @@ PanelLayout layoutPanel(const ChartMeasure &m, const ChartTexts &texts, const Pa
     y = heading.names(y) + 0.6;
     y = heading.rates(y) + 0.3;
     y = heading.direct(y) + 0.6;
-    panel.heading = heading.lines;
-    panel.body = layoutBody(m, texts, dir, QRectF(panel.inner.left(), y, panel.inner.width(), panel.inner.bottom() - y),
-                            columns);
+    panel.parts = heading.parts;
+    layoutBody(m, texts, dir, QRectF(panel.inner.left(), y, panel.inner.width(), panel.inner.bottom() - y), columns,
+               panel.parts);
     return panel;
 }
 
 // The front's amounts before Calculate are the ones the window shows.
-std::array<QStringList, TableColumns> tableColumns(const ChartData &data)
+Columns tableColumns(const ChartData &data)
 {
-    std::array<QStringList, TableColumns> columns;
-    for (int c = 0; c < TableColumns; ++c)
+    Columns columns;
+    for (int c = 0; c < 4; ++c)
         for (int r = 1; r < TableRows; ++r)
             columns[c] << plainText(data.cells[r][c]);
     if (std::all_of(columns[0].cbegin(), columns[0].cend(), [](const QString &s) { return s.isEmpty(); }))
@@ -233,6 +242,29 @@ std::array<PanelLayout, 2> layoutPanels(const ChartData &data, const QPaintDevic
         chartPanel(swapSides(data.input), data.calculated, QLocale(), Equivalents::SignificantBelowOne)};
     return {layoutPanel(m, texts, front, data.printed, data.calculated ? front.panel.columns : tableColumns(data)),
             layoutPanel(m, texts, back, data.printed, back.panel.columns)};
+}
+
+QColor ChartPart::colour() const
+{
+    return std::visit([](const auto &drawn) { return drawn.colour; }, shape);
+}
+
+QList<ChartText> PanelLayout::texts() const
+{
+    QList<ChartText> all;
+    for (const ChartPart &part : parts)
+        if (const ChartText *t = part.text())
+            all << *t;
+    return all;
+}
+
+QList<ChartText> PanelLayout::texts(ChartPart::Role role) const
+{
+    QList<ChartText> found;
+    for (const ChartPart &part : parts)
+        if (const ChartText *t = part.text(); t && part.role == role)
+            found << *t;
+    return found;
 }
 
 QPointF CardPlacement::panelOrigin(int panel) const

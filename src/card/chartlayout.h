@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <variant>
 
 class QPageLayout;
 class QPaintDevice;
@@ -38,7 +39,7 @@ struct ChartData {
     ChartSide destination;
     bool calculated = false; // the equivalents are filled
     QDate printed;
-    std::array<std::array<QString, TableColumns>, TableRows> cells; // row 0 is the header row
+    std::array<std::array<QString, 4>, TableRows> cells; // row 0 is the header row
     CalcInput input; // of the last calculation, or the window as it stands when there was none
     QString notice;  // how the card differs from the rate boxes as they stand; shown by the preview, never printed
 };
@@ -74,35 +75,43 @@ struct ChartFill {
     QColor colour;
 };
 
-// One line of a panel's heading, as one step of the heading laid it out: its texts share a baseline.
-struct ChartLine {
+// One thing drawn on a panel, and what it is. A panel is the list of its parts in the order they are
+// painted: the printer and the picture paint that list and nothing else, the picture takes its
+// colours from it, and the tests read it. A new part is one more entry, printed, pictured and
+// checked like the rest.
+struct ChartPart {
     enum class Role {
         Codes,     // the two codes with the arrow between them, and the date
         Countries, // the countries picked, as the table's header row names them; one line or more
         Names,     // the currencies' names, one or two lines
         Rate,      // a rate as used with where it came from; the mark may stand on a line of its own
         Direct,    // the direct rate, or why there are no equivalents
+        Note,      // why there is no table, in its place
+        Head,      // the code over a column of the table
+        HeadRule,  // the rule under it
+        Shading,   // behind every other row
+        Figure,    // an amount or an equivalent
+        Divider,   // between the two series
     };
     Role role;
-    QList<ChartText> texts;
-};
+    std::variant<ChartText, ChartRule, ChartFill> shape;
+    int column = -1; // of the table, for a head, its rule and a figure: equivalents are in 1 and 3
 
-// The table under the heading, or the note that stands in its place.
-struct ChartBody {
-    QList<ChartText> note;                           // lines of the note, when there is no table
-    std::array<ChartText, TableColumns> heads;       // the codes over the columns
-    std::array<ChartRule, TableColumns> headRules;   // under each code
-    QList<ChartFill> shading;                        // behind every other row
-    QList<std::array<ChartText, TableColumns>> rows; // the figures, empty when there is no table
-    ChartRule divider;                               // between the two series
+    const ChartText *text() const { return std::get_if<ChartText>(&shape); }
+    QColor colour() const;
+    // A fill is a ground that texts and rules are drawn over; they are the inks.
+    bool isGround() const { return std::holds_alternative<ChartFill>(shape); }
 };
 
 // One panel, in millimetres from its own top-left corner: the same for a printed card and any other
 // picture of it.
 struct PanelLayout {
     QRectF inner; // where texts go: the panel less its margins
-    QList<ChartLine> heading;
-    ChartBody body;
+    QList<ChartPart> parts;
+
+    // The parts' texts in the order they are painted: all of them, or those in one role.
+    QList<ChartText> texts() const;
+    QList<ChartText> texts(ChartPart::Role role) const;
 };
 
 // The two panels: the front reads from the origin to the destination, the back the other way round.

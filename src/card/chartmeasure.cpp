@@ -8,7 +8,16 @@
 #include <QPaintDevice>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace travamint::card {
+
+namespace {
+
+// Where a text must show whole, it takes any size that does it.
+constexpr double kWholeAtAnySize = 1.0;
+
+} // namespace
 
 QFont chartFont(double points, bool bold, bool italic)
 {
@@ -55,18 +64,20 @@ QStringList ChartMeasure::wrap(const QString &text, const QFont &font, double wi
 double ChartMeasure::fitWrapped(const QString &text, double points, double floor, double width, int maxLines,
                                 bool bold) const
 {
-    for (; points > floor; points -= 0.25)
-        if (wrap(text, chartFont(points, bold), width).size() <= maxLines)
-            return points;
-    return floor;
+    // A line too many: the text is too large by at least as much as it overruns the lines it may
+    // take end to end, and by a step in any case.
+    const auto overflow = [&](const QFont &font) {
+        if (wrap(text, font, width).size() <= maxLines)
+            return 1.0;
+        return std::max(1.01, this->width(text, font) / (maxLines * width));
+    };
+    return platform::shrinkToFit(chartFont(points, bold), floor, overflow).pointSizeF();
 }
 
 double ChartMeasure::fitLine(const QString &text, const QFont &font, double width) const
 {
-    const double advance = this->width(text, font);
-    if (advance <= width)
-        return font.pointSizeF();
-    return font.pointSizeF() * width / advance * 0.995;
+    return platform::shrinkToFit(font, kWholeAtAnySize, [&](const QFont &f) { return this->width(text, f) / width; })
+        .pointSizeF();
 }
 
 QFont ChartMeasure::fitted(const QString &text, const QFont &font, double width) const

@@ -41,7 +41,7 @@ public:
     double fitWrapped(const QString &text, double points, double floor, double width, int maxLines,
                       bool bold = false) const;
 
-    // The largest size up to the font's at which one line fits the width.
+    // The largest size up to the font's at which one line fits the width, however small.
     double fitLine(const QString &text, const QFont &font, double width) const;
 
     // The font at that size.

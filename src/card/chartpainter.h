@@ -7,7 +7,7 @@ class QPainter;
 
 namespace travamint::card {
 
-// Paints a laid-out chart: each text, rule and fill where the layout put it, and nothing it did not.
+// Paints a laid-out chart: each of a panel's parts where the layout put it, and nothing else.
 class ChartPainter {
 public:
     // perMm: the painter's units in a millimetre. Fonts keep their point sizes, so this is the
@@ -20,8 +20,9 @@ public:
 
 private:
     QPointF at(const QPointF &mm) const { return (m_origin + mm) * m_perMm; }
-    void text(const ChartText &text);
-    void rule(const ChartRule &rule);
+    void draw(const ChartText &text);
+    void draw(const ChartRule &rule);
+    void draw(const ChartFill &fill);
 
     QPainter &p;
     double m_perMm;

@@ -35,35 +35,19 @@ void setDotsPerMm(QImage &image, double perMm)
     image.setDotsPerMeterY(std::lround(perMm * 1000));
 }
 
-// The card's inks and the grounds under them, and between each ink and ground the steps its
-// antialiased edges blend through: a palette that keeps the picture as drawn to the eye, and leaves
-// a third of the data to compress.
+// The card's inks and the grounds under them, as its parts say which is which, and between each ink
+// and ground the steps its antialiased edges blend through: a palette that keeps the picture as drawn
+// to the eye, and leaves a third of the data to compress.
 QList<QRgb> cardColours(const std::array<PanelLayout, 2> &panels)
 {
     QList<QColor> inks;
     QList<QColor> grounds{Qt::white};
-    const auto ink = [&](const QColor &c) {
-        if (!inks.contains(c))
-            inks << c;
-    };
-    for (const PanelLayout &panel : panels) {
-        for (const ChartLine &line : panel.heading)
-            for (const ChartText &t : line.texts)
-                ink(t.colour);
-        for (const ChartText &t : panel.body.note)
-            ink(t.colour);
-        for (int c = 0; c < TableColumns; ++c) {
-            ink(panel.body.heads[c].colour);
-            ink(panel.body.headRules[c].colour);
+    for (const PanelLayout &panel : panels)
+        for (const ChartPart &part : panel.parts) {
+            QList<QColor> &kind = part.isGround() ? grounds : inks;
+            if (!kind.contains(part.colour()))
+                kind << part.colour();
         }
-        for (const auto &row : panel.body.rows)
-            for (const ChartText &t : row)
-                ink(t.colour);
-        ink(panel.body.divider.colour);
-        for (const ChartFill &fill : panel.body.shading)
-            if (!grounds.contains(fill.colour))
-                grounds << fill.colour;
-    }
     const qsizetype steps = std::max<qsizetype>(2, 256 / (inks.size() * grounds.size()));
     QList<QRgb> palette;
     for (const QColor &ground : grounds)
@@ -86,12 +70,24 @@ QRectF chartPictureArea(const PanelLayout &panel)
     return QRectF(panel.inner.left() - kScreenMargin, 0, panel.inner.width() + 2 * kScreenMargin, 2 * ChartPanelHeight);
 }
 
+const QPaintDevice &pictureLayoutDevice()
+{
+    static const QImage measure = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        setDotsPerMm(image, kLayoutDpi / 25.4);
+        return image;
+    }();
+    return measure;
+}
+
 QImage chartPicture(const ChartData &data)
 {
+    return chartPicture(layoutPanels(data, pictureLayoutDevice()));
+}
+
+QImage chartPicture(const std::array<PanelLayout, 2> &panels)
+{
     const double layoutPerMm = kLayoutDpi / 25.4;
-    QImage measure(1, 1, QImage::Format_RGB32);
-    setDotsPerMm(measure, layoutPerMm);
-    const std::array<PanelLayout, 2> panels = layoutPanels(data, measure);
     const QRectF area = chartPictureArea(panels[0]);
     const double perMm = ChartPictureWidth / area.width();
 

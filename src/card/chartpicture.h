@@ -22,8 +22,15 @@ QRectF chartPictureArea(const PanelLayout &panel);
 
 // The front panel above the back, on white: the printed card's very layout, its panels stacked
 // without cut or fold marks and scaled so that their texts span the picture's width. Its colours are
-// the card's and their blends over the grounds they stand on, no more than a palette holds.
+// those of the panels' parts and their blends over the grounds they stand on, no more than a palette
+// holds.
 QImage chartPicture(const ChartData &data);
+
+// The same for panels laid out on pictureLayoutDevice().
+QImage chartPicture(const std::array<PanelLayout, 2> &panels);
+
+// What the picture's panels are measured on: the resolution of Print's PDF.
+const QPaintDevice &pictureLayoutDevice();
 
 // Writes the picture as a PNG file, whole or not at all: into a temporary file beside it, renamed
 // over it once complete. On failure nothing is left behind, and reason says why.

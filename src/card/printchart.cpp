@@ -22,15 +22,14 @@
 
 namespace travamint::card {
 
-QRectF chartRectMm(const QPagedPaintDevice *device)
-{
-    return placeCard(device->pageLayout()).onPaper;
-}
-
 void renderChart(QPagedPaintDevice *device, const ChartData &data)
 {
+    renderChart(device, layoutPanels(data, *device));
+}
+
+void renderChart(QPagedPaintDevice *device, const std::array<PanelLayout, 2> &panels)
+{
     const CardPlacement place = placeCard(device->pageLayout());
-    const std::array<PanelLayout, 2> panels = layoutPanels(data, *device);
     QPainter painter(device);
     painter.setRenderHint(QPainter::Antialiasing);
     const double perMm = device->logicalDpiX() / 25.4;

@@ -4,7 +4,6 @@
 #include "card/chartlayout.h"
 
 #include <QPageSize>
-#include <QRectF>
 
 class QLocale;
 class QPagedPaintDevice;
@@ -14,13 +13,10 @@ class QWidget;
 
 namespace travamint::card {
 
-// Where the card lands on a page: its rectangle in millimetres from the paper's top-left corner.
-// Two upright 55 x 85 mm panels side by side, or one above the other when the page is too narrow for
-// that, shrunk only when neither fits. Cut and fold marks lie outside it, within a few millimetres.
-QRectF chartRectMm(const QPagedPaintDevice *device);
-
 // Draws the wallet-size chart onto any paged device (a printer or a PDF writer).
 void renderChart(QPagedPaintDevice *device, const ChartData &data);
+// The same for panels laid out on that device.
+void renderChart(QPagedPaintDevice *device, const std::array<PanelLayout, 2> &panels);
 
 // Writes the chart as a PDF file on the printer's page (its paper, orientation and margins) at its
 // resolution, whole or not at all: see writeWholeFile. QPrinter cannot be asked that: printing into a

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace travamint::platform {
 
 namespace {
@@ -44,6 +46,22 @@ QFont layoutFont(const QString &family, double pointSize, bool bold, bool italic
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QFont shrinkToFit(const QFont &font, double floorPoints, const std::function<double(const QFont &)> &overflow)
+{
+    // A little below the proportional size, so that a text that widens a hair more than its font
+    // still fits at the next try; each try shrinks the font, so the search ends.
+    constexpr double margin = 0.98;
+    QFont fitted = font;
+    if (fitted.pointSizeF() > 0) {
+        for (double over = overflow(fitted); over > 1 && fitted.pointSizeF() > floorPoints; over = overflow(fitted))
+            fitted.setPointSizeF(std::max(floorPoints, fitted.pointSizeF() * margin / over));
+    } else {
+        for (double over = overflow(fitted); over > 1 && fitted.pixelSize() > 1; over = overflow(fitted))
+            fitted.setPixelSize(std::max(1, int(fitted.pixelSize() * margin / over)));
+    }
+    return fitted;
 }
 
 } // namespace travamint::platform

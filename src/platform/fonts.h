@@ -4,9 +4,22 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 namespace travamint::platform {
 
 // The nearest installed equivalent of a font the layout names ("Arial", "MS Sans Serif", "Comic Sans MS").
 QFont layoutFont(const QString &family, double pointSize, bool bold = false, bool italic = false);
+
+// The smallest size a figure is drawn in, in a rate box as on the printed card: smaller is no longer
+// read at a glance.
+inline constexpr double FigureFloorPoints = 7.0;
+
+// The font at the largest size from its own down to floorPoints at which a text fits, and at the
+// floor when it fits at none. overflow(font) says how far the text overruns its room in that font: the
+// room it takes over the room it has, above 1 while it does not fit. Widths do not follow the size
+// exactly, so each try shrinks in proportion and measures again. A font sized in pixels shrinks in
+// whole pixels, down to one.
+QFont shrinkToFit(const QFont &font, double floorPoints, const std::function<double(const QFont &)> &overflow);
 
 } // namespace travamint::platform

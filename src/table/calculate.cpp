@@ -56,17 +56,17 @@ CalcOutcome messageOnly(const QString &message)
     return out;
 }
 
-CalcOutcome restoreDefault(RateBox box, const QString &text, const QString &defaultRate)
+CalcOutcome restoreDefault(RateSide box, const QString &text, const QString &defaultRate)
 {
     CalcOutcome out;
     out.restore = box;
     out.restoreText = defaultRate;
     if (text.isEmpty()) {
-        out.message = box == RateBox::Origin ? blankOriginMessage(defaultRate) : blankDestinationMessage(defaultRate);
+        out.message = box == RateSide::Origin ? blankOriginMessage(defaultRate) : blankDestinationMessage(defaultRate);
         return out;
     }
     out.message = checkRateMessage(text, defaultRate);
-    out.focus = box == RateBox::Origin ? FocusTarget::MaskEntry : FocusTarget::MaskEntry2;
+    out.focus = box == RateSide::Origin ? FocusTarget::MaskEntry : FocusTarget::MaskEntry2;
     out.selectFocusedText = true;
     return out;
 }
@@ -99,9 +99,11 @@ CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale)
         return messageOnly(sameCountryMessage());
     if (input.originCountry.isEmpty())
         return messageOnly(noOriginMessage());
-    const auto restoreOrigin = [&] { return restoreDefault(RateBox::Origin, input.originRate, input.rateFromDefault); };
+    const auto restoreOrigin = [&] {
+        return restoreDefault(RateSide::Origin, input.originRate, input.rateFromDefault);
+    };
     const auto restoreDestination = [&] {
-        return restoreDefault(RateBox::Destination, input.destinationRate, input.rateToDefault);
+        return restoreDefault(RateSide::Destination, input.destinationRate, input.rateToDefault);
     };
     if (input.originRate.isEmpty())
         return restoreOrigin();
@@ -131,8 +133,8 @@ CalcOutcome decideCalculate(const CalcInput &input, const QLocale &locale)
 
     CalcOutcome out;
     for (int row = 1; row <= AmountRows; ++row) {
-        out.column1.append(formatNumber(amountAt(*tier, 0, row) * q, tier->pattern, locale));
-        out.column3.append(formatNumber(amountAt(*tier, 2, row) * q, tier->pattern, locale));
+        out.column1.append(formatNumber(amountAt(*tier, 0, row) * q, NumberPattern::Money, locale));
+        out.column3.append(formatNumber(amountAt(*tier, 2, row) * q, NumberPattern::Money, locale));
     }
     out.column0 = amountColumnTexts(*tier, 0, locale);
     out.column2 = amountColumnTexts(*tier, 2, locale);

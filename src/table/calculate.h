@@ -11,21 +11,22 @@ namespace travamint {
 
 // What Calculate reads from the window.
 struct CalcInput {
-    QString originCountry;      // current text of List1 (empty when nothing is picked)
-    QString destinationCountry; // current text of List2
-    QString originRate;         // text of MaskEntry
-    QString destinationRate;    // text of MaskEntry2
-    QString rateFromDefault;
+    QString originCountry; // as picked; empty when nothing is
+    QString destinationCountry;
+    QString originRate; // the rate boxes' texts as they stand, typed or not
+    QString destinationRate;
+    QString rateFromDefault; // each side's catalogue rate as the pick showed it, which Calculate puts back
     QString rateToDefault;
 };
 
-enum class RateBox { None, Origin, Destination };
+// The side whose rate box Calculate puts a rate back into, if any.
+enum class RateSide { None, Origin, Destination };
 enum class FocusTarget { Unchanged, MaskEntry, MaskEntry2 };
 
 // What the window must do. Applied in this order: message, restore, focus, cells.
 struct CalcOutcome {
-    QString message;                 // shown as plain text when not empty
-    RateBox restore = RateBox::None; // the box that gets restoreText
+    QString message;                   // shown as plain text when not empty
+    RateSide restore = RateSide::None; // the box that gets restoreText
     QString restoreText;
     FocusTarget focus = FocusTarget::Unchanged;
     bool selectFocusedText = false; // select the text of the focused rate box

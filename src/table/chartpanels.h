@@ -20,7 +20,7 @@ struct ChartPanel {
         Refused,       // the rates give no table this way round
     };
     State state = State::NotCalculated;
-    std::array<QStringList, TableColumns> columns; // 20 texts each, or empty; equivalents in 1 and 3
+    std::array<QStringList, 4> columns; // 20 texts each, or empty; equivalents in 1 and 3
     QString fromRate; // the rates as used, in the locale's form, e.g. "1,270,000"; empty when not read
     QString toRate;
     QString directRate; // one unit of the "from" currency in the other one, e.g. "38.94"

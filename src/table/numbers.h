@@ -11,7 +11,9 @@ namespace travamint {
 
 // Reads the number at the start of a text, always with "." as the decimal point, after removing
 // blanks, tabs and line feeds. Understands E/D exponents and the "&H"/"&O" prefixes. Never fails:
-// a text with no leading number, or one whose number overflows a double, reads as 0.
+// a text with no leading number, or one whose number overflows a double, reads as 0. Nothing in the
+// program calls it (Calculate reads with ParseStrictNumber): tst_numbers reads every catalogue rate
+// both ways and compares, and fuzz_leading holds it to its rules.
 double ParseLeadingNumber(QStringView text);
 
 // Reads the whole text as one number under the given locale: blanks around it, a sign, the locale's
@@ -28,9 +30,8 @@ std::optional<double> ParseStrictNumber(QStringView text, const QLocale &locale 
 bool hasAmbiguousGroup(QStringView text, const QLocale &locale = QLocale());
 
 enum class NumberPattern {
-    Grouped,    // "###,###": grouped whole number, empty for 0
-    Money,      // "###,##0.00": grouped, at least one integer digit, two decimals
-    LargeMoney, // "###,###,##0.00": the same text as Money
+    Grouped, // "###,###": grouped whole number, empty for 0
+    Money,   // "###,##0.00": grouped, at least one integer digit, two decimals
 };
 
 // Formats with the locale's digits and its group and decimal separators; groups under every locale, C

@@ -11,24 +11,10 @@ namespace travamint {
 namespace {
 
 // Half-open decades, highest first: a tier takes the rates from its scale up to the scale of the tier
-// above. The last one takes every rate below 10: fractions, zero and negative rates, and texts that
-// hold no number. The bounds are exact powers of ten, so a rate such as 1000 never slips into the
-// decade below through a rounded logarithm.
-constexpr std::array<AmountTier, 13> AmountTiers{{
-    {1e12, NumberPattern::LargeMoney},
-    {1e11, NumberPattern::LargeMoney},
-    {1e10, NumberPattern::LargeMoney},
-    {1e9, NumberPattern::LargeMoney},
-    {1e8, NumberPattern::LargeMoney},
-    {1e7, NumberPattern::LargeMoney},
-    {1e6, NumberPattern::LargeMoney},
-    {1e5, NumberPattern::LargeMoney},
-    {1e4, NumberPattern::Money},
-    {1e3, NumberPattern::Money},
-    {1e2, NumberPattern::Money},
-    {1e1, NumberPattern::Money},
-    {1, NumberPattern::Money},
-}};
+// above. The last one takes every rate below 10: fractions, zero and negative rates. The bounds are
+// exact powers of ten, so a rate such as 1000 never slips into the decade below through a rounded
+// logarithm.
+constexpr std::array<double, 13> TierScales{1e12, 1e11, 1e10, 1e9, 1e8, 1e7, 1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1};
 
 } // namespace
 
@@ -36,10 +22,10 @@ std::optional<AmountTier> FindAmountTier(double r)
 {
     if (std::isnan(r) || std::isinf(r) || r >= NoTierFrom)
         return std::nullopt;
-    for (const AmountTier &tier : AmountTiers)
-        if (r >= tier.scale)
-            return tier;
-    return AmountTiers.back();
+    for (const double scale : TierScales)
+        if (r >= scale)
+            return AmountTier{scale};
+    return AmountTier{TierScales.back()};
 }
 
 double amountAt(const AmountTier &tier, int column, int row)

@@ -10,15 +10,15 @@
 namespace travamint {
 
 inline constexpr int AmountRows = 20;
-// The conversion table: a header row over the amounts, and an amount and an equivalent column for
-// each of the two series.
+// The conversion table: a header row over the amounts, and four columns, fixed by the two series of
+// amounts: 0 and 2 hold the amounts, 1 and 3 their equivalents. The code writes 4 and these indexes
+// as they are; there is no count of columns to change.
 inline constexpr int TableRows = AmountRows + 1;
-inline constexpr int TableColumns = 4;
 
-// One tier of amounts: row k (1..20) holds k*scale in column 0 and 5*k*scale in column 2.
+// One tier of amounts: row k (1..20) holds k*scale in column 0 and 5*k*scale in column 2. Their
+// equivalents are written as money (NumberPattern::Money) in every tier.
 struct AmountTier {
     double scale;
-    NumberPattern pattern; // of the equivalents
 };
 
 // No currency's rate reaches this; its amounts would no longer fit the table.

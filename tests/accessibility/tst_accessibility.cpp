@@ -6,10 +6,10 @@
 // since Qt sends no accessibility events at all while no bridge is active.
 
 #include "app/frmconvertDemo.h"
+#include "card/chartpreview.h"
 #include "platform/messagebox.h"
 #include "testsupport.h"
 #include "ui/aboutrova.h"
-#include "card/chartpreview.h"
 #include "ui/frmmarquee.h"
 #include "ui/helpviewer/helpviewer.h"
 
@@ -40,6 +40,7 @@
 #include <memory>
 
 using namespace travamint;
+using travamint::app::frmconvertDemo;
 
 namespace {
 

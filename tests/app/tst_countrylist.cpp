@@ -13,6 +13,8 @@
 #include <memory>
 
 // What the main window's country lists leave on the screen as they scroll with the focus in them.
+using travamint::app::frmconvertDemo;
+
 class tst_CountryList : public QObject {
     Q_OBJECT
 

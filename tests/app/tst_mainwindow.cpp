@@ -31,6 +31,7 @@
 #include <memory>
 
 using namespace travamint;
+using travamint::app::frmconvertDemo;
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 using namespace travamint;
+using travamint::app::RateBox;
 
 namespace {
 
@@ -127,7 +128,7 @@ void tst_RateBox::showsItsFirstDigit()
     const double size = m_box->font().pointSizeF();
     QCOMPARE(m_box->baseFont().pointSizeF(), 9.0);
     if (smaller) {
-        QVERIFY2(size < 9 && size >= RateBox::FloorPointSize, qPrintable(QString::number(size)));
+        QVERIFY2(size < 9 && size >= travamint::platform::FigureFloorPoints, qPrintable(QString::number(size)));
     } else {
         QCOMPARE(size, 9.0);
     }
@@ -142,7 +143,7 @@ void tst_RateBox::longTextWhileTyped()
 {
     // Typed into, the box keeps the cursor in sight, as any line edit does: the end shows, the start not.
     QTest::keyClicks(m_box, LongPaste);
-    QCOMPARE(m_box->font().pointSizeF(), RateBox::FloorPointSize);
+    QCOMPARE(m_box->font().pointSizeF(), travamint::platform::FigureFloorPoints);
     QCOMPARE(m_box->cursorPosition(), LongPaste.size());
     QString why;
     QVERIFY(!showsFromStart(false, &why));

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using travamint::app::StatusPanels;
+
 namespace {
 
 const StatusPanels::Texts Texts{

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "card/chartlayout.h"
 #include "catalogue/catalogue.h"
 #include "chartpair.h"
 #include "common/testsupport.h"
 #include "table/numbers.h"
-#include "card/chartlayout.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -15,7 +15,7 @@
 
 using travamint::card::CardPlacement;
 using travamint::card::ChartData;
-using travamint::card::ChartLine;
+using travamint::card::ChartPart;
 using travamint::card::ChartSide;
 using travamint::card::ChartText;
 using travamint::card::PanelLayout;
@@ -42,7 +42,7 @@ QRectF inked(const ChartText &t, const QImage &device)
 void verifyInsidePanel(const PanelLayout &panel, const QImage &device)
 {
     const QRectF card(0, 0, travamint::card::ChartPanelWidth, travamint::card::ChartPanelHeight);
-    const QList<ChartText> texts = textsOf(panel);
+    const QList<ChartText> texts = panel.texts();
     for (const ChartText &t : texts) {
         QVERIFY2(
             t.origin.x() >= panel.inner.left() - 1e-9 && t.origin.x() + t.advance <= panel.inner.right() + 1e-9,
@@ -53,16 +53,6 @@ void verifyInsidePanel(const PanelLayout &panel, const QImage &device)
         for (qsizetype j = i + 1; j < texts.size(); ++j)
             QVERIFY2(!inked(texts[i], device).intersects(inked(texts[j], device)),
                      qPrintable(QString("\"%1\" runs into \"%2\"").arg(texts[i].text, texts[j].text)));
-}
-
-// The texts of a panel's heading lines in one role.
-QList<ChartText> headingTexts(const PanelLayout &panel, ChartLine::Role role)
-{
-    QList<ChartText> texts;
-    for (const ChartLine &line : panel.heading)
-        if (line.role == role)
-            texts << line.texts;
-    return texts;
 }
 
 QString describe(const ChartText &t)
@@ -79,22 +69,22 @@ void verifyCard(const ChartData &data, const QImage &device)
     const QString zero = travamint::formatNumber(0, travamint::NumberPattern::Money);
     for (int side = 0; side < 2; ++side) {
         const PanelLayout &panel = panels[side];
-        QCOMPARE(panel.body.rows.size(), 20);
+        QCOMPARE(panel.texts(ChartPart::Role::Figure).size(), 80);
         verifyInsidePanel(panel, device);
         if (QTest::currentTestFailed())
             return;
-        for (const auto &row : panel.body.rows)
-            for (int c = 0; c < 4; ++c) {
-                QVERIFY2(row[c].font.pointSizeF() >= 7, qPrintable(describe(row[c])));
-                if (side == 1 && c % 2 == 1)
-                    QVERIFY2(row[c].text != zero, qPrintable("the back reads " + row[c].text));
+        for (const ChartPart &part : panel.parts)
+            if (part.role == ChartPart::Role::Figure) {
+                QVERIFY2(part.text()->font.pointSizeF() >= 7, qPrintable(describe(*part.text())));
+                if (side == 1 && part.column % 2 == 1)
+                    QVERIFY2(part.text()->text != zero, qPrintable("the back reads " + part.text()->text));
             }
-        const QList<ChartText> codes = headingTexts(panel, ChartLine::Role::Codes);
+        const QList<ChartText> codes = panel.texts(ChartPart::Role::Codes);
         QVERIFY(!codes.isEmpty());
         QVERIFY2(codes.last().text.startsWith("Printed ") && codes.last().font.pointSizeF() >= 7,
                  qPrintable(describe(codes.last())));
 
-        const QList<ChartText> countries = headingTexts(panel, ChartLine::Role::Countries);
+        const QList<ChartText> countries = panel.texts(ChartPart::Role::Countries);
         QStringList lines;
         for (const ChartText &t : countries) {
             QVERIFY2(t.font.pointSizeF() >= 6, qPrintable(describe(t)));
@@ -112,7 +102,7 @@ double countriesPoints(const ChartData &data, const QImage &device)
 {
     double points = 100;
     for (const PanelLayout &panel : travamint::card::layoutPanels(data, device))
-        for (const ChartText &t : headingTexts(panel, ChartLine::Role::Countries))
+        for (const ChartText &t : panel.texts(ChartPart::Role::Countries))
             points = std::min(points, t.font.pointSizeF());
     return points;
 }

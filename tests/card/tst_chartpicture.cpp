@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "card/chartmeasure.h"
+#include "card/chartpicture.h"
+#include "card/printchart.h"
 #include "chartpair.h"
 #include "common/localesupport.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
-#include "card/chartpicture.h"
-#include "card/printchart.h"
 
 #include <QDir>
 #include <QImage>
@@ -13,11 +14,13 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <csignal>
 #include <sys/resource.h>
 
 using travamint::card::ChartData;
+using travamint::card::ChartPart;
 using travamint::card::ChartText;
 using travamint::card::PanelLayout;
 
@@ -96,6 +99,23 @@ double inkDifference(const QImage &a, const QRect &area, const QImage &b, const 
     return best;
 }
 
+// Pixels of a colour within an area of a picture, give or take a few steps of each channel.
+int pixelsOf(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int found = 0;
+    const QRect within = area & image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            found += qAbs(qRed(p) - colour.red()) <= 4 && qAbs(qGreen(p) - colour.green()) <= 4 &&
+                     qAbs(qBlue(p) - colour.blue()) <= 4;
+        }
+    return found;
+}
+
+// Changes a card's layout before it is painted, as a new part of the layout would.
+using Amend = std::function<void(std::array<PanelLayout, 2> &, const QPaintDevice &)>;
+
 // The printed card, as Print makes it on A4: its layout, its words, and the page rasterised at a
 // resolution.
 struct PrintedCard {
@@ -106,7 +126,7 @@ struct PrintedCard {
     QPointF cardPx;         // the card's top-left in the image, in pixels
 };
 
-PrintedCard printCard(const ChartData &data, const QString &dir, double dpi)
+PrintedCard printCard(const ChartData &data, const QString &dir, double dpi, const Amend &amend = {})
 {
     const QString pdf = dir + "/card.pdf";
     PrintedCard printed;
@@ -116,11 +136,13 @@ PrintedCard printCard(const ChartData &data, const QString &dir, double dpi)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        travamint::card::renderChart(&printer, data);
-        card = travamint::card::chartRectMm(&printer);
+        card = travamint::card::placeCard(printer.pageLayout()).onPaper;
         printed.panels = travamint::card::layoutPanels(data, printer);
+        if (amend)
+            amend(printed.panels, printer);
+        travamint::card::renderChart(&printer, printed.panels);
         for (int panel = 0; panel < 2; ++panel)
-            for (const ChartText &t : textsOf(printed.panels[panel]))
+            for (const ChartText &t : printed.panels[panel].texts())
                 printed.laidOut[panel] << t.text.split(u' ', Qt::SkipEmptyParts);
     }
     for (const Word &w : pdfWordsMm(pdf))
@@ -201,14 +223,15 @@ private slots:
             QCOMPARE(laidOut, words);
 
             // In the picture every text has the ink the printed card, rasterised at the same scale, has.
-            const QList<ChartText> texts = textsOf(layout);
-            QCOMPARE(layout.body.rows.size(), 20);
+            QCOMPARE(layout.texts(ChartPart::Role::Figure).size(), 80);
             const QPointF inPicture = (QPointF(0, panel * travamint::card::ChartPanelHeight) - area.topLeft()) * perMm;
             const QPoint shift =
                 (printed.cardPx + QPointF(panel * travamint::card::ChartPanelWidth * perMm, 0) - inPicture).toPoint();
-            for (qsizetype i = 0; i < texts.size(); ++i) {
-                const ChartText &t = texts[i];
-                const bool figure = i >= texts.size() - 80;
+            for (const ChartPart &part : layout.parts) {
+                if (!part.text())
+                    continue;
+                const ChartText &t = *part.text();
+                const bool figure = part.role == ChartPart::Role::Figure;
                 const QRect area = inkArea(t, perMm, inPicture, figure);
                 const QRect mine = inkWithin(picture, area);
                 const QRect theirs = inkWithin(printed.image, area.translated(shift)).translated(-shift);
@@ -236,6 +259,66 @@ private slots:
         qInfo("picture %dx%d; smallest digits %.0f px; ink differing from the printed card's by %.2f at most",
               picture.width(), picture.height(), smallestDigits, worstDifference);
         QVERIFY2(smallestDigits >= 36, qPrintable(QString("digits %1 px tall").arg(smallestDigits)));
+    }
+
+    void aNewPartIsPrintedPicturedAndRead_data()
+    {
+        // Each kind of part in a colour the card has nowhere else, on the back where a card with
+        // nothing picked leaves room below the heading.
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("a text") << "text" << QColor(0, 90, 255);
+        QTest::newRow("a rule") << "rule" << QColor(230, 0, 200);
+        QTest::newRow("a fill") << "fill" << QColor(255, 215, 0);
+    }
+
+    void aNewPartIsPrintedPicturedAndRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QColor, colour);
+        const QRectF where(8, 50, 36, 8); // mm from the back panel's corner
+        const QString word = "Blueprint";
+        const Amend addPart = [&](std::array<PanelLayout, 2> &panels, const QPaintDevice &device) {
+            using Role = ChartPart::Role;
+            const travamint::card::ChartMeasure m(device);
+            if (kind == "text")
+                panels[1].parts.append({Role::Note, m.text(word, travamint::card::chartFont(14, true), colour,
+                                                           where.left(), where.bottom() - 1)});
+            else if (kind == "rule")
+                panels[1].parts.append(
+                    {Role::Divider,
+                     travamint::card::ChartRule{
+                         QLineF(where.left(), where.center().y(), where.right(), where.center().y()), colour, 1.5}});
+            else
+                panels[1].parts.append({Role::Shading, travamint::card::ChartFill{where, colour}});
+        };
+        const ChartData data = datedChart({QString(), QString(), QString(), QString(), false});
+
+        std::array<PanelLayout, 2> panels = travamint::card::layoutPanels(data, travamint::card::pictureLayoutDevice());
+        addPart(panels, travamint::card::pictureLayoutDevice());
+        const QImage picture = travamint::card::chartPicture(panels);
+        const double perMm = picture.dotsPerMeterX() / 1000.0;
+        const PrintedCard printed = printCard(data, m_dir.path(), picture.dotsPerMeterX() * 0.0254, addPart);
+
+        // In the layout's texts, and in the PDF's words.
+        if (kind == "text") {
+            QVERIFY(printed.laidOut[1].contains(word));
+            QVERIFY2(printed.words[1].contains(word), qPrintable(printed.words[1].join(' ')));
+        }
+        // Painted in its own colour on the printed card and in the picture.
+        const QRectF around = where.adjusted(-1, -1, 1, 1);
+        const QPointF printedPx = printed.cardPx + QPointF(travamint::card::ChartPanelWidth, 0) * perMm;
+        const int onCard = pixelsOf(
+            printed.image, QRectF(printedPx + around.topLeft() * perMm, around.size() * perMm).toRect(), colour);
+        const QPointF picturePx =
+            (QPointF(0, travamint::card::ChartPanelHeight) - travamint::card::chartPictureArea(panels[0]).topLeft()) *
+            perMm;
+        const int inPicture =
+            pixelsOf(picture, QRectF(picturePx + around.topLeft() * perMm, around.size() * perMm).toRect(), colour);
+        qInfo("%d pixels of the colour on the printed card, %d in the picture", onCard, inPicture);
+        QVERIFY2(onCard >= 100, qPrintable(QString::number(onCard)));
+        QVERIFY2(inPicture >= 100, qPrintable(QString::number(inPicture)));
+        QVERIFY(picture.colorTable().contains(colour.rgb()));
     }
 
     void writesWholeOrNothing_data()

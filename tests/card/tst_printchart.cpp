@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
+#include "card/chartpreview.h"
+#include "card/printchart.h"
 #include "catalogue/catalogue.h"
 #include "chartpair.h"
 #include "common/localesupport.h"
@@ -8,8 +10,6 @@
 #include "table/calculate.h"
 #include "table/numbers.h"
 #include "table/tiers.h"
-#include "card/chartpreview.h"
-#include "card/printchart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,6 +41,7 @@
 using travamint::CalcInput;
 using travamint::CalcOutcome;
 using travamint::decideCalculate;
+using travamint::app::frmconvertDemo;
 using travamint::card::ChartData;
 
 namespace {
@@ -275,7 +276,7 @@ QString render(const ChartData &data, const QString &pdf, const QPageSize &page 
     }
     device->setPageSize(page);
     if (card)
-        *card = travamint::card::chartRectMm(device.get());
+        *card = travamint::card::placeCard(device->pageLayout()).onPaper;
     travamint::card::renderChart(device.get(), data);
     return pdf;
 }

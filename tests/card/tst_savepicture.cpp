@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+using travamint::app::frmconvertDemo;
 using travamint::card::ChartData;
 using travamint::card::ChartPreview;
 

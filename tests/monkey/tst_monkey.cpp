@@ -6,10 +6,10 @@
 // sets its length.
 
 #include "app/frmconvertDemo.h"
+#include "card/printchart.h"
 #include "catalogue/catalogue.h"
 #include "platform/messagebox.h"
 #include "testsupport.h"
-#include "card/printchart.h"
 #include "urlrecorder.h"
 
 #include <QAction>
@@ -37,6 +37,7 @@
 #include <utility>
 
 using namespace travamint;
+using travamint::app::frmconvertDemo;
 
 namespace {
 

@@ -67,13 +67,13 @@ void TestCalculate::refused_data()
     QTest::addColumn<CalcInput>("in");
     QTest::addColumn<QString>("localeName");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<RateBox>("restore");
+    QTest::addColumn<RateSide>("restore");
     QTest::addColumn<QString>("restoreText");
     QTest::addColumn<FocusTarget>("focus");
 
-    const auto none = RateBox::None;
-    const auto origin = RateBox::Origin;
-    const auto destination = RateBox::Destination;
+    const auto none = RateSide::None;
+    const auto origin = RateSide::Origin;
+    const auto destination = RateSide::Destination;
     const auto stay = FocusTarget::Unchanged;
 
     CalcInput same = input("3.6727", "143");
@@ -156,7 +156,7 @@ void TestCalculate::refused()
     QFETCH(CalcInput, in);
     QFETCH(QString, localeName);
     QFETCH(QString, message);
-    QFETCH(RateBox, restore);
+    QFETCH(RateSide, restore);
     QFETCH(QString, restoreText);
     QFETCH(FocusTarget, focus);
 
@@ -264,7 +264,7 @@ void TestCalculate::fill()
     const QLocale locale = testLocale(localeName);
     const CalcOutcome out = decideCalculate(input(originRate, destinationRate), locale);
     QCOMPARE(out.message, QString());
-    QCOMPARE(out.restore, RateBox::None);
+    QCOMPARE(out.restore, RateSide::None);
     QCOMPARE(out.focus, FocusTarget::Unchanged);
     QVERIFY(out.fill);
     for (const QStringList *column : {&out.column0, &out.column1, &out.column2, &out.column3})
@@ -404,7 +404,7 @@ void TestCalculate::typedOrigin()
     const CalcOutcome out = decideCalculate(input(originRate, "143"), testLocale(localeName));
     if (row1.isEmpty()) {
         QCOMPARE(out.message, checkRate(originRate, "3.6727"));
-        QCOMPARE(out.restore, RateBox::Origin);
+        QCOMPARE(out.restore, RateSide::Origin);
         QCOMPARE(out.focus, FocusTarget::MaskEntry);
         QVERIFY(!out.fill);
         return;
@@ -442,7 +442,7 @@ void TestCalculate::equivalentsToTheCent()
         const double o = *ParseStrictNumber(in.originRate, locale);
         const double d = *ParseStrictNumber(in.destinationRate, locale);
         if (100 * scale * (d / o) > MaxEquivalent) {
-            QVERIFY2(!out.fill && out.restore == RateBox::Origin,
+            QVERIFY2(!out.fill && out.restore == RateSide::Origin,
                      qPrintable(in.originRate + " / " + in.destinationRate));
             continue;
         }

@@ -301,13 +301,9 @@ void TestNumbers::format_data()
         for (const Case &c : grouped)
             QTest::addRow("%s: ###,###: %s", qPrintable(name), c.name)
                 << c.value << NumberPattern::Grouped << name << inLocale(c.expected, locale);
-        // Both money patterns give the same text for every value.
-        for (const Case &c : money) {
+        for (const Case &c : money)
             QTest::addRow("%s: ###,##0.00: %s", qPrintable(name), c.name)
                 << c.value << NumberPattern::Money << name << inLocale(c.expected, locale);
-            QTest::addRow("%s: ###,###,##0.00: %s", qPrintable(name), c.name)
-                << c.value << NumberPattern::LargeMoney << name << inLocale(c.expected, locale);
-        }
     }
 
     // The separators themselves, written out.
@@ -317,11 +313,11 @@ void TestNumbers::format_data()
                                   << "1,234,567.80";
     QTest::newRow("C amount groups") << 1000.0 << NumberPattern::Grouped << "C"
                                      << "1,000";
-    QTest::newRow("de_DE literal") << 1234567.8 << NumberPattern::LargeMoney << "de_DE"
+    QTest::newRow("de_DE literal") << 1234567.8 << NumberPattern::Money << "de_DE"
                                    << "1.234.567,80";
     QTest::newRow("infinity is no amount") << double(HUGE_VAL) << NumberPattern::Grouped << "en_US" << QString();
     QTest::newRow("infinity is no money") << double(-HUGE_VAL) << NumberPattern::Money << "en_US" << QString();
-    QTest::newRow("NaN is no money") << std::nan("") << NumberPattern::LargeMoney << "de_DE" << QString();
+    QTest::newRow("NaN is no money") << std::nan("") << NumberPattern::Money << "de_DE" << QString();
     QTest::newRow("fr_FR literal") << 1234567.8 << NumberPattern::Money << "fr_FR"
                                    << QStringLiteral("1\u202f234\u202f567,80");
 

@@ -79,8 +79,6 @@ void TestTiers::findTier()
     }
     QVERIFY(tier);
     QCOMPARE(tier->scale, scale);
-    // The large pattern from 100000 up; both give the same text, but the table keeps the distinction.
-    QCOMPARE(tier->pattern, scale >= 1e5 ? NumberPattern::LargeMoney : NumberPattern::Money);
 }
 
 void TestTiers::amountTexts_data()

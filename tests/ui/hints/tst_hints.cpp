@@ -26,7 +26,7 @@ namespace {
 #ifdef TRAVAMINT_REAL_WINDOW
 std::unique_ptr<QMainWindow> makeWindow()
 {
-    return std::make_unique<frmconvertDemo>();
+    return std::make_unique<travamint::app::frmconvertDemo>();
 }
 #else
 // A stand-in for the main window: the controls the hints speak of, by name, at their places.

@@ -3,8 +3,9 @@
 // picture, the way "Save as picture" does, without a display: the pictures in the README and the
 // help come from here (scripts/chart.sh, and scripts/chart.sh --picture).
 
-#include "chartpair.h"
 #include "card/chartpicture.h"
+#include "card/printchart.h"
+#include "pairrequest.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -62,7 +63,7 @@ int main(int argc, char **argv)
     printer.setPageSize(QPageSize(QPageSize::A4));
     travamint::card::renderChart(&printer, data);
     // Where the card lies, in millimetres from the paper's corner, for cutting a picture out of the page.
-    const QRectF card = travamint::card::chartRectMm(&printer);
+    const QRectF card = travamint::card::placeCard(printer.pageLayout()).onPaper;
     std::printf("%.2f %.2f %.2f %.2f\n", card.x(), card.y(), card.width(), card.height());
     return 0;
 }

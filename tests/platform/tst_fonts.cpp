@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/testsupport.h"
+#include "platform/fonts.h"
+
+#include <QTest>
+
+#include <limits>
+
+// shrinkToFit against a text whose width is a straight line in the size (perSize * size + fixed), as
+// glyph advances nearly are; the figures' floor, the grid's and the names' all go through it.
+class tst_Fonts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { failOnQtWarnings(); }
+    void shrinkToFit_data();
+    void shrinkToFit();
+};
+
+void tst_Fonts::shrinkToFit_data()
+{
+    QTest::addColumn<double>("start"); // points, or whole pixels when pixels
+    QTest::addColumn<bool>("pixels");
+    QTest::addColumn<double>("floor");
+    QTest::addColumn<double>("perSize");
+    QTest::addColumn<double>("fixed");
+    QTest::addColumn<double>("room");   // 0: no room at all
+    QTest::addColumn<double>("lowest"); // what the size may come out at
+    QTest::addColumn<double>("highest");
+
+    // Fits at 7.5 pt: at most a try's margin below that.
+    QTest::newRow("fits as it is") << 9.0 << false << 7.0 << 10.0 << 0.0 << 100.0 << 9.0 << 9.0;
+    QTest::newRow("shrinks to the largest that fits") << 9.0 << false << 7.0 << 20.0 << 0.0 << 150.0 << 7.3 << 7.5;
+    // A part that does not shrink with the size (a cursor's pixel, a margin) needs more than one try.
+    QTest::newRow("with a part that keeps its width") << 9.0 << false << 7.0 << 10.0 << 30.0 << 110.0 << 7.8 << 8.0;
+    QTest::newRow("never below the floor") << 9.0 << false << 7.0 << 50.0 << 0.0 << 100.0 << 7.0 << 7.0;
+    QTest::newRow("a lower floor") << 9.0 << false << 1.0 << 50.0 << 0.0 << 100.0 << 1.9 << 2.0;
+    QTest::newRow("already below the floor stays") << 6.0 << false << 7.0 << 50.0 << 0.0 << 100.0 << 6.0 << 6.0;
+    QTest::newRow("no room at all") << 9.0 << false << 7.0 << 10.0 << 0.0 << 0.0 << 7.0 << 7.0;
+    QTest::newRow("pixels, to the largest that fits") << 12.0 << true << 7.0 << 10.0 << 0.0 << 65.0 << 6.0 << 6.0;
+    QTest::newRow("pixels, down to one") << 12.0 << true << 7.0 << 10.0 << 0.0 << 0.0 << 1.0 << 1.0;
+}
+
+void tst_Fonts::shrinkToFit()
+{
+    QFETCH(double, start);
+    QFETCH(bool, pixels);
+    QFETCH(double, floor);
+    QFETCH(double, perSize);
+    QFETCH(double, fixed);
+    QFETCH(double, room);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFont font;
+    if (pixels)
+        font.setPixelSize(int(start));
+    else
+        font.setPointSizeF(start);
+    const auto sizeOf = [pixels](const QFont &f) { return pixels ? f.pixelSize() : f.pointSizeF(); };
+    int tries = 0;
+    const QFont fitted = travamint::platform::shrinkToFit(font, floor, [&](const QFont &f) {
+        ++tries;
+        const double width = perSize * sizeOf(f) + fixed;
+        return room > 0 ? width / room : std::numeric_limits<double>::infinity();
+    });
+    const double size = sizeOf(fitted);
+    QVERIFY2(size >= lowest - 1e-9 && size <= highest + 1e-9, qPrintable(QString::number(size)));
+    QCOMPARE(fitted.pointSizeF() > 0, !pixels);
+    // A few measurements, not one for every step down.
+    QVERIFY2(tries <= 12, qPrintable(QString::number(tries)));
+}
+
+QTEST_MAIN(tst_Fonts)
+#include "tst_fonts.moc"
