@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartheading.h"
 
+#include "card/carddate.h"
 #include "card/chartmeasure.h"
 #include "platform/fonts.h"
 
@@ -49,9 +50,7 @@ bool chosen(const ChartSide &side)
 // The codes, large, with the arrow of direction, and the date at the right.
 double ChartHeading::codes(double y, const QDate &printed)
 {
-    // The date in a form that reads alike in every language and cannot be taken for another day.
-    const QString date =
-        printed.isValid() ? texts.printed.arg(QLocale::c().toString(printed, QStringLiteral("d MMM yyyy"))) : QString();
+    const QString date = printed.isValid() ? texts.printed.arg(cardDate(printed)) : QString();
     const QFont dateFont = chartFont(FigureFloorPoints);
     const QString from = chosen(dir.from) ? codeOf(dir.from) : QStringLiteral("?");
     const QString to = chosen(dir.to) ? codeOf(dir.to) : QStringLiteral("?");

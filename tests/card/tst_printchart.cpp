@@ -512,6 +512,30 @@ private slots:
         }
     }
 
+    void dateIsWrittenInTheLocalesDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("date"); // 18 Dec 2026, the day datedChart() prints on
+        QTest::newRow("en_US") << "en_US"
+                               << "18 Dec 2026";
+        QTest::newRow("de_DE, the year without a group separator") << "de_DE"
+                                                                   << "18 Dec 2026";
+        QTest::newRow("ar_EG") << "ar_EG" << QStringLiteral("\u0661\u0668 Dec \u0662\u0660\u0662\u0666");
+        QTest::newRow("fa_IR") << "fa_IR" << QStringLiteral("\u06f1\u06f8 Dec \u06f2\u06f0\u06f2\u06f6");
+    }
+
+    void dateIsWrittenInTheLocalesDigits()
+    {
+        // Like every figure of the card; the month is the card's English word.
+        QFETCH(QString, locale);
+        QFETCH(QString, date);
+        const DefaultLocale scope{QLocale(locale)};
+        const ChartData data = datedChart({"United Arab Emirates", "Albania", QString(), QString()});
+        const Card card = printCard(data, m_dir.filePath("dated.pdf"));
+        for (const Page &side : {card.front, card.back})
+            QVERIFY2(side.has("Printed " + date), qPrintable(side.dump()));
+    }
+
     void everyCurrencyChartsWholeAgainstTheLargestRate_data()
     {
         // Against Turkey's 1,270,000 to the dollar, each currency meets the longest figures it can
