@@ -27,6 +27,12 @@ QString rateLine(const ChartTexts &texts, const ChartSide &side, const QString &
     return rate.isEmpty() ? texts.noRate : texts.rateLine.arg(QLocale().toString(1), rate, codeOf(side));
 }
 
+// A dollar side at one dollar: its line would read "1 USD = 1 USD", which tells nothing.
+bool isTheDollar(const ChartSide &side, const QString &read)
+{
+    return codeOf(side) == u"USD" && read == QLocale().toString(1);
+}
+
 } // namespace
 
 QString plainText(QString s)
@@ -144,10 +150,15 @@ double ChartHeading::rates(double y)
     };
     QList<RateLine> rates;
     for (const auto &[side, read] : {std::pair{&dir.from, dir.panel.fromRate}, std::pair{&dir.to, dir.panel.toRate}})
-        if (chosen(*side))
+        if (chosen(*side) && isTheDollar(*side, read))
+            rates.append({texts.perDollar, QString()});
+        else if (chosen(*side))
             rates.append({rateLine(texts, *side, read), plainText(side->rateText).isEmpty() ? QString()
                                                         : side->builtInRate                 ? texts.builtIn
                                                                                             : texts.typed});
+    // Two dollar sides say it once.
+    if (rates.size() == 2 && rates[0].rate == texts.perDollar && rates[1].rate == texts.perDollar)
+        rates.removeLast();
     const double gap = 1.5;
     double scale = 1.0;
     for (const RateLine &r : rates) {

@@ -459,9 +459,13 @@ private slots:
         const Page sides[] = {card.front, card.back};
         const QString date = "Printed 18 Dec 2026";
         const QString built = "built-in rate (mid-2001)";
-        const QString rateOf[] = {"1 USD = " + inLocale(rates[0], here) + ' ' + heading[0] + ' ' + built,
-                                  "1 USD = " + inLocale(rates[1], here) + ' ' + heading[1] + ' ' +
-                                      (typed.isEmpty() ? built : QStringLiteral("your rate"))};
+        QString rateOf[] = {"1 USD = " + inLocale(rates[0], here) + ' ' + heading[0] + ' ' + built,
+                            "1 USD = " + inLocale(rates[1], here) + ' ' + heading[1] + ' ' +
+                                (typed.isEmpty() ? built : QStringLiteral("your rate"))};
+        // The dollar's own line says what it means rather than "1 USD = 1 USD".
+        for (int side = 0; side < 2; ++side)
+            if (heading[side] == u"USD")
+                rateOf[side] = "Every rate here is per US dollar";
         for (int way = 0; way < 2; ++way) {
             const Page &side = sides[way];
             const QString text = side.text();
