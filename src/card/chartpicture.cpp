@@ -2,11 +2,11 @@
 #include "card/chartpicture.h"
 
 #include "card/chartpainter.h"
+#include "card/wholefile.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -123,19 +123,7 @@ bool writeChartPicture(const QImage &picture, const QString &path, QString *reas
         *reason = writer.errorString();
         return false;
     }
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    // A disk that fills up takes part of a write without a word; the next part then says why.
-    for (qint64 done = 0; ok && done < png.size();) {
-        const qint64 part = file.write(png.constData() + done, png.size() - done);
-        ok = part > 0;
-        done += part;
-    }
-    if (!ok || !file.commit()) {
-        *reason = file.errorString();
-        return false; // the temporary file goes with the QSaveFile
-    }
-    return true;
+    return writeWholeFile(path, png, reason);
 }
 
 } // namespace travamint::card

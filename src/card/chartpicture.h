@@ -32,8 +32,7 @@ QImage chartPicture(const std::array<PanelLayout, 2> &panels);
 // What the picture's panels are measured on: the resolution of Print's PDF.
 const QPaintDevice &pictureLayoutDevice();
 
-// Writes the picture as a PNG file, whole or not at all: into a temporary file beside it, renamed
-// over it once complete. On failure nothing is left behind, and reason says why.
+// Writes the picture as a PNG file, whole or not at all, as writeWholeFile does.
 bool writeChartPicture(const QImage &picture, const QString &path, QString *reason);
 
 } // namespace travamint::card

@@ -327,14 +327,20 @@ private slots:
         QTest::addColumn<bool>("older");       // a file of that name is there before
         QTest::addColumn<qint64>("sizeLimit"); // on the files the process writes, when not 0
         QTest::addColumn<bool>("written");
-        QTest::newRow("a new file") << "card.png" << false << qint64(0) << true;
-        QTest::newRow("over an older file") << "card.png" << true << qint64(0) << true;
+        QTest::addColumn<bool>("small"); // a picture smaller than a file's write buffer, not a card
+        QTest::newRow("a new file") << "card.png" << false << qint64(0) << true << false;
+        QTest::newRow("over an older file") << "card.png" << true << qint64(0) << true << false;
         // /proc takes no new files, not even from root.
-        QTest::newRow("a folder no one can write") << "/proc/travamint-card.png" << false << qint64(0) << false;
-        QTest::newRow("a folder that is not there") << "missing/card.png" << false << qint64(0) << false;
+        QTest::newRow("a folder no one can write")
+            << "/proc/travamint-card.png" << false << qint64(0) << false << false;
+        QTest::newRow("a folder that is not there") << "missing/card.png" << false << qint64(0) << false << false;
         // A disk that fills up halfway through: the write fails after 64 KiB.
-        QTest::newRow("a write cut short") << "card.png" << false << qint64(64 * 1024) << false;
-        QTest::newRow("a write cut short, over an older file") << "card.png" << true << qint64(64 * 1024) << false;
+        QTest::newRow("a write cut short") << "card.png" << false << qint64(64 * 1024) << false << false;
+        QTest::newRow("a write cut short, over an older file")
+            << "card.png" << true << qint64(64 * 1024) << false << false;
+        // Written in one go from a buffer, which the disk takes only part of when the file is closed.
+        QTest::newRow("a small picture cut short") << "card.png" << false << qint64(1024) << false << true;
+        QTest::newRow("a small picture") << "card.png" << false << qint64(0) << true << true;
     }
 
     void writesWholeOrNothing()
@@ -343,6 +349,7 @@ private slots:
         QFETCH(bool, older);
         QFETCH(qint64, sizeLimit);
         QFETCH(bool, written);
+        QFETCH(bool, small);
         const QTemporaryDir folder;
         const QString path = file.startsWith('/') ? file : folder.filePath(file);
         const QByteArray before = "an older picture";
@@ -351,7 +358,14 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(before);
         }
-        const QImage picture = travamint::card::chartPicture(datedChart({"Turkey", "Germany", QString(), QString()}));
+        // Noise, which no PNG compresses: some 5 KiB.
+        QImage picture(40, 40, QImage::Format_RGB32);
+        quint32 noise = 1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, noise = noise * 1664525 + 1013904223);
+        if (!small)
+            picture = travamint::card::chartPicture(datedChart({"Turkey", "Germany", QString(), QString()}));
         QString reason;
         bool ok = false;
         if (sizeLimit > 0) {
