@@ -16,8 +16,9 @@ inline constexpr int ChartPictureWidth = 1080;
 inline constexpr int ChartPictureCompression = 4;
 
 // The part of the two panels, one above the other, that the picture shows, in millimetres: their
-// whole height, and across them from just outside their texts. A screen needs no room for cutting,
-// and without it the figures come out as large as the phone's width allows.
+// whole height, and across them their texts with a margin of a little over 4 % of the width on either
+// side. A screen needs no room for cutting, and without it the figures come out as large as the
+// phone's width and its corners allow.
 QRectF chartPictureArea(const PanelLayout &panel);
 
 // The front panel above the back, on white: the printed card's very layout, its panels stacked
