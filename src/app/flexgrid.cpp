@@ -25,9 +25,6 @@ namespace {
 // Marks a cell whose alignment was set on the cell itself, so that ColAlignment leaves it alone.
 constexpr int CellAlignmentRole = Qt::UserRole + 1;
 
-// The grid shows a figure whole at any size down to this, below the rate boxes' floor.
-constexpr double GridFloorPoints = 1.0;
-
 // Draws the fixed rows as header sections: they are ordinary rows of the table, only styled.
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
@@ -36,7 +33,8 @@ public:
     // Only the headers wrap. Qt breaks a number at any digit, and the bottom-aligned data cells
     // would show only its last line. A figure too wide for its cell is drawn smaller so that it
     // shows whole: a traveller must never read a part of a number as the number. The whole column
-    // shrinks alike, so its figures still line up and read as one series.
+    // shrinks alike, so its figures still line up and read as one series; never below the figures'
+    // floor, where the narrow cut of the face takes over.
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -99,9 +97,21 @@ private:
                     std::max(widest, m.horizontalAdvance(index.model()->index(row, index.column()).data().toString()));
             return widest;
         };
-        const QFont font = platform::shrinkToFit(base, GridFloorPoints, [&](const QFont &f) {
+        const auto overflow = [&](const QFont &f) {
             return double(widestIn(f == base ? metrics : QFontMetrics(f))) / room;
-        });
+        };
+        QFont font = platform::shrinkToFit(base, platform::FigureFloorPoints, overflow);
+        if (overflow(font) > 1) {
+            // The other faces in turn. Calculate's bound on the equivalents keeps the widest figure
+            // within one of them at the floor, in every locale's form.
+            const QString widest =
+                index.model()->index(index.model()->rowCount() - 1, index.column()).data().toString();
+            for (const QFont &face : platform::figureFaces(base, widest).mid(1)) {
+                font = platform::shrinkToFit(face, platform::FigureFloorPoints, overflow);
+                if (overflow(font) <= 1)
+                    break;
+            }
+        }
         if (memo)
             *memo = {room, base, font};
         return font;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartheading.h"
 
+#include "card/carddate.h"
 #include "card/chartmeasure.h"
 #include "platform/fonts.h"
 
@@ -26,6 +27,12 @@ QString rateLine(const ChartTexts &texts, const ChartSide &side, const QString &
     return rate.isEmpty() ? texts.noRate : texts.rateLine.arg(QLocale().toString(1), rate, codeOf(side));
 }
 
+// A dollar side at one dollar: its line would read "1 USD = 1 USD", which tells nothing.
+bool isTheDollar(const ChartSide &side, const QString &read)
+{
+    return codeOf(side) == u"USD" && read == QLocale().toString(1);
+}
+
 } // namespace
 
 QString plainText(QString s)
@@ -49,9 +56,7 @@ bool chosen(const ChartSide &side)
 // The codes, large, with the arrow of direction, and the date at the right.
 double ChartHeading::codes(double y, const QDate &printed)
 {
-    // The date in a form that reads alike in every language and cannot be taken for another day.
-    const QString date =
-        printed.isValid() ? texts.printed.arg(QLocale::c().toString(printed, QStringLiteral("d MMM yyyy"))) : QString();
+    const QString date = printed.isValid() ? texts.printed.arg(cardDate(printed)) : QString();
     const QFont dateFont = chartFont(FigureFloorPoints);
     const QString from = chosen(dir.from) ? codeOf(dir.from) : QStringLiteral("?");
     const QString to = chosen(dir.to) ? codeOf(dir.to) : QStringLiteral("?");
@@ -145,11 +150,16 @@ double ChartHeading::rates(double y)
     };
     QList<RateLine> rates;
     for (const auto &[side, read] : {std::pair{&dir.from, dir.panel.fromRate}, std::pair{&dir.to, dir.panel.toRate}})
-        if (chosen(*side))
+        if (chosen(*side) && isTheDollar(*side, read))
+            rates.append({texts.perDollar, QString()});
+        else if (chosen(*side))
             rates.append({rateLine(texts, *side, read), plainText(side->rateText).isEmpty() ? QString()
                                                         : !side->builtInRate                ? texts.typed
                                                         : side->rateSource.isEmpty()        ? texts.builtIn
                                                                                      : plainText(side->rateSource)});
+    // Two dollar sides say it once.
+    if (rates.size() == 2 && rates[0].rate == texts.perDollar && rates[1].rate == texts.perDollar)
+        rates.removeLast();
     const double gap = 1.5;
     double scale = 1.0;
     for (const RateLine &r : rates) {

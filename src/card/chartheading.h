@@ -18,7 +18,8 @@ struct ChartTexts {
 public:
     const QString arrow = QStringLiteral(" \u2192 ");
     const QString notChosen = tr("not chosen yet");
-    const QString rateLine = tr("%1 USD = %2 %3"); // one, in the locale's digits, like the figures
+    const QString rateLine = tr("%1 USD = %2 %3");                    // one, in the locale's digits, like the figures
+    const QString perDollar = tr("Every rate here is per US dollar"); // a dollar side's line
     const QString noRate = tr("no rate");
     const QString builtIn = tr("built-in rate (mid-2001)");
     const QString typed = tr("your rate");

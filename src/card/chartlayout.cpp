@@ -52,21 +52,6 @@ struct BodyFit {
     Gaps gaps = kGaps;
 };
 
-// The faces the figures may take, in the order they are tried: the chart's own, its narrow cut, and
-// for digits neither has (Arabic-Indic ones, which a fallback face draws), that face condensed.
-QList<QFont> figureFaces(const ChartMeasure &m, const QString &sample)
-{
-    QList<QFont> faces{chartFont(FigureFloorPoints)};
-    if (!narrowFamily().isEmpty())
-        faces << QFont(narrowFamily());
-    const QString drawing = m.drawingFamily(sample, faces.last());
-    if (!drawing.isEmpty() && drawing != faces.last().family()) {
-        faces << QFont(drawing);
-        faces.last().setStretch(QFont::Condensed);
-    }
-    return faces;
-}
-
 BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &minimum, double width, double heightPoints)
 {
     const auto widthsAt = [&](const QFont &font) {
@@ -78,7 +63,8 @@ BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &min
     };
     const auto total = [](const Widths &w) { return w[0] + w[1] + w[2] + w[3]; };
     const double top = std::clamp(heightPoints, FigureFloorPoints, kMaxFigurePoints);
-    const QList<QFont> faces = figureFaces(m, columns[0].value(columns[0].size() - 1));
+    const QList<QFont> faces =
+        platform::figureFaces(chartFont(FigureFloorPoints), columns[0].value(columns[0].size() - 1), &m.device());
     BodyFit fit;
     const auto finish = [&] {
         // Room to spare goes to the equivalents, whose figures vary most in length.

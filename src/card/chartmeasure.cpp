@@ -3,8 +3,6 @@
 
 #include "platform/fonts.h"
 
-#include <QFontDatabase>
-#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QTextLayout>
 
@@ -24,26 +22,7 @@ QFont chartFont(double points, bool bold, bool italic)
     return platform::layoutFont(QStringLiteral("Arial"), points, bold, italic);
 }
 
-QString narrowFamily()
-{
-    static const QString family = [] {
-        const QString narrow = QStringLiteral("Liberation Sans Narrow");
-        return QFontDatabase::families().contains(narrow) ? narrow : QString();
-    }();
-    return family;
-}
-
 ChartMeasure::ChartMeasure(const QPaintDevice &device) : m_device(&device), m_perMm(device.logicalDpiX() / 25.4) {}
-
-QString ChartMeasure::drawingFamily(const QString &text, const QFont &font) const
-{
-    QTextLayout layout(text, font, m_device);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
-}
 
 QStringList ChartMeasure::wrap(const QString &text, const QFont &font, double width) const
 {

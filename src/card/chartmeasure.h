@@ -2,6 +2,7 @@
 #pragma once
 
 #include "card/chartlayout.h"
+#include "platform/fonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,14 +16,14 @@ namespace travamint::card {
 // The chart's face: Arial, or the nearest installed equivalent.
 QFont chartFont(double points, bool bold = false, bool italic = false);
 
-// The narrow cut of that face for figures too long for the regular one; empty when not installed.
-QString narrowFamily();
+using platform::narrowFamily;
 
 // Text measured in millimetres, with the fonts as a device draws them. Only measures: it never paints.
 class ChartMeasure {
 public:
     explicit ChartMeasure(const QPaintDevice &device);
 
+    const QPaintDevice &device() const { return *m_device; }
     QFontMetricsF metrics(const QFont &font) const { return QFontMetricsF(font, m_device); }
     double mm(double deviceUnits) const { return deviceUnits / m_perMm; }
     double width(const QString &s, const QFont &font) const { return mm(metrics(font).horizontalAdvance(s)); }
@@ -30,9 +31,6 @@ public:
     double height(const QFont &font) const { return mm(metrics(font).height()); }
     double lineSpacing(const QFont &font) const { return mm(metrics(font).lineSpacing()); }
     double capHeight(const QFont &font) const { return mm(metrics(font).capHeight()); }
-
-    // The family that draws the text's first glyphs in the font: another one where the font lacks them.
-    QString drawingFamily(const QString &text, const QFont &font) const;
 
     // Breaks text at blanks into lines of the width; a word longer than the width gets a line of its own.
     QStringList wrap(const QString &text, const QFont &font, double width) const;

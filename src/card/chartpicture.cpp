@@ -2,11 +2,11 @@
 #include "card/chartpicture.h"
 
 #include "card/chartpainter.h"
+#include "card/wholefile.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -26,8 +26,9 @@ static_assert((100 - qualityForLevel(ChartPictureCompression)) * 9 / 91 == Chart
 // wider than printed, and a right-aligned one starts 4 px further left.
 constexpr double kLayoutDpi = 1200;
 
-// Room beside the texts, in millimetres: the shading of the rows runs on to the edge.
-constexpr double kScreenMargin = 0.5;
+// Room on either side of the texts, as a share of the picture's width: clear of a phone's rounded
+// corners and of the gestures along its edges. The shading of the rows runs on into it.
+constexpr double kScreenMarginShare = 0.043;
 
 void setDotsPerMm(QImage &image, double perMm)
 {
@@ -67,7 +68,8 @@ QList<QRgb> cardColours(const std::array<PanelLayout, 2> &panels)
 
 QRectF chartPictureArea(const PanelLayout &panel)
 {
-    return QRectF(panel.inner.left() - kScreenMargin, 0, panel.inner.width() + 2 * kScreenMargin, 2 * ChartPanelHeight);
+    const double margin = panel.inner.width() * kScreenMarginShare / (1 - 2 * kScreenMarginShare);
+    return QRectF(panel.inner.left() - margin, 0, panel.inner.width() + 2 * margin, 2 * ChartPanelHeight);
 }
 
 const QPaintDevice &pictureLayoutDevice()
@@ -123,19 +125,7 @@ bool writeChartPicture(const QImage &picture, const QString &path, QString *reas
         *reason = writer.errorString();
         return false;
     }
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    // A disk that fills up takes part of a write without a word; the next part then says why.
-    for (qint64 done = 0; ok && done < png.size();) {
-        const qint64 part = file.write(png.constData() + done, png.size() - done);
-        ok = part > 0;
-        done += part;
-    }
-    if (!ok || !file.commit()) {
-        *reason = file.errorString();
-        return false; // the temporary file goes with the QSaveFile
-    }
-    return true;
+    return writeWholeFile(path, png, reason);
 }
 
 } // namespace travamint::card

@@ -16,8 +16,9 @@ inline constexpr int ChartPictureWidth = 1080;
 inline constexpr int ChartPictureCompression = 4;
 
 // The part of the two panels, one above the other, that the picture shows, in millimetres: their
-// whole height, and across them from just outside their texts. A screen needs no room for cutting,
-// and without it the figures come out as large as the phone's width allows.
+// whole height, and across them their texts with a margin of a little over 4 % of the width on either
+// side. A screen needs no room for cutting, and without it the figures come out as large as the
+// phone's width and its corners allow.
 QRectF chartPictureArea(const PanelLayout &panel);
 
 // The front panel above the back, on white: the printed card's very layout, its panels stacked
@@ -32,8 +33,7 @@ QImage chartPicture(const std::array<PanelLayout, 2> &panels);
 // What the picture's panels are measured on: the resolution of Print's PDF.
 const QPaintDevice &pictureLayoutDevice();
 
-// Writes the picture as a PNG file, whole or not at all: into a temporary file beside it, renamed
-// over it once complete. On failure nothing is left behind, and reason says why.
+// Writes the picture as a PNG file, whole or not at all, as writeWholeFile does.
 bool writeChartPicture(const QImage &picture, const QString &path, QString *reason);
 
 } // namespace travamint::card

@@ -2,8 +2,10 @@
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHash>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -46,6 +48,36 @@ QFont layoutFont(const QString &family, double pointSize, bool bold, bool italic
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QString narrowFamily()
+{
+    static const QString family = [] {
+        const QString narrow = QStringLiteral("Liberation Sans Narrow");
+        return QFontDatabase::families().contains(narrow) ? narrow : QString();
+    }();
+    return family;
+}
+
+QList<QFont> figureFaces(const QFont &font, const QString &sample, const QPaintDevice *device)
+{
+    QList<QFont> faces{font};
+    if (!narrowFamily().isEmpty()) {
+        faces << font;
+        faces.last().setFamily(narrowFamily());
+    }
+    QTextLayout layout(sample, faces.last(), device);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const QString drawing = runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+    if (!drawing.isEmpty() && drawing != faces.last().family()) {
+        faces << font;
+        faces.last().setFamily(drawing);
+        faces.last().setStretch(QFont::Condensed);
+    }
+    return faces;
 }
 
 QFont shrinkToFit(const QFont &font, double floorPoints, const std::function<double(const QFont &)> &overflow)

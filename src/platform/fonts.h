@@ -2,17 +2,29 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 
 #include <functional>
+
+class QPaintDevice;
 
 namespace travamint::platform {
 
 // The nearest installed equivalent of a font the layout names ("Arial", "MS Sans Serif", "Comic Sans MS").
 QFont layoutFont(const QString &family, double pointSize, bool bold = false, bool italic = false);
 
-// The smallest size a figure is drawn in, in a rate box as on the printed card: smaller is no longer
-// read at a glance.
+// The narrow cut of the face "Arial" stands for, for figures too long for the regular one; empty when
+// it is not installed.
+QString narrowFamily();
+
+// The faces a figure may take, in the order they are tried, each a copy of the font: its own face, the
+// narrow cut, and for digits neither has (Arabic-Indic ones, which a fallback face draws), the face
+// that draws the sample, condensed. The sample is laid out as the device draws it, or the screen.
+QList<QFont> figureFaces(const QFont &font, const QString &sample, const QPaintDevice *device = nullptr);
+
+// The smallest size a figure is drawn in, in a rate box, in the table as on the printed card: smaller
+// is no longer read at a glance.
 inline constexpr double FigureFloorPoints = 7.0;
 
 // The font at the largest size from its own down to floorPoints at which a text fits, and at the

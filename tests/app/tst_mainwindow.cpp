@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScopeGuard>
@@ -62,16 +63,26 @@ public:
     {
         if (element == CE_ItemViewItem) {
             const auto *item = static_cast<const QStyleOptionViewItem *>(option);
-            drawn.insert(item->text, {*item, subElementRect(SE_ItemViewItemText, item, widget)});
+            const Drawn d{*item, subElementRect(SE_ItemViewItemText, item, widget)};
+            drawn.insert(item->text, d);
+            at.insert({item->index.row(), item->index.column()}, d);
         }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     mutable QHash<QString, Drawn> drawn;
+    mutable QMap<std::pair<int, int>, Drawn> at; // by row and column
 
 private:
     QWidget *m_view;
 };
+
+// Key by key, each with its character, as a keyboard of the locale's script sends them.
+void typeKeyByKey(QWidget *w, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 } // namespace
 
@@ -117,6 +128,8 @@ private slots:
     void typedRatesInEveryLocale_data();
     void typedRatesInEveryLocale();
     void tooWideFigureIsDrawnWhole();
+    void widestFiguresReadAtTheFloorOrMore_data();
+    void widestFiguresReadAtTheFloorOrMore();
     void metalRateShowsWhole_data();
     void metalRateShowsWhole();
     void hourglassWhileHandlersRun_data();
@@ -152,6 +165,7 @@ private:
         return out;
     }
     void clickItem(const char *listName, const QString &country);
+    bool openUnder(const QLocale &locale);
     void clickInto(QWidget *w);
     void verifyNormalPointer() const;
 
@@ -199,6 +213,15 @@ void tst_MainWindow::clickItem(const char *listName, const QString &country)
     QCOMPARE(found.size(), 1);
     l->scrollToItem(found.first());
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(found.first()).center());
+}
+
+// The window built afresh under the locale, made the default; false when it does not show.
+bool tst_MainWindow::openUnder(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    m_window = std::make_unique<frmconvertDemo>();
+    m_window->show();
+    return QTest::qWaitForWindowActive(m_window.get());
 }
 
 void tst_MainWindow::clickInto(QWidget *w)
@@ -978,11 +1001,8 @@ void tst_MainWindow::typedRatesInEveryLocale()
     QFETCH(QStringList, row1);
     QFETCH(QStringList, row20);
     const QLocale locale(localeName);
-    QLocale::setDefault(locale);
     const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
-    m_window = std::make_unique<frmconvertDemo>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(openUnder(locale));
 
     clickItem("List1", from);
     clickItem("List2", from == u"Gold" ? QStringLiteral("United States") : QStringLiteral("Albania"));
@@ -1005,9 +1025,7 @@ void tst_MainWindow::typedRatesInEveryLocale()
                                     c == u'.' ? Qt::Key_Period : Qt::Key(Qt::Key_0 + c.digitValue()), QString(c),
                                     Qt::KeypadModifier);
         } else {
-            // Key by key, each with its character, as a keyboard of the locale's script sends them.
-            for (QChar c : typed)
-                QTest::sendKeyEvent(QTest::Click, rate, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            typeKeyByKey(rate, typed);
         }
         QCOMPARE(rate->text(), typed);
     }
@@ -1057,6 +1075,77 @@ void tst_MainWindow::tooWideFigureIsDrawnWhole()
     for (int row = 1; row <= 20; ++row)
         for (int col = 0; col < 4; ++col)
             QVERIFY2(whole(cell(row, col)), qPrintable(cell(row, col)));
+}
+
+void tst_MainWindow::widestFiguresReadAtTheFloorOrMore_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("originRate"); // in US form; the built-in one when empty
+    QTest::addColumn<QString>("destinationRate");
+    QTest::addColumn<int>("column"); // where the widest figure stands, in row 20
+    QTest::addColumn<double>("widest");
+    // Lakh groups make the longest figure; Arabic and Persian digits come from another face.
+    for (const char *name : {"en_US", "de_DE", "hi_IN", "ar_EG", "fa_IR"}) {
+        QTest::addRow("1 against 10^11, %s", name) << QString::fromLatin1(name) << "1"
+                                                   << "100000000000" << 1 << 2e12;
+        QTest::addRow("nearly 10^13, %s", name)
+            << QString::fromLatin1(name) << QString() << "367000000000" << 3 << 9992648460260.84;
+    }
+}
+
+// The widest figures Calculate allows: every figure reads whole at the floor of the
+// figures or above, by its painted pixels.
+void tst_MainWindow::widestFiguresReadAtTheFloorOrMore()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, originRate);
+    QFETCH(QString, destinationRate);
+    QFETCH(int, column);
+    QFETCH(double, widest);
+    const QLocale locale(localeName);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    QVERIFY(openUnder(locale));
+
+    clickItem("List1", QStringLiteral("United Arab Emirates"));
+    clickItem("List2", QStringLiteral("Albania"));
+    for (const auto &[name, rate] : {std::pair{"MaskEntry", originRate}, std::pair{"MaskEntry2", destinationRate}}) {
+        if (rate.isEmpty())
+            continue;
+        QLineEdit *edit = box(name);
+        clickInto(edit);
+        edit->selectAll();
+        typeKeyByKey(edit, fromUsForm(rate, locale));
+    }
+    action("mnuCalculate")->trigger();
+    QCOMPARE(cell(20, column), formatNumber(widest, NumberPattern::Money, locale));
+
+    QTableWidget *g = grid();
+    ItemRecorder recorder(g);
+    const QImage shown = g->viewport()->grab().toImage();
+    const QColor ink = g->palette().color(QPalette::Text);
+    const QColor paper = g->palette().color(QPalette::Base);
+    for (int row = 1; row <= 20; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const QString text = cell(row, col);
+            const QString where = QStringLiteral("%1 in column %2: ").arg(text).arg(col);
+            QVERIFY2(recorder.at.contains({row, col}), qPrintable(where + "not drawn"));
+            const QFont font = recorder.at.value({row, col}).option.font;
+            QVERIFY2(font.pointSizeF() >= platform::FigureFloorPoints,
+                     qPrintable(where + QString::number(font.pointSizeF()) + " pt"));
+            // The cell shows the text whole, pixel for pixel as the text alone in that font ...
+            const QRect area = g->visualItemRect(g->item(row, col)).adjusted(0, 0, -1, -1);
+            QString why;
+            QVERIFY2(showsTextFromItsStart(shown, area, text, font, ink, paper, true, &why), qPrintable(where + why));
+            // ... and its ink stands as tall as the text's at the floor.
+            QFont floor = font;
+            floor.setPointSizeF(platform::FigureFloorPoints);
+            const QImage alone = textAlone(text, floor, ink, paper);
+            const int floorHeight = inkRect(alone, alone.rect(), paper).height();
+            const int height = inkRect(shown, area, paper).height();
+            QVERIFY2(
+                height >= floorHeight,
+                qPrintable(where + QStringLiteral("ink %1 px tall, at the floor %2 px").arg(height).arg(floorHeight)));
+        }
 }
 
 void tst_MainWindow::metalRateShowsWhole_data()

@@ -49,14 +49,19 @@ QString builtIn(const char *country)
     return localeRateText(catalogue::ratePerDollar(*catalogue::lookup(QString::fromLatin1(country))));
 }
 
-// A panel's heading texts in one role; a rate line is its rate and its mark, drawn one after the other.
+// A panel's heading texts in one role, line by line; the texts of one line (a rate and its mark) are
+// joined with "|".
 QStringList headingLines(const card::PanelLayout &panel, ChartPart::Role role)
 {
     QStringList lines;
-    const QList<card::ChartText> texts = panel.texts(role);
-    const int step = role == ChartPart::Role::Rate ? 2 : 1;
-    for (qsizetype k = 0; k + step <= texts.size(); k += step)
-        lines << (step == 2 ? texts[k].text + u'|' + texts[k + 1].text : texts[k].text);
+    double baseline = -1;
+    for (const card::ChartText &t : panel.texts(role)) {
+        if (!lines.isEmpty() && qAbs(t.origin.y() - baseline) < 1e-9)
+            lines.last() += u'|' + t.text;
+        else
+            lines << t.text;
+        baseline = t.origin.y();
+    }
     return lines;
 }
 
@@ -266,8 +271,8 @@ void tst_TodaysRates::picksWithTodaysRates()
     const QStringList front = headingLines(panels[0], ChartPart::Role::Rate);
     QCOMPARE(front.size(), 2);
     QVERIFY2(front[0].endsWith(u'|' + mark), qPrintable(front[0]));
-    // The dollar, which the ECB's file implies, is today's too.
-    QVERIFY2(front[1].endsWith(u'|' + FromFile), qPrintable(front[1]));
+    // The dollar side says what every rate is against, whatever file the rates came from.
+    QCOMPARE(front[1], QStringLiteral("Every rate here is per US dollar"));
     QCOMPARE(headingLines(panels[0], ChartPart::Role::Replaced).join(u' '), note);
 }
 

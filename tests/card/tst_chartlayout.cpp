@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartlayout.h"
+#include "card/chartpicture.h"
 #include "catalogue/catalogue.h"
 #include "chartpair.h"
 #include "common/testsupport.h"
@@ -339,11 +340,12 @@ private slots:
         const std::array<PanelLayout, 2> panels = travamint::card::layoutPanels(data, device);
         for (int side = 0; side < 2; ++side) {
             // Each rate marked with the file's source and day; the notes whole, in reading order.
-            // A rate line is its rate, then its mark.
-            const QList<ChartText> rateLines = panels[side].texts(ChartPart::Role::Rate);
-            QCOMPARE(rateLines.size(), 4);
-            for (qsizetype k = 1; k < rateLines.size(); k += 2)
-                QCOMPARE(rateLines[k].text, "currency-api, 18 Dec 2026");
+            // A rate line is its rate, then its mark; a side now in dollars says so instead.
+            const QList<ChartText> rateTexts = panels[side].texts(ChartPart::Role::Rate);
+            QVERIFY(!rateTexts.isEmpty());
+            for (qsizetype k = 0; k < rateTexts.size(); ++k)
+                if (rateTexts[k].text != "Every rate here is per US dollar")
+                    QCOMPARE(rateTexts[++k].text, "currency-api, 18 Dec 2026");
             QStringList notes;
             for (const ChartText &t : panels[side].texts(ChartPart::Role::Replaced)) {
                 QVERIFY2(t.font.pointSizeF() >= 5, qPrintable(describe(t)));
@@ -352,6 +354,70 @@ private slots:
             const QString from = side == 0 ? origin : destination;
             const QString to = side == 0 ? destination : origin;
             QCOMPARE(notes.join(u' '), noteOf(from) + u' ' + noteOf(to));
+        }
+    }
+
+    void dollarSideSaysWhatItsRateMeans_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("typedOriginRate");
+        QTest::addColumn<QStringList>("front"); // the front's rate lines, each with its mark
+        const QString perDollar = "Every rate here is per US dollar";
+        const QString built = " built-in rate (mid-2001)";
+        QTest::newRow("the dollar first")
+            << "en_US"
+            << "United States"
+            << "Gold" << QString() << QStringList{perDollar, "1 USD = 0.00386494 XAU" + built};
+        QTest::newRow("the dollar second, in German")
+            << "de_DE"
+            << "Turkey"
+            << "Puerto Rico" << QString() << QStringList{"1 USD = 1.270.000 TRL" + built, perDollar};
+        QTest::newRow("under Arabic digits")
+            << "ar_EG"
+            << "Palau"
+            << "Albania" << QString()
+            << QStringList{perDollar, QStringLiteral("\u0661 USD = \u0661\u0664\u0663 ALL") + built};
+        QTest::newRow("both sides in dollars, said once") << "en_US"
+                                                          << "United States"
+                                                          << "Guam" << QString() << QStringList{perDollar};
+        QTest::newRow("typed as one") << "en_US"
+                                      << "United States"
+                                      << "Albania"
+                                      << "1.00" << QStringList{perDollar, "1 USD = 143 ALL" + built};
+        QTest::newRow("typed as another rate, as used")
+            << "en_US"
+            << "United States"
+            << "Albania"
+            << "2" << QStringList{"1 USD = 2 USD your rate", "1 USD = 143 ALL" + built};
+    }
+
+    void dollarSideSaysWhatItsRateMeans()
+    {
+        // On the card and on the phone picture, which paints these very panels.
+        QFETCH(QString, locale);
+        QFETCH(QString, origin);
+        QFETCH(QString, destination);
+        QFETCH(QString, typedOriginRate);
+        QFETCH(QStringList, front);
+        const DefaultLocale scope{QLocale(locale)};
+        const ChartData data = datedChart({origin, destination, typedOriginRate, QString()});
+        const auto panels = travamint::card::layoutPanels(data, travamint::card::pictureLayoutDevice());
+        for (int side = 0; side < 2; ++side) {
+            QStringList lines;
+            QList<double> baselines;
+            for (const ChartText &t : panels[side].texts(ChartPart::Role::Rate)) {
+                if (!baselines.isEmpty() && qAbs(baselines.last() - t.origin.y()) < 1e-9)
+                    lines.last() += ' ' + t.text;
+                else
+                    lines << t.text;
+                baselines << t.origin.y();
+            }
+            QStringList expected = front;
+            if (side == 1)
+                std::reverse(expected.begin(), expected.end());
+            QCOMPARE(lines, expected);
         }
     }
 

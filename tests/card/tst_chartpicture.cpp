@@ -158,6 +158,33 @@ PrintedCard printCard(const ChartData &data, const QString &dir, double dpi, con
     return printed;
 }
 
+// The chart cases under each of the locales, as a test's rows.
+void addChartCaseRows(const QStringList &locales)
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("typedDestinationRate");
+    for (const QString &locale : locales)
+        for (const ChartCase &c : chartCases())
+            QTest::addRow("%s, %s", c.name, qPrintable(locale))
+                << locale << c.origin << c.destination << c.typedDestinationRate;
+}
+
+QString rowText(const char *column)
+{
+    return *static_cast<QString *>(QTest::qData(column, qMetaTypeId<QString>()));
+}
+
+// The card of the current row of addChartCaseRows(), under the row's locale, which is the default
+// while it lives.
+struct ChartCaseCard {
+    const QLocale locale{rowText("locale")};
+    const DefaultLocale scope{locale};
+    const ChartData data = datedChart(
+        {rowText("origin"), rowText("destination"), QString(), inLocale(rowText("typedDestinationRate"), locale)});
+};
+
 } // namespace
 
 class TestChartPicture : public QObject {
@@ -170,27 +197,12 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
-    void pictureIsThePrintedCardStacked_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("origin");
-        QTest::addColumn<QString>("destination");
-        QTest::addColumn<QString>("typedDestinationRate");
-        for (const QString &locale : chartCaseLocales())
-            for (const ChartCase &c : chartCases())
-                QTest::addRow("%s, %s", c.name, qPrintable(locale))
-                    << locale << c.origin << c.destination << c.typedDestinationRate;
-    }
+    void pictureIsThePrintedCardStacked_data() { addChartCaseRows(chartCaseLocales()); }
 
     void pictureIsThePrintedCardStacked()
     {
-        QFETCH(QString, locale);
-        QFETCH(QString, origin);
-        QFETCH(QString, destination);
-        QFETCH(QString, typedDestinationRate);
-        const QLocale here(locale);
-        const DefaultLocale scope(here);
-        const ChartData data = datedChart({origin, destination, QString(), inLocale(typedDestinationRate, here)});
+        const ChartCaseCard row;
+        const ChartData &data = row.data;
         QVERIFY(data.calculated);
 
         const QImage picture = travamint::card::chartPicture(data);
@@ -261,6 +273,41 @@ private slots:
         QVERIFY2(smallestDigits >= 36, qPrintable(QString("digits %1 px tall").arg(smallestDigits)));
     }
 
+    void savedPictureKeepsItsMarginsClear_data()
+    {
+        // Lakh groups and Arabic-Indic digits make other figures than the chart cases' locales.
+        addChartCaseRows(chartCaseLocales() + QStringList{"hi_IN", "ar_EG"});
+    }
+
+    void savedPictureKeepsItsMarginsClear()
+    {
+        // Clear of a phone's rounded corners: no text or rule within 4 % of the width of either side,
+        // by the pixels of the file saved. Only the rows' pale shading may run on into the margin.
+        const ChartCaseCard row;
+        const ChartData &data = row.data;
+        const QString path = m_dir.filePath("margins.png");
+        QString reason;
+        QVERIFY2(travamint::card::writeChartPicture(travamint::card::chartPicture(data), path, &reason),
+                 qPrintable(reason));
+        const QImage saved = QImage(path, "png").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.width(), travamint::card::ChartPictureWidth);
+        const auto inked = [](QRgb p) { return std::min({qRed(p), qGreen(p), qBlue(p)}) < 200; };
+        int left = saved.width();
+        int right = -1;
+        for (int y = 0; y < saved.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(saved.constScanLine(y));
+            for (int x = 0; x < saved.width(); ++x)
+                if (inked(row[x])) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        }
+        const double least = 0.04 * saved.width();
+        qInfo("margins %d px and %d px, at least %.1f px", left, saved.width() - 1 - right, least);
+        QVERIFY2(left >= least, qPrintable(QString("ink from %1 px").arg(left)));
+        QVERIFY2(saved.width() - 1 - right >= least, qPrintable(QString("ink up to %1 px").arg(right)));
+    }
+
     void aNewPartIsPrintedPicturedAndRead_data()
     {
         // Each kind of part in a colour the card has nowhere else, on the back where a card with
@@ -327,14 +374,20 @@ private slots:
         QTest::addColumn<bool>("older");       // a file of that name is there before
         QTest::addColumn<qint64>("sizeLimit"); // on the files the process writes, when not 0
         QTest::addColumn<bool>("written");
-        QTest::newRow("a new file") << "card.png" << false << qint64(0) << true;
-        QTest::newRow("over an older file") << "card.png" << true << qint64(0) << true;
+        QTest::addColumn<bool>("small"); // a picture smaller than a file's write buffer, not a card
+        QTest::newRow("a new file") << "card.png" << false << qint64(0) << true << false;
+        QTest::newRow("over an older file") << "card.png" << true << qint64(0) << true << false;
         // /proc takes no new files, not even from root.
-        QTest::newRow("a folder no one can write") << "/proc/travamint-card.png" << false << qint64(0) << false;
-        QTest::newRow("a folder that is not there") << "missing/card.png" << false << qint64(0) << false;
+        QTest::newRow("a folder no one can write")
+            << "/proc/travamint-card.png" << false << qint64(0) << false << false;
+        QTest::newRow("a folder that is not there") << "missing/card.png" << false << qint64(0) << false << false;
         // A disk that fills up halfway through: the write fails after 64 KiB.
-        QTest::newRow("a write cut short") << "card.png" << false << qint64(64 * 1024) << false;
-        QTest::newRow("a write cut short, over an older file") << "card.png" << true << qint64(64 * 1024) << false;
+        QTest::newRow("a write cut short") << "card.png" << false << qint64(64 * 1024) << false << false;
+        QTest::newRow("a write cut short, over an older file")
+            << "card.png" << true << qint64(64 * 1024) << false << false;
+        // Written in one go from a buffer, which the disk takes only part of when the file is closed.
+        QTest::newRow("a small picture cut short") << "card.png" << false << qint64(1024) << false << true;
+        QTest::newRow("a small picture") << "card.png" << false << qint64(0) << true << true;
     }
 
     void writesWholeOrNothing()
@@ -343,6 +396,7 @@ private slots:
         QFETCH(bool, older);
         QFETCH(qint64, sizeLimit);
         QFETCH(bool, written);
+        QFETCH(bool, small);
         const QTemporaryDir folder;
         const QString path = file.startsWith('/') ? file : folder.filePath(file);
         const QByteArray before = "an older picture";
@@ -351,7 +405,14 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(before);
         }
-        const QImage picture = travamint::card::chartPicture(datedChart({"Turkey", "Germany", QString(), QString()}));
+        // Noise, which no PNG compresses: some 5 KiB.
+        QImage picture(40, 40, QImage::Format_RGB32);
+        quint32 noise = 1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, noise = noise * 1664525 + 1013904223);
+        if (!small)
+            picture = travamint::card::chartPicture(datedChart({"Turkey", "Germany", QString(), QString()}));
         QString reason;
         bool ok = false;
         if (sizeLimit > 0) {

@@ -459,9 +459,13 @@ private slots:
         const Page sides[] = {card.front, card.back};
         const QString date = "Printed 18 Dec 2026";
         const QString built = "built-in rate (mid-2001)";
-        const QString rateOf[] = {"1 USD = " + inLocale(rates[0], here) + ' ' + heading[0] + ' ' + built,
-                                  "1 USD = " + inLocale(rates[1], here) + ' ' + heading[1] + ' ' +
-                                      (typed.isEmpty() ? built : QStringLiteral("your rate"))};
+        QString rateOf[] = {"1 USD = " + inLocale(rates[0], here) + ' ' + heading[0] + ' ' + built,
+                            "1 USD = " + inLocale(rates[1], here) + ' ' + heading[1] + ' ' +
+                                (typed.isEmpty() ? built : QStringLiteral("your rate"))};
+        // The dollar's own line says what it means rather than "1 USD = 1 USD".
+        for (int side = 0; side < 2; ++side)
+            if (heading[side] == u"USD")
+                rateOf[side] = "Every rate here is per US dollar";
         for (int way = 0; way < 2; ++way) {
             const Page &side = sides[way];
             const QString text = side.text();
@@ -510,6 +514,30 @@ private slots:
             QVERIFY2(smallest(table) >= 6.95, qPrintable(QString("a figure at %1 pt").arg(smallest(table))));
             qInfo("%s: smallest figure %.2f pt", way == 0 ? "front" : "back", smallest(table));
         }
+    }
+
+    void dateIsWrittenInTheLocalesDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("date"); // 18 Dec 2026, the day datedChart() prints on
+        QTest::newRow("en_US") << "en_US"
+                               << "18 Dec 2026";
+        QTest::newRow("de_DE, the year without a group separator") << "de_DE"
+                                                                   << "18 Dec 2026";
+        QTest::newRow("ar_EG") << "ar_EG" << QStringLiteral("\u0661\u0668 Dec \u0662\u0660\u0662\u0666");
+        QTest::newRow("fa_IR") << "fa_IR" << QStringLiteral("\u06f1\u06f8 Dec \u06f2\u06f0\u06f2\u06f6");
+    }
+
+    void dateIsWrittenInTheLocalesDigits()
+    {
+        // Like every figure of the card; the month is the card's English word.
+        QFETCH(QString, locale);
+        QFETCH(QString, date);
+        const DefaultLocale scope{QLocale(locale)};
+        const ChartData data = datedChart({"United Arab Emirates", "Albania", QString(), QString()});
+        const Card card = printCard(data, m_dir.filePath("dated.pdf"));
+        for (const Page &side : {card.front, card.back})
+            QVERIFY2(side.has("Printed " + date), qPrintable(side.dump()));
     }
 
     void everyCurrencyChartsWholeAgainstTheLargestRate_data()
