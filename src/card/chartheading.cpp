@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartheading.h"
 
-#include "card/carddate.h"
+#include "table/carddate.h"
 #include "card/chartmeasure.h"
 #include "platform/fonts.h"
 

@@ -3,6 +3,7 @@
 
 #include "rates/successors.h"
 #include "table/calculate.h"
+#include "table/carddate.h"
 #include "table/numbers.h"
 
 #include <QCoreApplication>
@@ -33,10 +34,10 @@ public:
         // Where the catalogue already quoted today's unit under an older code, only the code changed.
         if (row.unitOf == row.code)
             return tr("%1 has used the code %2 for the %3 since %4")
-                .arg(country, row.code, today.noun, QString::number(row.year));
+                .arg(country, row.code, today.noun, yearText(row.year));
         return tr("%1 has used the %2 since %3 (%4 %5 = %6 %7)")
-            .arg(country, today.noun, QString::number(row.year), QLocale().toString(1), row.code,
-                 localeFactor(row.factorText), row.unitOf);
+            .arg(country, today.noun, yearText(row.year), QLocale().toString(1), row.code, localeFactor(row.factorText),
+                 row.unitOf);
     }
     static QString source(const QString &source, const QString &date) { return tr("%1, %2").arg(source, date); }
 };
@@ -107,7 +108,7 @@ int coveredCurrencies(const TodaysRates &rates)
 
 QString sourceLine(const TodaysRates &rates)
 {
-    return Notes::source(rates.source, QLocale::c().toString(rates.date, QStringLiteral("d MMM yyyy")));
+    return Notes::source(rates.source, cardDate(rates.date));
 }
 
 bool isStale(const TodaysRates &rates, QDate today)

@@ -6,6 +6,7 @@
 #include "common/testsupport.h"
 #include "rates/resolve.h"
 #include "rates/successors.h"
+#include "table/carddate.h"
 #include "table/numbers.h"
 
 #include <QFile>
@@ -345,7 +346,7 @@ private slots:
             QVERIFY(!rateTexts.isEmpty());
             for (qsizetype k = 0; k < rateTexts.size(); ++k)
                 if (rateTexts[k].text != "Every rate here is per US dollar")
-                    QCOMPARE(rateTexts[++k].text, "currency-api, 18 Dec 2026");
+                    QCOMPARE(rateTexts[++k].text, "currency-api, " + travamint::cardDate(QDate(2026, 12, 18)));
             QStringList notes;
             for (const ChartText &t : panels[side].texts(ChartPart::Role::Replaced)) {
                 QVERIFY2(t.font.pointSizeF() >= 5, qPrintable(describe(t)));

@@ -249,11 +249,15 @@ void TestResolve::sourceLine_data()
                            R"(</gesmes:Envelope>)";
     const QByteArray provider = R"({"provider": "https://www.exchangerate-api.com", "base": "EUR",)"
                                 R"( "date": "2026-12-18", "rates": {"USD": 1.165}})";
-    for (const QString &localeName : {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("ar_EG")}) {
+    // The day in the locale's digits, as the card's date: the month in the card's English.
+    for (const QString &localeName : {QStringLiteral("en_US"), QStringLiteral("de_DE")}) {
         QTest::newRow(qPrintable(localeName + ", ECB")) << localeName << ecb << "ECB, 4 Jan 2027";
         QTest::newRow(qPrintable(localeName + ", a provider's host"))
             << localeName << provider << "exchangerate-api.com, 18 Dec 2026";
     }
+    QTest::newRow("ar_EG, ECB") << "ar_EG" << ecb << QStringLiteral("ECB, \u0664 Jan \u0662\u0660\u0662\u0667");
+    QTest::newRow("ar_EG, a provider's host")
+        << "ar_EG" << provider << QStringLiteral("exchangerate-api.com, \u0661\u0668 Dec \u0662\u0660\u0662\u0666");
 }
 
 void TestResolve::sourceLine()
@@ -269,7 +273,7 @@ void TestResolve::sourceLine()
     QCOMPARE(got, line);
 }
 
-// The note's figures in the reader's number form, as the card's others are; the year as the card's date.
+// The note's figures in the reader's number form, as the card's others are; the year in its digits, ungrouped.
 void TestResolve::noteInTheLocale_data()
 {
     QTest::addColumn<QString>("localeName");
@@ -277,6 +281,8 @@ void TestResolve::noteInTheLocale_data()
     QTest::addColumn<QString>("note");
     const QString germany = QStringLiteral("Germany has used the euro since 2002 (%1 EUR = %2 DEM)");
     const QString turkey = QStringLiteral("Turkey has used the lira since 2005 (%1 TRY = %2 TRL)");
+    const QString germanyArabic =
+        QStringLiteral("Germany has used the euro since \u0662\u0660\u0660\u0662 (%1 EUR = %2 DEM)");
     QTest::newRow("en_US, Germany") << "en_US"
                                     << "Germany" << germany.arg("1", "1.95583");
     QTest::newRow("de_DE, Germany") << "de_DE"
@@ -289,7 +295,7 @@ void TestResolve::noteInTheLocale_data()
                                              << "Turkey" << turkey.arg("1", "10,00,000");
     QTest::newRow("ar_EG, Germany: its own digits")
         << "ar_EG"
-        << "Germany" << germany.arg("\u0661", "\u0661\u066B\u0669\u0665\u0665\u0668\u0663");
+        << "Germany" << germanyArabic.arg("\u0661", "\u0661\u066B\u0669\u0665\u0665\u0668\u0663");
     QTest::newRow("C, Turkey: no groups") << "C"
                                           << "Turkey" << turkey.arg("1", "1000000");
 }

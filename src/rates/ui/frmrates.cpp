@@ -11,6 +11,7 @@
 #include "rates/ui/frmrates_texts.h"
 #include "rates/ui/ratesfiles.h"
 #include "table/calculate.h"
+#include "table/carddate.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -275,8 +276,7 @@ void frmRates::showSummary(const AppliedRates *applied)
     if (m_current) {
         const TodaysRates &rates = m_current->rates;
         const QLocale locale;
-        summary = t.summary.arg(rates.source, QLocale::c().toString(rates.date, QStringLiteral("d MMM yyyy")),
-                                locale.toString(coveredCurrencies(rates)),
+        summary = t.summary.arg(rates.source, cardDate(rates.date, locale), locale.toString(coveredCurrencies(rates)),
                                 locale.toString(qsizetype(catalogue::entries().size())));
         if (isStale(rates, QDate::currentDate()))
             summary += u' ' + t.stale.arg(locale.toString(rates.date.daysTo(QDate::currentDate())));

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/carddate.h"
+
+namespace travamint {
+
+QString yearText(int year, const QLocale &locale)
+{
+    // A year is no amount: "2026", never "2,026".
+    QLocale digits = locale;
+    digits.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return digits.toString(year);
+}
+
+QString cardDate(const QDate &date, const QLocale &locale)
+{
+    if (!date.isValid())
+        return {};
+    return QStringLiteral("%1 %2 %3")
+        .arg(locale.toString(date.day()), QLocale::c().monthName(date.month(), QLocale::ShortFormat),
+             yearText(date.year(), locale));
+}
+
+} // namespace travamint
