@@ -10,7 +10,8 @@ namespace travamint::app {
 
 CountryList::CountryList(QWidget *parent) : QListWidget(parent)
 {
-    setSortingEnabled(true);
+    // No sorting: the list widget collates by the user's locale, which moves names about (Estonian
+    // puts Z after S). The names arrive in plain character order and stay in it.
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
