@@ -31,6 +31,7 @@ protected:
 
 private:
     bool m_pickedByThisPress = false;
+    QPoint m_offset; // the items' scroll offset in pixels, as the last scroll left it
 };
 
 } // namespace travamint::app
