@@ -10,7 +10,8 @@ namespace travamint::app {
 
 CountryList::CountryList(QWidget *parent) : QListWidget(parent)
 {
-    setSortingEnabled(true);
+    // No sorting: the list widget collates by the user's locale, which moves names about (Estonian
+    // puts Z after S). The names arrive in plain character order and stay in it.
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
@@ -73,10 +74,18 @@ void CountryList::paintEvent(QPaintEvent *event)
 void CountryList::scrollContentsBy(int dx, int dy)
 {
     QListWidget::scrollContentsBy(dx, dy);
+    // dx and dy count rows while the list scrolls by rows, and the offsets are new already: the
+    // pixels' move is the offset's change since the last scroll.
+    const QPoint offset(horizontalOffset(), verticalOffset());
+    const QPoint moved = m_offset - offset;
+    m_offset = offset;
+    if (!hasFocus())
+        return;
     // The scroll moves the pixels already drawn, the focus frame's edges with the items: a line of it
-    // would stay across the list until something else drew there. The whole frame is drawn anew.
-    if (hasFocus())
-        viewport()->update();
+    // would stay across the list. The scroll repaints only what it uncovers, so the frame is drawn anew
+    // where it stands and where its edges were carried to, and nowhere else.
+    const QRegion frame = travamint::platform::focusOutlineArea(viewport()->rect());
+    viewport()->update(frame + frame.translated(moved));
 }
 
 void CountryList::mousePressEvent(QMouseEvent *event)

@@ -5,9 +5,9 @@
 
 namespace travamint::app {
 
-// A sorted country list that asks for a pick whenever its selected item changes (mouse, arrow
-// keys, dragging) and on a click on the item that is already selected, once per click. It has
-// no way to end up with nothing selected once something was.
+// A country list, in the order its names come, that asks for a pick whenever its selected item
+// changes (mouse, arrow keys, dragging) and on a click on the item that is already selected, once
+// per click. It has no way to end up with nothing selected once something was.
 class CountryList : public QListWidget {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ protected:
 
 private:
     bool m_pickedByThisPress = false;
+    QPoint m_offset; // the items' scroll offset in pixels, as the last scroll left it
 };
 
 } // namespace travamint::app

@@ -243,7 +243,6 @@ void tst_MainWindow::startsEmptyWithCommandsDisabled()
         QCOMPARE(l->item(0)->text(), QStringLiteral("Afghanistan"));
         QCOMPARE(l->item(262)->text(), QStringLiteral("Zimbabwe"));
         QVERIFY(l->selectedItems().isEmpty());
-        QVERIFY(l->isSortingEnabled());
         // "&" stands as stored, not as a shortcut marker.
         QCOMPARE(l->findItems(QStringLiteral("Bosnia & Herzegovina"), Qt::MatchExactly).size(), 1);
     }
