@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -81,6 +82,28 @@ void ChartPreview::setUpNotice()
     layout->addWidget(m_notice);
     layout->addWidget(page, 1);
     inner->setCentralWidget(area);
+
+    // Below the page, shown only while it has something to say; an announcement there is read alone.
+    QStatusBar *foot = inner->statusBar();
+    foot->setSizeGripEnabled(false);
+    m_saved = new QLabel(foot);
+    m_saved->setObjectName(QStringLiteral("savedPicture"));
+    m_saved->setTextFormat(Qt::PlainText);
+    foot->addWidget(m_saved, 1);
+    foot->hide();
+}
+
+// Where the picture went, or nothing when path is empty.
+void ChartPreview::showSaved(const QString &path)
+{
+    if (!m_saved)
+        return;
+    const QString text = path.isEmpty() ? QString() : savedPictureText(path);
+    platform::showNamedText(m_saved, text);
+    m_saved->setToolTip(QDir::toNativeSeparators(path));
+    m_saved->parentWidget()->setVisible(!text.isEmpty());
+    if (!text.isEmpty())
+        platform::announce(this, text);
 }
 
 void ChartPreview::printThroughDialog()
@@ -147,7 +170,12 @@ void ChartPreview::setUpKeyboard()
     connect(print, &QAction::triggered, this, &ChartPreview::printThroughDialog);
     m_printButton = bar->widgetForAction(print);
     QWidget *pageSetupButton = bar->widgetForAction(pageSetup);
-    QWidget *pictureButton = addSavePictureButton(bar, [this] { return m_data; });
+    QWidget *pictureButton = addSavePictureButton(
+        bar, [this] { return m_data; }, [this](const QString &path) { showSaved(path); });
+    // Any other command puts an end to what the line below the page said.
+    for (QAction *other : bar->actions())
+        if (other->objectName() != u"savePictureAction")
+            connect(other, &QAction::triggered, this, [this] { showSaved(QString()); });
     if (!m_printButton || !pageSetupButton || !pictureButton)
         return;
 
@@ -171,6 +199,8 @@ void ChartPreview::setUpKeyboard()
 
 void ChartPreview::setVisible(bool visible)
 {
+    if (!visible)
+        showSaved(QString());
     QPrintPreviewDialog::setVisible(visible);
     // Every opening starts on Print, the step the user most likely came for. Only now are the tool
     // bar's buttons shown, and a hidden button takes no focus.
@@ -205,6 +235,7 @@ ChartPreview *ChartPreview::of(QWidget *owner)
 void ChartPreview::setChart(const ChartData &data)
 {
     m_data = data;
+    showSaved(QString());
     // The job's title in a queue, and the name Qt's dialog suggests for a file under X11.
     m_printer.setDocName(chartFileName(data, QString()));
     if (m_notice) {

@@ -24,7 +24,8 @@ struct ChartPrinter {
 // has the focus when the preview opens, Ctrl+P prints, Ctrl+Shift+S saves the picture, Enter presses
 // the focused toolbar button, Esc closes. Where the card differs from the rate boxes, a notice above
 // the page says so; it is not printed, and a screen reader reads it with the window, as its
-// description, while the focus lands on Print.
+// description, while the focus lands on Print. Once the picture is saved, a line below the page says
+// where it went until the next command, and a screen reader is told.
 class ChartPreview : private detail::ChartPrinter, public QPrintPreviewDialog {
     Q_DECLARE_TR_FUNCTIONS(ChartPreview)
 
@@ -45,12 +46,14 @@ protected:
 private:
     void setUpNotice();
     void setUpKeyboard();
+    void showSaved(const QString &path);
     void printThroughDialog();
     bool printToFile(const QString &path);
 
     ChartData m_data;
     QWidget *m_printButton = nullptr;
     QLabel *m_notice = nullptr;
+    QLabel *m_saved = nullptr; // where the picture went, in the page's status bar
 };
 
 } // namespace travamint::card

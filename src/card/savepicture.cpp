@@ -33,6 +33,8 @@ public:
     const QString dialogTitle = tr("Save the card as a picture");
     const QString filter = tr("PNG pictures (*.png)");
     const QString failed = tr("The picture could not be saved as %1:\n%2");
+    const QString saved = tr("Saved %1 in %2"); // the file's name, its folder's
+    const QString home = tr("your home folder");
 };
 
 const QKeySequence kShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
@@ -87,7 +89,8 @@ QString askWhere(QWidget *owner, const QString &suggested)
 
 } // namespace
 
-QToolButton *addSavePictureButton(QToolBar *bar, std::function<ChartData()> chart)
+QToolButton *addSavePictureButton(QToolBar *bar, std::function<ChartData()> chart,
+                                  std::function<void(const QString &path)> done)
 {
     const PictureTexts texts;
     QAction *save = bar->addAction(QIcon::fromTheme(QStringLiteral("document-save-as"), phoneIcon()), texts.command);
@@ -95,8 +98,9 @@ QToolButton *addSavePictureButton(QToolBar *bar, std::function<ChartData()> char
     save->setShortcut(kShortcut);
     save->setShortcutContext(Qt::WindowShortcut);
     save->setToolTip(texts.tip.arg(kShortcut.toString(QKeySequence::NativeText)));
-    QObject::connect(save, &QAction::triggered, bar,
-                     [bar, chart = std::move(chart)] { saveChartPicture(bar->window(), chart()); });
+    QObject::connect(save, &QAction::triggered, bar, [bar, chart = std::move(chart), done = std::move(done)] {
+        done(saveChartPicture(bar->window(), chart()));
+    });
     auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(save));
     if (button) {
         button->setObjectName(QStringLiteral("savePictureButton"));
@@ -106,19 +110,34 @@ QToolButton *addSavePictureButton(QToolBar *bar, std::function<ChartData()> char
     return button;
 }
 
-void saveChartPicture(QWidget *owner, const ChartData &data)
+QString saveChartPicture(QWidget *owner, const ChartData &data)
 {
     const QString path = askWhere(owner, suggestedPicturePath(data));
     if (path.isEmpty())
-        return;
+        return {};
     QString reason;
     bool saved = false;
     {
         const platform::Hourglass hourglass(owner);
         saved = writeChartPicture(chartPicture(data), path, &reason);
     }
-    if (!saved)
+    if (!saved) {
         platform::showMessage(owner, PictureTexts().failed.arg(isolated(QDir::toNativeSeparators(path)), reason));
+        return {};
+    }
+    return path;
+}
+
+QString savedPictureText(const QString &path)
+{
+    // The folder by its own name, as the dialog and a file manager list it; the home folder by what it is.
+    const PictureTexts texts;
+    const QFileInfo file(path);
+    const QDir folder = file.absoluteDir();
+    const QString where = folder == QDir::home() ? texts.home
+                          : folder.isRoot()      ? isolated(QDir::toNativeSeparators(folder.path()))
+                                                 : isolated(folder.dirName());
+    return texts.saved.arg(isolated(file.fileName()), where);
 }
 
 QString suggestedPicturePath(const ChartData &data)

@@ -7,12 +7,16 @@ atspi_check.py PROGRAM
 Starts PROGRAM (inside a11y_session.sh, which provides the display and both buses), drives it with
 real pointer moves and key presses through xdotool, and reads what a client hears: the date and
 the hints in the status bar, both sides after a pick, a filled cell with its column header, a
-message box, every text boundary of the rate boxes and the help window's boxes, and the About window. Every wait has a deadline; any miss fails the run.
+message box, every text boundary of the rate boxes and the help window's boxes, where the print
+preview saved the card's picture and the About window. Every wait has a deadline; any miss fails the
+run. The program gets a home folder of its own, where the picture goes.
 """
 import datetime
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -273,10 +277,12 @@ def main():
         on_event, "object:property-change:accessible-description", "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
-    app_process = subprocess.Popen([program], stderr=subprocess.PIPE, text=True)
+    home = tempfile.mkdtemp(prefix="travamint-home-")
+    app_process = subprocess.Popen([program], stderr=subprocess.PIPE, text=True, env=dict(os.environ, HOME=home))
     try:
-        run_checks(app_process)
+        run_checks(app_process, home)
     finally:
+        shutil.rmtree(home, ignore_errors=True)
         if app_process.poll() is None:
             app_process.terminate()
         try:
@@ -296,7 +302,7 @@ def main():
     return 0
 
 
-def run_checks(app_process):
+def run_checks(app_process, home):
     app = wait_for("the program on the accessibility bus", lambda: app_of(app_process.pid))
     if not app:
         return
@@ -428,6 +434,21 @@ def run_checks(app_process):
         focused = wait_for("the focus in the preview",
                            lambda: find(preview, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED)))
         expect_equal("the focus in the preview", focused.name if focused else None, "Print")
+
+        # Save as picture, the suggestion taken: a line below the page says where the picture went, as a
+        # notification in its status bar, read at once, and as the line's name.
+        key("ctrl+shift+s")
+        if wait_for("the picture's file dialog",
+                    lambda: named(app, "Save the card as a picture", pyatspi.ROLE_DIALOG)):
+            time.sleep(0.3)
+            key("Return")
+            name = "Travamint AED-ALL %s.png" % datetime.date.today().isoformat()
+            said = "Saved \u2068%s\u2069 in your home folder" % name
+            if wait_for("the saved picture announced", notification_heard(said)):
+                print("heard the notification: %r" % said, flush=True)
+            line = wait_for("the line saying where the picture went", lambda: named(preview, said, pyatspi.ROLE_LABEL))
+            expect_equal("the line below the page", line.name if line else None, said)
+            expect_equal("the picture saved", os.path.isfile(os.path.join(home, name)), True)
         key("Escape")
         # The preview is kept for the next Print, hidden.
         wait_for("the preview to close", lambda: not preview.getState().contains(pyatspi.STATE_SHOWING))

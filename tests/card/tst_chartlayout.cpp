@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/frmconvertDemo.h"
 #include "card/chartlayout.h"
 #include "card/chartpicture.h"
 #include "catalogue/catalogue.h"
 #include "chartpair.h"
+#include "common/exponentfinder.h"
+#include "common/localesupport.h"
 #include "common/testsupport.h"
+#include "platform/messagebox.h"
 #include "rates/resolve.h"
 #include "rates/successors.h"
 #include "table/carddate.h"
@@ -14,6 +18,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPageLayout>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -244,6 +249,50 @@ private slots:
         const ChartData data = datedChart({origin, partner, QString(), QString()});
         QVERIFY(data.calculated);
         verifyCard(data, measuringDevice(1200));
+    }
+
+    void noCardTextHasAnExponent_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const QString &name : exponentLocales())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void noCardTextHasAnExponent()
+    {
+        // Every currency against the extremes Calculate accepts, typed in full in the locale's form:
+        // both panels' texts as the PDF and the picture show them, calculated or, where Calculate
+        // refuses the pair, as the window stands.
+        QFETCH(QString, locale);
+        const QLocale here(locale);
+        const DefaultLocale scope(here);
+        const ExponentFinder exponent(here);
+        travamint::platform::recordMessages(true);
+        const auto forget = qScopeGuard([] {
+            travamint::platform::takeRecordedMessages();
+            travamint::platform::recordMessages(false);
+        });
+        travamint::app::frmconvertDemo window;
+        const QImage device = measuringDevice(1200);
+        int calculated = 0;
+        for (const auto &entry : travamint::catalogue::entries()) {
+            const QString origin = countryOf(entry);
+            for (const char *extreme : {"0.000000001", "1,000,000,000,000"}) {
+                const QString rate = fromUsForm(QString::fromLatin1(extreme), here);
+                const QString destination = origin == u"Albania" ? "Turkey" : "Albania";
+                QVERIFY(requestPair(window, {origin, destination, QString(), rate}));
+                const ChartData data = window.chartData();
+                calculated += data.calculated;
+                QStringList texts;
+                for (const PanelLayout &panel : travamint::card::layoutPanels(data, device))
+                    for (const ChartText &t : panel.texts())
+                        texts << t.text;
+                const QString found = exponent.in(texts);
+                QVERIFY2(found.isEmpty(), qPrintable(entry.CODE.toString() + " / " + rate + ": " + found));
+            }
+        }
+        // Most pairs are charted: the sweep reads their figures and direct rates, not only the headings.
+        QVERIFY2(calculated > int(travamint::catalogue::entries().size()), qPrintable(QString::number(calculated)));
     }
 
     void longestNamesFitEveryWay_data()

@@ -3,6 +3,7 @@
 #include "card/chartpicture.h"
 #include "card/printchart.h"
 #include "chartpair.h"
+#include "common/filesizelimit.h"
 #include "common/localesupport.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
@@ -16,8 +17,7 @@
 #include <algorithm>
 #include <functional>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 using travamint::card::ChartData;
 using travamint::card::ChartPart;
@@ -415,17 +415,10 @@ private slots:
             picture = travamint::card::chartPicture(datedChart({"Turkey", "Germany", QString(), QString()}));
         QString reason;
         bool ok = false;
-        if (sizeLimit > 0) {
-            // Past the limit a write fails with EFBIG, as on a full disk, once the signal is ignored.
-            rlimit saved{};
-            getrlimit(RLIMIT_FSIZE, &saved);
-            const rlimit limit{rlim_t(sizeLimit), saved.rlim_max};
-            const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-            setrlimit(RLIMIT_FSIZE, &limit);
-            ok = travamint::card::writeChartPicture(picture, path, &reason);
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, handler);
-        } else {
+        {
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit > 0)
+                limit.emplace(rlim_t(sizeLimit));
             ok = travamint::card::writeChartPicture(picture, path, &reason);
         }
         QCOMPARE(ok, written);

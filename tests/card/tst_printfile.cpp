@@ -5,6 +5,7 @@
 #include "card/printchart.h"
 #include "card/wholefile.h"
 #include "chartpair.h"
+#include "common/filesizelimit.h"
 #include "common/temporaryhome.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
@@ -28,41 +29,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <optional>
-#include <sys/resource.h>
 
 using travamint::card::ChartData;
 using travamint::card::ChartPreview;
 
 namespace {
-
-// While it lives, no file of this process grows past the limit: a write beyond it fails as it does on
-// a full disk (EFBIG where the disk says ENOSPC), after taking the part that fits.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        // Else the kernel ends the process at the first write past the limit.
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_saved.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = SIG_DFL;
-};
 
 // Lets one Qt warning through while it lives, and hands every other message on as before.
 class AllowedWarning {

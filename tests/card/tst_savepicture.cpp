@@ -4,13 +4,18 @@
 #include "card/chartpreview.h"
 #include "card/savepicture.h"
 #include "chartpair.h"
+#include "common/filesizelimit.h"
 #include "common/temporaryhome.h"
 #include "common/testsupport.h"
+#include "platform/announce.h"
 #include "platform/messagebox.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -43,6 +48,25 @@ bool withDialog(const std::function<void()> &step, const std::function<void(QFil
     });
     step();
     return shown;
+}
+
+// Chooses Save as picture in the preview and Save in its dialog, the suggested name kept or path
+// typed over it.
+bool saveThroughTheDialog(ChartPreview &preview, const QString &path)
+{
+    return withDialog([&] { preview.findChild<QAction *>("savePictureAction")->trigger(); },
+                      [&](QFileDialog *dialog) {
+                          auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+                          if (!path.isEmpty()) {
+                              // Typed, as the dialog keeps a file it has selected over a text set; the
+                              // completer's list, which would take the Return, closed as Esc would.
+                              name->selectAll();
+                              QTest::keyClicks(name, path);
+                              if (QCompleter *completer = name->completer())
+                                  completer->popup()->hide();
+                          }
+                          QTest::keyClick(name, Qt::Key_Return);
+                      });
 }
 
 } // namespace
@@ -197,6 +221,98 @@ private slots:
         QCOMPARE(saved.width(), travamint::card::ChartPictureWidth);
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
                  travamint::card::chartPicture(data).convertToFormat(QImage::Format_RGB32));
+    }
+
+    void previewSaysWhereThePictureWent_data()
+    {
+        QTest::addColumn<bool>("pictures"); // the home folder has a Pictures folder
+        QTest::addColumn<QString>("typed"); // over the suggestion, within the folder it opens in, if any
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the suggestion, in Pictures")
+            << true << QString() << "Saved \u2068Travamint AED-ALL 2026-12-18.png\u2069 in \u2068Pictures\u2069";
+        QTest::newRow("the suggestion, at home without Pictures")
+            << false << QString() << "Saved \u2068Travamint AED-ALL 2026-12-18.png\u2069 in your home folder";
+        QTest::newRow("a folder and a name of the user's") << true << "cards/my card"
+                                                           << "Saved \u2068my card.png\u2069 in \u2068cards\u2069";
+    }
+
+    void previewSaysWhereThePictureWent()
+    {
+        QFETCH(bool, pictures);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        const TemporaryHome home(pictures);
+        if (pictures)
+            QVERIFY(QDir(home.dir.filePath("Pictures")).mkdir("cards"));
+        ChartPreview preview(nullptr);
+        preview.setChart(datedChart({"United Arab Emirates", "Albania", QString(), QString()}));
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        auto *line = preview.findChild<QLabel *>("savedPicture");
+        QVERIFY(line);
+        QVERIFY(!line->isVisible());
+
+        QVERIFY(saveThroughTheDialog(preview, typed));
+        QCOMPARE(travamint::platform::takeRecordedMessages(), QStringList());
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), said);
+        // A screen reader reads the line by its name, and hears it at once from the status bar it is in.
+        QCOMPARE(line->accessibleName(), said);
+        auto *announcer = preview.findChild<travamint::platform::Announcer *>();
+        QVERIFY(announcer);
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(announcer->accessibleName(), said);
+        QCOMPARE(announcer->parentWidget(), line->parentWidget());
+    }
+
+    void savedLineLastsUntilTheNextCommand_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("nothing yet") << "" << true;
+        QTest::newRow("facing pages") << "facingModeAction" << false;
+        QTest::newRow("fitting the width") << "fitWidthAction" << false;
+        QTest::newRow("another save, cancelled") << "cancel" << false;
+        QTest::newRow("another save, failing") << "fail" << false;
+        QTest::newRow("a new card") << "chart" << false;
+        QTest::newRow("closing") << "close" << false;
+    }
+
+    void savedLineLastsUntilTheNextCommand()
+    {
+        QFETCH(QString, next);
+        QFETCH(bool, stays);
+        const TemporaryHome home(true);
+        const ChartData data = datedChart({"United Arab Emirates", "Albania", QString(), QString()});
+        ChartPreview preview(nullptr);
+        preview.setChart(data);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        auto *line = preview.findChild<QLabel *>("savedPicture");
+        // Under a name of its own, so that the next save's suggestion is a new file.
+        QVERIFY(saveThroughTheDialog(preview, "first card"));
+        QVERIFY(line->isVisible());
+
+        QAction *save = preview.findChild<QAction *>("savePictureAction");
+        if (next == u"cancel") {
+            QVERIFY(withDialog([&] { save->trigger(); }, [](QFileDialog *dialog) { dialog->reject(); }));
+        } else if (next == u"fail") {
+            const FileSizeLimit full(1024);
+            QVERIFY(saveThroughTheDialog(preview, QString()));
+            QCOMPARE(travamint::platform::takeRecordedMessages().size(), 1);
+        } else if (next == u"chart") {
+            preview.setChart(data);
+        } else if (next == u"close") {
+            preview.reject();
+            preview.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        } else if (!next.isEmpty()) {
+            QAction *command = preview.findChild<QAction *>(next);
+            QVERIFY(command);
+            command->trigger();
+        }
+        QCOMPARE(line->isVisible(), stays);
+        QCOMPARE(line->accessibleName().isEmpty(), !stays);
     }
 
     void saysWhyWhenItCannotSave()

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue.h"
+#include "common/exponentfinder.h"
 #include "common/localesupport.h"
 #include "common/testsupport.h"
 #include "table/chartnotice.h"
 #include "table/chartpanels.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -43,35 +43,6 @@ QStringList fromForm(const QStringList &texts, const QLocale &locale)
         out << inLocale(text, locale);
     return out;
 }
-
-// Finds a figure with an exponent in it: a digit, ASCII or the locale's, right before the locale's
-// exponent sign ("E", "\u00d710^" under sv_SE and fa_IR, a word under ar_EG) or an "e". What the
-// traveller typed, which a message shows as typed inside its isolate, is left out.
-class ExponentFinder {
-public:
-    explicit ExponentFinder(const QLocale &locale)
-    {
-        const char16_t zero = locale.zeroDigit().front().unicode();
-        const QString digits =
-            zero == u'0' ? QStringLiteral("0-9") : QStringLiteral("0-9%1-%2").arg(QChar(zero), QChar(zero + 9));
-        m_exponent = QRegularExpression(
-            QStringLiteral("[%1](?:%2|e)").arg(digits, QRegularExpression::escape(locale.exponential())),
-            QRegularExpression::CaseInsensitiveOption);
-    }
-
-    // The first text with an exponent, or none.
-    QString in(const QStringList &texts) const
-    {
-        static const QRegularExpression typed(QStringLiteral("\u2068[^\u2069]*\u2069"));
-        for (QString text : texts)
-            if (m_exponent.match(text.remove(typed)).hasMatch())
-                return text;
-        return {};
-    }
-
-private:
-    QRegularExpression m_exponent;
-};
 
 // Every text of both panels, each way round, of the notice against the other rates and of the decision.
 QStringList everyText(const CalcInput &input, const travamint::CalculatedRates &other, const QLocale &locale)
@@ -166,8 +137,8 @@ private slots:
     void noFigureIsWrittenWithAnExponent_data()
     {
         QTest::addColumn<QString>("locale");
-        for (const char *name : {"en_US", "de_DE", "sv_SE", "fa_IR", "ar_EG"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const QString &name : exponentLocales())
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     void noFigureIsWrittenWithAnExponent()
