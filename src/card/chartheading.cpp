@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartheading.h"
 
-#include "table/carddate.h"
 #include "card/chartmeasure.h"
 #include "platform/fonts.h"
+#include "table/carddate.h"
 
 #include <QLocale>
 

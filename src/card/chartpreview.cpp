@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartpreview.h"
 
-#include "platform/quietdialogs.h"
 #include "card/savepicture.h"
 #include "platform/announce.h"
 #include "platform/hourglass.h"
 #include "platform/messagebox.h"
+#include "platform/quietdialogs.h"
 #include "table/calculate.h"
 
 #include <QAction>
