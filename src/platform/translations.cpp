@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/translations.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -17,6 +17,10 @@ bool loadQtTranslations(const QLocale &locale)
         delete translator;
         return false;
     }
+    // A catalogue of a right-to-left language turns the whole layout round when it is installed. The
+    // windows are laid out in twips from their left edge and the card reads left to right, so only
+    // Qt's texts change, never where things stand.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QCoreApplication::installTranslator(translator);
     return true;
 }

@@ -88,6 +88,18 @@ private slots:
                                                      "Eigenschaften", "&Einstellungen >>", "Einstellungen >>"})
                                            : EnglishPrint);
     }
+
+    // Last, as it adds the Arabic catalogue. Qt takes a right-to-left layout from a catalogue that says
+    // so; the windows are placed in twips from the left and must not come out mirrored.
+    void layoutStaysLeftToRight()
+    {
+        QVERIFY(travamint::platform::loadQtTranslations(QLocale(QLocale::Arabic, QLocale::Egypt)));
+        QCoreApplication::processEvents(); // the language change that would turn the layout round
+        QVERIFY(!messageBoxButtons().contains(QStringLiteral("Cancel")));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QMessageBox box;
+        QCOMPARE(box.layoutDirection(), Qt::LeftToRight);
+    }
 };
 
 QTEST_MAIN(TestTranslations)
