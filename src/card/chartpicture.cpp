@@ -2,7 +2,7 @@
 #include "card/chartpicture.h"
 
 #include "card/chartpainter.h"
-#include "card/wholefile.h"
+#include "platform/wholefile.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -125,7 +125,7 @@ bool writeChartPicture(const QImage &picture, const QString &path, QString *reas
         *reason = writer.errorString();
         return false;
     }
-    return writeWholeFile(path, png, reason);
+    return platform::writeWholeFile(path, png, reason);
 }
 
 } // namespace travamint::card

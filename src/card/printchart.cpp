@@ -3,7 +3,7 @@
 
 #include "card/chartpainter.h"
 #include "card/chartpreview.h"
-#include "card/wholefile.h"
+#include "platform/wholefile.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -56,7 +56,7 @@ bool writeChartPdf(const QPrinter &printer, const QString &path, const ChartData
         writer.setCreator(printer.creator());
         renderChart(&writer, data);
     }
-    return writeWholeFile(path, pdf, reason);
+    return platform::writeWholeFile(path, pdf, reason);
 }
 
 void renewQueueEngine(QPrinter &printer)

@@ -3,13 +3,13 @@
 // no settings of Qt's dialogs written anywhere.
 #include "card/chartpreview.h"
 #include "card/printchart.h"
-#include "card/wholefile.h"
 #include "chartpair.h"
 #include "common/filesizelimit.h"
 #include "common/temporaryhome.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
 #include "platform/messagebox.h"
+#include "platform/wholefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -304,7 +304,7 @@ private slots:
         bool written = false;
         {
             const FileSizeLimit limit(room);
-            written = travamint::card::writeWholeFile(path, bytes, &reason);
+            written = travamint::platform::writeWholeFile(path, bytes, &reason);
         }
         QCOMPARE(written, room >= size);
         QCOMPARE(contentsOf(path), written ? bytes : QByteArray("old card"));

@@ -6,6 +6,7 @@
 #include "platform/messagebox.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
+#include "platform/wholefile.h"
 #include "rates/fetch/lazyfetch.h"
 #include "rates/resolve.h"
 #include "rates/ui/frmrates_texts.h"
@@ -318,7 +319,7 @@ void frmRates::saveRates()
         return;
     const QString shown = QDir::toNativeSeparators(path);
     QString reason;
-    if (writeRatesFile(path, m_current->bytes, &reason))
+    if (platform::writeWholeFile(path, m_current->bytes, &reason))
         platform::announce(this, texts().saved.arg(shown));
     else
         platform::showMessage(this, texts().saveFailed.arg(isolated(shown), reason));

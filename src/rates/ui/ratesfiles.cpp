@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace travamint::rates {
@@ -61,15 +60,6 @@ bool readRatesFile(const QString &path, QByteArray *bytes, QString *reason)
     if (file.isOpen() && file.error() == QFileDevice::NoError)
         return true;
     *reason = file.errorString();
-    return false;
-}
-
-bool writeRatesFile(const QString &path, const QByteArray &bytes, QString *reason)
-{
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
-        return true;
-    *reason = out.errorString();
     return false;
 }
 

@@ -22,7 +22,4 @@ QString savedFileName(const TodaysRates &rates);
 // Reads at most one byte more than a rates file may hold; false with the reason when it cannot.
 bool readRatesFile(const QString &path, QByteArray *bytes, QString *reason);
 
-// Writes the bytes whole or leaves what was there; false with the reason when it cannot.
-bool writeRatesFile(const QString &path, const QByteArray &bytes, QString *reason);
-
 } // namespace travamint::rates

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "card/wholefile.h"
+#include "platform/wholefile.h"
 
 #include <QSaveFile>
 
-namespace travamint::card {
+namespace travamint::platform {
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
@@ -23,4 +23,4 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reaso
     return true;
 }
 
-} // namespace travamint::card
+} // namespace travamint::platform

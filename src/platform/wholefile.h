@@ -4,11 +4,11 @@
 #include <QByteArray>
 #include <QString>
 
-namespace travamint::card {
+namespace travamint::platform {
 
 // Writes the bytes as the file, whole or not at all: into a temporary file beside it, renamed over
 // it once complete. On failure the file there is unchanged, nothing is left behind, and reason says
 // why.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason);
 
-} // namespace travamint::card
+} // namespace travamint::platform
