@@ -3,6 +3,7 @@
 // rates saved as they came, and fetches from a server of the test's own on 127.0.0.1.
 
 #include "catalogue/catalogue.h"
+#include "common/filesizelimit.h"
 #include "fetch/httpresponder.h"
 #include "modal.h"
 #include "platform/announce.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -79,6 +81,7 @@ private slots:
     void typedRatesKeptAreSaid();
     void savesTheBytesAsReceived();
     void saveFailureNamesTheFile();
+    void saveOntoAFullDiskKeepsTheOldFile();
     void fetch_data();
     void fetch();
     void cancelAnswersAtOnce_data();
@@ -335,6 +338,46 @@ void tst_RatesDialog::saveFailureNamesTheFile()
     QVERIFY2(messages.first().startsWith(named) && messages.first().size() > named.size(),
              qPrintable(messages.first()));
     QVERIFY(!QFile::exists(path));
+}
+
+// A file the disk takes only part of: refused with a message, the file that was there as it was.
+void tst_RatesDialog::saveOntoAFullDiskKeepsTheOldFile()
+{
+    open();
+    const QByteArray bytes = dataFile("currency-api-usd.json");
+    QVERIFY(bytes.size() > 2000);
+    QVERIFY(m_dialog->take(bytes, QStringLiteral("rates.json")));
+    const QString path = m_dir.filePath(QStringLiteral("full.json"));
+    const QByteArray old(600, 'o');
+    {
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::WriteOnly));
+        QCOMPARE(before.write(old), old.size());
+    }
+    const QStringList filesBefore = QDir(m_dir.path()).entryList(QDir::Files);
+    std::shared_ptr<bool> replaced;
+    const auto answered = onModal(QStringLiteral("ratesFileDialog"), [&](QWidget *d) {
+        // Yes to replacing the file, as the traveller who saves over yesterday's rates answers.
+        replaced = onModal(QString(), [](QWidget *box) {
+            if (auto *question = qobject_cast<QMessageBox *>(box))
+                question->button(QMessageBox::Yes)->click();
+        });
+        answerFileDialog(d, path);
+    });
+    {
+        const FileSizeLimit full(1000);
+        QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    }
+    QVERIFY(*answered);
+    QVERIFY(replaced && *replaced);
+    const QStringList messages = platform::takeRecordedMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith("The rates could not be saved as " + isolated(path) + ":\n"),
+             qPrintable(messages.first()));
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), old);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), filesBefore);
 }
 
 void tst_RatesDialog::fetch_data()
