@@ -34,12 +34,23 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 
 void Announcer::announce(const QString &text)
 {
-    // Shown afresh each time, so that the same words twice are read twice. A window not on screen
-    // has no one to tell, and showing it later must not bring back old news.
-    hide();
     setAccessibleName(text);
-    if (window()->isVisible())
+    // A window not on screen has no one to tell, and showing it later must not bring back old news.
+    if (!window()->isVisible()) {
+        hide();
+        return;
+    }
+    if (isHidden()) {
         show();
+        return;
+    }
+    // Already shown: tell the screen reader it showed afresh, so that the same words twice are read
+    // twice. Hiding and showing the widget would say the same, but re-lays out the whole window each
+    // time.
+    QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 Announcer *Announcer::of(QWidget *from)

@@ -343,6 +343,8 @@ void tst_Accessibility::pickAndCalculateAnnounced_data()
                                  << QStringList{"lblCodeTo=CHF", "lblTitle2=1 Franc = 100 Centimes",
                                                 "Label2=Swiss Francs"};
     QTest::newRow("calculate") << QString() << QString() << QStringList();
+    // The same words again are shown again, so a screen reader reads them again.
+    QTest::newRow("calculate again") << QString() << QString() << QStringList();
 }
 
 void tst_Accessibility::pickAndCalculateAnnounced()
