@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
 
 using travamint::platform::twips;
 
@@ -97,8 +98,15 @@ private:
                     std::max(widest, m.horizontalAdvance(index.model()->index(row, index.column()).data().toString()));
             return widest;
         };
+        // The search measures last the font it returns, which is then asked again: measure it once.
+        std::optional<QFont> measured;
+        double measuredOverflow = 0;
         const auto overflow = [&](const QFont &f) {
-            return double(widestIn(f == base ? metrics : QFontMetrics(f))) / room;
+            if (!measured || *measured != f) {
+                measuredOverflow = double(widestIn(f == base ? metrics : QFontMetrics(f))) / room;
+                measured = f;
+            }
+            return measuredOverflow;
         };
         QFont font = platform::shrinkToFit(base, platform::FigureFloorPoints, overflow);
         if (overflow(font) > 1) {
