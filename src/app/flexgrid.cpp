@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
-#include <optional>
 
 using travamint::platform::twips;
 
@@ -98,25 +97,19 @@ private:
                     std::max(widest, m.horizontalAdvance(index.model()->index(row, index.column()).data().toString()));
             return widest;
         };
-        // The search measures last the font it returns, which is then asked again: measure it once.
-        std::optional<QFont> measured;
-        double measuredOverflow = 0;
         const auto overflow = [&](const QFont &f) {
-            if (!measured || *measured != f) {
-                measuredOverflow = double(widestIn(f == base ? metrics : QFontMetrics(f))) / room;
-                measured = f;
-            }
-            return measuredOverflow;
+            return double(widestIn(f == base ? metrics : QFontMetrics(f))) / room;
         };
-        QFont font = platform::shrinkToFit(base, platform::FigureFloorPoints, overflow);
-        if (overflow(font) > 1) {
+        bool fits = false;
+        QFont font = platform::shrinkToFit(base, platform::FigureFloorPoints, overflow, &fits);
+        if (!fits) {
             // The other faces in turn. Calculate's bound on the equivalents keeps the widest figure
             // within one of them at the floor, in every locale's form.
             const QString widest =
                 index.model()->index(index.model()->rowCount() - 1, index.column()).data().toString();
             for (const QFont &face : platform::figureFaces(base, widest).mid(1)) {
-                font = platform::shrinkToFit(face, platform::FigureFloorPoints, overflow);
-                if (overflow(font) <= 1)
+                font = platform::shrinkToFit(face, platform::FigureFloorPoints, overflow, &fits);
+                if (fits)
                     break;
             }
         }

@@ -108,8 +108,8 @@ double ChartHeading::countries(double y)
                 placed = true;
             }
     if (!placed) {
-        font = platform::shrinkToFit(font, kSmallestNamePoints, [&](const QFont &f) { return overflow(lines, f); });
-        placed = fits(lines, font);
+        font = platform::shrinkToFit(
+            font, kSmallestNamePoints, [&](const QFont &f) { return overflow(lines, f); }, &placed);
     }
     if (!placed) {
         // A name wider than the card even so: it goes on as many lines as it takes.

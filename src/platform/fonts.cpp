@@ -80,19 +80,23 @@ QList<QFont> figureFaces(const QFont &font, const QString &sample, const QPaintD
     return faces;
 }
 
-QFont shrinkToFit(const QFont &font, double floorPoints, const std::function<double(const QFont &)> &overflow)
+QFont shrinkToFit(const QFont &font, double floorPoints, const std::function<double(const QFont &)> &overflow,
+                  bool *fits)
 {
     // A little below the proportional size, so that a text that widens a hair more than its font
     // still fits at the next try; each try shrinks the font, so the search ends.
     constexpr double margin = 0.98;
     QFont fitted = font;
+    double over = overflow(fitted);
     if (fitted.pointSizeF() > 0) {
-        for (double over = overflow(fitted); over > 1 && fitted.pointSizeF() > floorPoints; over = overflow(fitted))
+        for (; over > 1 && fitted.pointSizeF() > floorPoints; over = overflow(fitted))
             fitted.setPointSizeF(std::max(floorPoints, fitted.pointSizeF() * margin / over));
     } else {
-        for (double over = overflow(fitted); over > 1 && fitted.pixelSize() > 1; over = overflow(fitted))
+        for (; over > 1 && fitted.pixelSize() > 1; over = overflow(fitted))
             fitted.setPixelSize(std::max(1, int(fitted.pixelSize() * margin / over)));
     }
+    if (fits)
+        *fits = over <= 1;
     return fitted;
 }
 

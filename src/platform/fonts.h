@@ -31,7 +31,9 @@ inline constexpr double FigureFloorPoints = 7.0;
 // floor when it fits at none. overflow(font) says how far the text overruns its room in that font: the
 // room it takes over the room it has, above 1 while it does not fit. Widths do not follow the size
 // exactly, so each try shrinks in proportion and measures again. A font sized in pixels shrinks in
-// whole pixels, down to one.
-QFont shrinkToFit(const QFont &font, double floorPoints, const std::function<double(const QFont &)> &overflow);
+// whole pixels, down to one. fits, when given, says whether the text fits in the font returned, as
+// the search last measured it.
+QFont shrinkToFit(const QFont &font, double floorPoints, const std::function<double(const QFont &)> &overflow,
+                  bool *fits = nullptr);
 
 } // namespace travamint::platform

@@ -58,12 +58,18 @@ void tst_Fonts::shrinkToFit()
         font.setPointSizeF(start);
     const auto sizeOf = [pixels](const QFont &f) { return pixels ? f.pixelSize() : f.pointSizeF(); };
     int tries = 0;
-    const QFont fitted = travamint::platform::shrinkToFit(font, floor, [&](const QFont &f) {
-        ++tries;
-        const double width = perSize * sizeOf(f) + fixed;
-        return room > 0 ? width / room : std::numeric_limits<double>::infinity();
-    });
+    const auto fitsAt = [&](double size) { return room > 0 && perSize * size + fixed <= room; };
+    bool fits = !fitsAt(highest); // the opposite of what it must say
+    const QFont fitted = travamint::platform::shrinkToFit(
+        font, floor,
+        [&](const QFont &f) {
+            ++tries;
+            const double width = perSize * sizeOf(f) + fixed;
+            return room > 0 ? width / room : std::numeric_limits<double>::infinity();
+        },
+        &fits);
     const double size = sizeOf(fitted);
+    QCOMPARE(fits, fitsAt(size));
     QVERIFY2(size >= lowest - 1e-9 && size <= highest + 1e-9, qPrintable(QString::number(size)));
     QCOMPARE(fitted.pointSizeF() > 0, !pixels);
     // A few measurements, not one for every step down.
