@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rates/fetch/abstractfetch.h"
+#include "rates/todaysrates.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,7 +26,7 @@ class RatesFetch : public AbstractRatesFetch {
 
 public:
     static constexpr std::chrono::milliseconds defaultDeadline{20000};
-    static constexpr qint64 defaultMaxBodyBytes = 4 * 1024 * 1024;
+    static constexpr qint64 defaultMaxBodyBytes = MaxRatesFileBytes;
     static constexpr int maxRedirects = 5;
 
     explicit RatesFetch(QObject *parent = nullptr);
