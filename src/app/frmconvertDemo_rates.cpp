@@ -33,13 +33,12 @@ void frmconvertDemo::lookup(Side s)
     // "3,6727" where "," is the decimal point.
     w.rate->setText(view.rate ? rates::rateBoxText(*view.rate) : localeRateText(catalogue::ratePerDollar(*entry)));
     platform::showDescribedText(w.unit, view.unitLine);
-    platform::showDescribedText(w.name, view.name);
     // What replaced the country's currency, where nothing moves for it: on the side's labels, and
     // read with the currency's name.
+    platform::showDescribedText(w.name, view.name,
+                                view.note.isEmpty() ? QString() : view.name + QStringLiteral(". ") + view.note);
     for (QLabel *label : {w.code, w.unit, w.name})
         label->setToolTip(view.note);
-    if (!view.note.isEmpty())
-        w.name->setAccessibleDescription(view.name + QStringLiteral(". ") + view.note);
     m_rateOrigin[int(s)] = {view.rate ? rates::sourceLine(*today) : QString(), view.note};
 }
 

@@ -20,12 +20,13 @@ inline void showNamedText(QLabel *label, const QString &text)
         label->setAccessibleName(text);
 }
 
-// The label keeps its name; its text is its description.
-inline void showDescribedText(QLabel *label, const QString &text)
+// The label keeps its name; its text is its description, or description when that is given.
+inline void showDescribedText(QLabel *label, const QString &text, const QString &description = QString())
 {
     label->setText(text);
-    if (label->accessibleDescription() != text)
-        label->setAccessibleDescription(text);
+    const QString &described = description.isEmpty() ? text : description;
+    if (label->accessibleDescription() != described)
+        label->setAccessibleDescription(described);
 }
 
 // Tells a screen reader what just happened where no control's text says it (that Calculate filled
