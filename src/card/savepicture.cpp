@@ -142,9 +142,8 @@ QString savedPictureText(const QString &path)
 
 QString suggestedPicturePath(const ChartData &data)
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString folder = !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-    return QDir(folder).filePath(chartFileName(data, QStringLiteral("png")));
+    return QDir(platform::dialogFolder(QStandardPaths::PicturesLocation))
+        .filePath(chartFileName(data, QStringLiteral("png")));
 }
 
 } // namespace travamint::card

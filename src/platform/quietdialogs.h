@@ -3,6 +3,9 @@
 
 #include "platform/tempfolder.h"
 
+#include <QStandardPaths>
+#include <QString>
+
 namespace travamint::platform {
 
 // Qt's file dialog keeps its history and last folder in the user's "QtProject" settings file when
@@ -21,5 +24,8 @@ private:
     TemporaryFolder m_settings;
     bool m_nativeDialogs;
 };
+
+// Where a file dialog opens: the desktop's folder for such files, or home where there is none.
+QString dialogFolder(QStandardPaths::StandardLocation location);
 
 } // namespace travamint::platform

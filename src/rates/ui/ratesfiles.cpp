@@ -4,23 +4,11 @@
 #include "platform/quietdialogs.h"
 #include "rates/ui/frmrates_texts.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace travamint::rates {
-
-namespace {
-
-// A rates file is looked for, and saved, where a browser puts what it fetches.
-QString ratesFolder()
-{
-    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    return !downloads.isEmpty() && QFileInfo(downloads).isDir() ? downloads : QDir::homePath();
-}
-
-} // namespace
 
 QString askRatesFile(QWidget *owner, QFileDialog::AcceptMode mode, const QString &suggestedName)
 {
@@ -33,7 +21,8 @@ QString askRatesFile(QWidget *owner, QFileDialog::AcceptMode mode, const QString
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The content says what a file holds, whatever its name: every file can be chosen.
     dialog.setNameFilters({t.allFiles, t.filters});
-    dialog.setDirectory(ratesFolder());
+    // A rates file is looked for, and saved, where a browser puts what it fetches.
+    dialog.setDirectory(platform::dialogFolder(QStandardPaths::DownloadLocation));
     if (mode == QFileDialog::AcceptSave) {
         dialog.setDefaultSuffix(QFileInfo(suggestedName).suffix());
         dialog.selectFile(suggestedName);
