@@ -74,12 +74,16 @@ void RateBox::fitText(bool left)
     if (m_base.pointSizeF() <= 0)
         return; // a pixel-sized font has no floor in points
     const int room = textRoom();
-    const QFont font = platform::shrinkToFit(m_base, platform::FigureFloorPoints, [&](const QFont &f) {
-        return room > 0 ? widthTaken(displayText(), f) / double(room) : std::numeric_limits<double>::infinity();
-    });
+    bool fitted = false;
+    const QFont font = platform::shrinkToFit(
+        m_base, platform::FigureFloorPoints,
+        [&](const QFont &f) {
+            return room > 0 ? widthTaken(displayText(), f) / double(room) : std::numeric_limits<double>::infinity();
+        },
+        &fitted);
     applyFont(font);
     // Too wide even at the floor: a box that is left shows where the figure starts.
-    if (left && !m_parked && !fits(font)) {
+    if (left && !m_parked && !fitted) {
         m_parked = Parked{cursorPosition(), selectionStart(), int(selectedText().size())};
         if (selectionStart() == 0)
             setSelection(m_parked->selectionLength, -m_parked->selectionLength); // kept, cursor at its start
