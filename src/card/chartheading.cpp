@@ -125,6 +125,17 @@ double ChartHeading::countries(double y)
     return y;
 }
 
+double ChartHeading::putWrapped(ChartPart::Role role, const QString &text, double points, double floor, bool bold,
+                                const QColor &colour, double y)
+{
+    const QFont font = chartFont(m.fitWrapped(text, points, floor, inner.width(), 2, bold), bold);
+    for (const QString &line : m.wrap(text, font, inner.width())) {
+        put(role, line, m.fitted(line, font, inner.width()), colour, y + m.ascent(font));
+        y += m.lineSpacing(font);
+    }
+    return y;
+}
+
 // The currencies' names, wrapped onto two lines at most, smaller when that is not enough.
 double ChartHeading::names(double y)
 {
@@ -132,13 +143,8 @@ double ChartHeading::names(double y)
         const QString name = plainText(side.name);
         return !chosen(side) ? texts.notChosen : name.isEmpty() ? codeOf(side) : name;
     };
-    const QString names = nameOf(dir.from) + texts.arrow + nameOf(dir.to);
-    const QFont font = chartFont(m.fitWrapped(names, 7.5, 5.5, inner.width(), 2, true), true);
-    for (const QString &text : m.wrap(names, font, inner.width())) {
-        put(ChartPart::Role::Names, text, m.fitted(text, font, inner.width()), Qt::black, y + m.ascent(font));
-        y += m.lineSpacing(font);
-    }
-    return y;
+    return putWrapped(ChartPart::Role::Names, nameOf(dir.from) + texts.arrow + nameOf(dir.to), 7.5, 5.5, true,
+                      Qt::black, y);
 }
 
 // Both rates as used, each marked where it came from; both lines at one size, the wider one fitting.
@@ -196,11 +202,7 @@ double ChartHeading::notes(double y)
         const QString note = plainText(side->note);
         if (!chosen(*side) || note.isEmpty())
             continue;
-        const QFont font = chartFont(m.fitWrapped(note, 6, 5, inner.width(), 2));
-        for (const QString &text : m.wrap(note, font, inner.width())) {
-            put(ChartPart::Role::Replaced, text, m.fitted(text, font, inner.width()), kMuted, y + m.ascent(font));
-            y += m.lineSpacing(font);
-        }
+        y = putWrapped(ChartPart::Role::Replaced, note, 6, 5, false, kMuted, y);
     }
     return y > top ? y + 0.3 : y;
 }

@@ -67,6 +67,9 @@ public:
 private:
     double put(ChartPart::Role role, const QString &text, const QFont &font, const QColor &colour, double baseline,
                Qt::Alignment align = Qt::AlignLeft);
+    // text across the panel on two lines at most, from points down to floor, each line whole.
+    double putWrapped(ChartPart::Role role, const QString &text, double points, double floor, bool bold,
+                      const QColor &colour, double y);
 
     const ChartMeasure &m;
     const ChartTexts &texts;
