@@ -10,12 +10,6 @@
 // The same, printed on a fixed day (18 Dec 2026); an error is a warning, which fails the test.
 travamint::card::ChartData datedChart(const PairRequest &request);
 
-// Sets the default locale for the life of a test row.
-struct DefaultLocale {
-    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(QLocale::system()); }
-};
-
 // The pairs the card is printed and pictured with in the tests, under each of chartCaseLocales(): a
 // low and a high rate each way round, the longest figures, a metal each way, the longest names and a
 // typed rate.

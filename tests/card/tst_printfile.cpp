@@ -5,6 +5,7 @@
 #include "card/printchart.h"
 #include "chartpair.h"
 #include "common/filesizelimit.h"
+#include "common/modal.h"
 #include "common/temporaryhome.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
@@ -360,8 +361,7 @@ private slots:
                 chooserShown = true;
                 // Where the folder it opens in, and what it has seen, would be kept.
                 chooser->setDirectory(QDir::rootPath());
-                chooser->findChild<QLineEdit *>("fileNameEdit")->setText(chosen);
-                QTest::keyClick(chooser->findChild<QLineEdit *>("fileNameEdit"), Qt::Key_Return);
+                answerFileDialog(chooser, chosen);
             });
             browse->click();
             fieldAfter = dialog->findChild<QLineEdit *>("filename")->text();

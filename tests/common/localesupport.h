@@ -8,6 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+// Sets the default locale for the life of a test row.
+struct DefaultLocale {
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale::system()); }
+};
+
 // The locales every table runs under: a point and a comma for the decimal separator, a narrow
 // no-break space for the group separator (fr_FR), and Qt's C locale, which does not group by default.
 inline QStringList testLocaleNames()

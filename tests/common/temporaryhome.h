@@ -8,6 +8,18 @@
 #include <QTemporaryDir>
 
 // A home folder of its own for one test, with the XDG folders left to their defaults under it.
+// Everything under a folder, as paths within it.
+inline QStringList folderContents(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
 struct TemporaryHome {
     QTemporaryDir dir;
     QByteArray saved = qgetenv("HOME");
@@ -25,14 +37,5 @@ struct TemporaryHome {
     TemporaryHome &operator=(const TemporaryHome &) = delete;
 
     // Everything under the home folder, as paths within it.
-    QStringList contents() const
-    {
-        QStringList found;
-        QDirIterator it(dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found << QDir(dir.path()).relativeFilePath(it.next());
-        found.sort();
-        return found;
-    }
+    QStringList contents() const { return folderContents(dir.path()); }
 };

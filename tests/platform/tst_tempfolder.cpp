@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/temporaryhome.h"
 #include "common/testsupport.h"
 #include "platform/tempfolder.h"
 
@@ -15,18 +16,6 @@ using travamint::platform::removeKilledRunsFolders;
 using travamint::platform::TemporaryFolder;
 
 namespace {
-
-// Everything under a folder, as paths within it.
-QStringList contents(const QString &folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << QDir(folder).relativeFilePath(it.next());
-    found.sort();
-    return found;
-}
 
 // A copy of this program in a process of its own that makes a temporary folder, with something in
 // it, and tells its path. Killed, it leaves the folder behind as a killed run of the program does.
@@ -114,10 +103,10 @@ private slots:
             QFile(folder.filePath("tv.qhc")).open(QIODevice::WriteOnly);
             // Its own run is alive: a sweep leaves it.
             removeKilledRunsFolders();
-            QCOMPARE(contents(path), (QStringList{"lock", "tv.qhc"}));
+            QCOMPARE(folderContents(path), (QStringList{"lock", "tv.qhc"}));
         }
         QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(contents(m_temp.path()), QStringList());
+        QCOMPARE(folderContents(m_temp.path()), QStringList());
     }
 
     void removesOnlyKilledRunsFolders()
@@ -149,16 +138,16 @@ private slots:
             linked.kill();
         }
         QVERIFY(QFile::link(target, temp.filePath("Travamint-linked")));
-        const QStringList targetBefore = contents(target);
+        const QStringList targetBefore = folderContents(target);
 
         removeKilledRunsFolders();
-        QVERIFY2(!QFileInfo::exists(killed.path()), qPrintable(contents(killed.path()).join(", ")));
-        QCOMPARE(contents(alive.path()), (QStringList{"QtProject.conf", "index", "index/part", "lock"}));
+        QVERIFY2(!QFileInfo::exists(killed.path()), qPrintable(folderContents(killed.path()).join(", ")));
+        QCOMPARE(folderContents(alive.path()), (QStringList{"QtProject.conf", "index", "index/part", "lock"}));
         QVERIFY(QFileInfo(temp.filePath("Travamint-unlock/tv.qhc")).isFile());
         QVERIFY(QFileInfo(temp.filePath("Travamint-1234567")).isDir());
         QVERIFY(QFileInfo(temp.filePath("Other-abcdef")).isDir());
         QVERIFY(QFileInfo(temp.filePath("Travamint-linked")).isSymLink());
-        QCOMPARE(contents(target), targetBefore);
+        QCOMPARE(folderContents(target), targetBefore);
 
         // Once the other copy is killed too, the next start removes its folder.
         alive.kill();

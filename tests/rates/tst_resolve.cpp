@@ -6,7 +6,6 @@
 #include "common/testsupport.h"
 #include "localesupport.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace travamint;
@@ -265,8 +264,7 @@ void TestResolve::sourceLine()
     QFETCH(QString, localeName);
     QFETCH(QByteArray, file);
     QFETCH(QString, line);
-    QLocale::setDefault(QLocale(localeName));
-    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    const DefaultLocale scope{QLocale(localeName)};
     const RatesRead read = readRates(file);
     QVERIFY2(read.rates, qPrintable(read.error));
     const QString got = rates::sourceLine(*read.rates);
@@ -305,8 +303,7 @@ void TestResolve::noteInTheLocale()
     QFETCH(QString, localeName);
     QFETCH(QString, country);
     QFETCH(QString, note);
-    QLocale::setDefault(testLocale(localeName));
-    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    const DefaultLocale scope{testLocale(localeName)};
     const TodaysRates rates = ratesOf(R"("eur": 0.86, "try": 42.7146)");
     QCOMPARE(resolveSide(&rates, *catalogue::lookup(country), country).note, note);
 }
