@@ -6,6 +6,7 @@
 #include "chartpair.h"
 #include "common/exponentfinder.h"
 #include "common/localesupport.h"
+#include "common/ratesdata.h"
 #include "common/testsupport.h"
 #include "platform/messagebox.h"
 #include "rates/resolve.h"
@@ -146,18 +147,10 @@ QStringList longestCountries(int count)
 }
 
 // A day's rates of every currency the program uses, per dollar.
-QByteArray everyRateToday()
-{
-    QFile file(QStringLiteral(TRAVAMINT_RATES_DATA "/currency-api-usd.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no rates file");
-    return file.readAll();
-}
-
 // What a side shows with those rates: its note for a currency that has gone.
 QString noteOf(const QString &country)
 {
-    const travamint::rates::RatesRead read = travamint::rates::readRates(everyRateToday());
+    const travamint::rates::RatesRead read = travamint::rates::readRates(ratesDataFile("currency-api-usd.json"));
     return travamint::rates::resolveSide(&*read.rates, *travamint::catalogue::lookup(country), country).note;
 }
 
@@ -383,7 +376,8 @@ private slots:
         QFETCH(QString, destination);
         QFETCH(QString, locale);
         const DefaultLocale scope{QLocale(locale)};
-        const ChartData data = datedChart({origin, destination, QString(), QString(), true, everyRateToday()});
+        const ChartData data =
+            datedChart({origin, destination, QString(), QString(), true, ratesDataFile("currency-api-usd.json")});
         QVERIFY(data.calculated);
         const QImage device = measuringDevice(1200);
         verifyCard(data, device);

@@ -10,6 +10,7 @@
 #include "platform/messagebox.h"
 #include "rates/resolve.h"
 #include "rates/ui/frmrates.h"
+#include "ratesdata.h"
 #include "table/calculate.h"
 #include "testsupport.h"
 
@@ -35,14 +36,6 @@ using travamint::rates::frmRates;
 namespace {
 
 const QString Unchanged = QStringLiteral("The rates in use are unchanged.");
-
-QByteArray dataFile(const char *name)
-{
-    QFile file(QStringLiteral(TRAVAMINT_RATES_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no test file %s", name);
-    return file.readAll();
-}
 
 // A rates file of the day given, per dollar.
 QByteArray datedRates(QDate date)
@@ -122,7 +115,7 @@ void tst_RatesDialog::initTestCase()
     QVERIFY(m_dir.isValid());
     m_http = new HttpResponder(new QTcpServer(this));
     QVERIFY(m_http->isListening());
-    m_http->route("/eurofxref-daily.xml", Answer::ok(dataFile("eurofxref-daily.xml")));
+    m_http->route("/eurofxref-daily.xml", Answer::ok(ratesDataFile("eurofxref-daily.xml")));
     m_http->route("/error-page.json", Answer::ok("<!DOCTYPE html><html><body>Service unavailable</body></html>"));
     m_http->route("/silent.xml", {"HTTP/1.1 200 OK", {}, {}, Answer::Pace::Never});
 }
@@ -206,8 +199,8 @@ void tst_RatesDialog::fileBroughtIn_data()
 {
     QTest::addColumn<QString>("name"); // what the file is called, which says nothing of its content
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("the ECB's daily XML") << "rates.txt" << dataFile("eurofxref-daily.xml");
-    QTest::newRow("currency-api's JSON") << "usd" << dataFile("currency-api-usd.json");
+    QTest::newRow("the ECB's daily XML") << "rates.txt" << ratesDataFile("eurofxref-daily.xml");
+    QTest::newRow("currency-api's JSON") << "usd" << ratesDataFile("currency-api-usd.json");
 }
 
 void tst_RatesDialog::fileBroughtIn()
@@ -242,7 +235,7 @@ void tst_RatesDialog::fileRefused()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    const QByteArray good = dataFile("eurofxref-daily.xml");
+    const QByteArray good = ratesDataFile("eurofxref-daily.xml");
     open(BroughtRates{*rates::readRates(good).rates, good, QStringLiteral("eurofxref-daily.xml")});
     const QString before = summary();
     const QString path = writeFile(QStringLiteral("refused.json"), bytes);
@@ -306,7 +299,7 @@ void tst_RatesDialog::typedRatesKeptAreSaid()
 void tst_RatesDialog::savesTheBytesAsReceived()
 {
     open();
-    const QByteArray bytes = dataFile("currency-api-usd.json");
+    const QByteArray bytes = ratesDataFile("currency-api-usd.json");
     QVERIFY(m_dialog->take(bytes, QStringLiteral("https://latest.currency-api.pages.dev/v1/currencies/usd.json")));
     const QString path = m_dir.filePath(QStringLiteral("saved.json"));
     QString suggested;
@@ -344,7 +337,7 @@ void tst_RatesDialog::saveFailureNamesTheFile()
 void tst_RatesDialog::saveOntoAFullDiskKeepsTheOldFile()
 {
     open();
-    const QByteArray bytes = dataFile("currency-api-usd.json");
+    const QByteArray bytes = ratesDataFile("currency-api-usd.json");
     QVERIFY(bytes.size() > 2000);
     QVERIFY(m_dialog->take(bytes, QStringLiteral("rates.json")));
     const QString path = m_dir.filePath(QStringLiteral("full.json"));
@@ -411,9 +404,9 @@ void tst_RatesDialog::fetch()
     QVERIFY(child<QPushButton>("cmdFetch")->isEnabled());
     if (failure.isEmpty()) {
         QCOMPARE(m_applied.size(), 1);
-        QCOMPARE(m_applied.first().bytes, dataFile("eurofxref-daily.xml"));
+        QCOMPARE(m_applied.first().bytes, ratesDataFile("eurofxref-daily.xml"));
         QCOMPARE(m_applied.first().from, url);
-        QVERIFY(summary().startsWith(summaryOf(dataFile("eurofxref-daily.xml"))));
+        QVERIFY(summary().startsWith(summaryOf(ratesDataFile("eurofxref-daily.xml"))));
         QCOMPARE(child<QProgressBar>("prgFetch")->text(), "Fetched");
     } else {
         const QString shown = failure.startsWith(u'%') ? isolated(url) : url;

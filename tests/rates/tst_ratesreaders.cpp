@@ -2,6 +2,7 @@
 #include "rates/successors.h"
 #include "rates/todaysrates.h"
 
+#include "common/ratesdata.h"
 #include "common/testsupport.h"
 
 #include <QFile>
@@ -12,14 +13,6 @@ using namespace travamint::rates;
 using Rates = QMap<QString, double>;
 
 namespace {
-
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(TRAVAMINT_RATES_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("fixture %s is missing", name);
-    return file.readAll();
-}
 
 const QByteArray EcbHead = "<?xml version='1.0' encoding='UTF-8'?>"
                            "<gesmes:Envelope xmlns:gesmes='http://www.gesmes.org/xml/2002-08-01' "
@@ -74,7 +67,7 @@ void TestRatesReaders::reads_data()
     const int currencyApiFormat = int(RatesFormat::CurrencyApi);
     const int baseAndRates = int(RatesFormat::BaseAndRates);
 
-    QTest::newRow("ECB daily") << fixture("eurofxref-daily.xml") << ecbFormat << "ECB"
+    QTest::newRow("ECB daily") << ratesDataFile("eurofxref-daily.xml") << ecbFormat << "ECB"
                                << "EUR" << Day
                                << Rates{{"USD", 1.0},
                                         {"EUR", 1 / 1.1650},
@@ -108,7 +101,7 @@ void TestRatesReaders::reads_data()
         << "EUR" << Day << Rates{{"USD", 1.0}, {"EUR", 1 / 1.1650}} << true;
 
     QTest::newRow("currency-api, 340 currencies in US dollars")
-        << fixture("currency-api-usd.json") << currencyApiFormat << "currency-api"
+        << ratesDataFile("currency-api-usd.json") << currencyApiFormat << "currency-api"
         << "USD" << Day << Rates{{"USD", 1.0},        {"EUR", 0.85828}, {"JPY", 156.65236}, {"XAU", 0.00023172},
                                  {"XPD", 0.00068027}, {"SLL", 23650.0}, {"SLE", 23.65},     {"BGN", 1.6786}}
         << false;
@@ -186,8 +179,8 @@ void TestRatesReaders::refuses_data()
     QTest::addColumn<QString>("error");
 
     const QString unusableJpy = QStringLiteral("has an unusable rate for JPY");
-    const QByteArray daily = fixture("eurofxref-daily.xml");
-    const QByteArray api = fixture("currency-api-usd.json");
+    const QByteArray daily = ratesDataFile("eurofxref-daily.xml");
+    const QByteArray api = ratesDataFile("currency-api-usd.json");
 
     QTest::newRow("empty") << QByteArray() << "is empty";
     QTest::newRow("blanks only") << QByteArray("\xEF\xBB\xBF \r\n\t") << "is empty";
