@@ -737,10 +737,7 @@ void tst_MainWindow::pasteArrivesWholeOrIsTold_data()
     QTest::newRow("62 spaces and 1500") << QString(62, u' ') + "1500"
                                         << "1500"
                                         << "408.42" << QString();
-    QTest::newRow("70 digits") << QString(70, u'9') << "143" << QString()
-                               << QStringLiteral("The text was not put in the box: it has %1 characters, and the box "
-                                                 "has room for %2.")
-                                      .arg(QLocale().toString(70), QLocale().toString(64));
+    QTest::newRow("70 digits") << QString(70, u'9') << "143" << QString() << pasteRefused(70, 64);
 }
 
 void tst_MainWindow::pasteArrivesWholeOrIsTold()

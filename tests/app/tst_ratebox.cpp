@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "inkspan.h"
 #include "localesupport.h"
+#include "messages.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -251,13 +252,6 @@ namespace {
 const QStringList replacingWays{"Ctrl+V", "Shift+Insert", "context menu", "input method"};
 const QStringList pointedWays{"middle click", "drop"};
 
-QString refusal(qsizetype length, qsizetype room)
-{
-    const QLocale locale;
-    return QStringLiteral("The text was not put in the box: it has %1 characters, and the box has room for %2.")
-        .arg(locale.toString(length), locale.toString(room));
-}
-
 } // namespace
 
 void tst_RateBox::arrive(const QString &way, const QString &text)
@@ -323,11 +317,11 @@ void tst_RateBox::arrivesWhole_data()
         };
         row("62 spaces and 1500") << QString(62, u' ') + "1500" << start << "1500" << QString();
         row("70 digits") << digits70 << "143"
-                         << "143" << refusal(70, replaces ? 64 : 61);
+                         << "143" << pasteRefused(70, replaces ? 64 : 61);
         row("64 digits in white space") << "\t  " + digits64 + " \n" << start << digits64 << QString();
         row("65 digits") << digits64 + "7"
                          << "143"
-                         << "143" << refusal(65, replaces ? 64 : 61);
+                         << "143" << pasteRefused(65, replaces ? 64 : 61);
         row("a rate copied with its line's end") << localeRate + "\r\n" << start << localeRate << QString();
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // Calculate's answer to a rate it cannot use, built from what was typed and the rate put back. The
@@ -10,4 +11,12 @@ inline QString checkRate(const QString &entered, const QString &original)
 {
     return QStringLiteral("Please check the Exchange Rate! You entered \r\n\u2068") + entered +
            QStringLiteral("\u2069\r\nOriginal Rate of ") + original + QStringLiteral(" will be entered.");
+}
+
+// What the status bar and a screen reader are told of a pasted text too long for a rate box.
+inline QString pasteRefused(qsizetype length, qsizetype room)
+{
+    const QLocale locale;
+    return QStringLiteral("The text was not put in the box: it has %1 characters, and the box has room for %2.")
+        .arg(locale.toString(length), locale.toString(room));
 }
