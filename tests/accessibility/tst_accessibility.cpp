@@ -13,6 +13,7 @@
 #include "ui/aboutrova.h"
 #include "ui/frmmarquee.h"
 #include "ui/helpviewer/helpviewer.h"
+#include "windowparts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -227,14 +228,6 @@ QStringList silentChanges(const QList<QWidget *> &windows, const std::function<v
     return silent;
 }
 
-template <class T> T *child(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
-
 // The words of the last notification shown in the window, as a client reads them; empty when none.
 QString lastNotification(QWidget *window)
 {
@@ -309,7 +302,7 @@ void tst_Accessibility::mainWindowTexts()
 
 void tst_Accessibility::pickByTyping(const char *list, const QString &country)
 {
-    auto *view = child<QListWidget>(m_window.get(), list);
+    auto *view = namedChild<QListWidget>(m_window.get(), list);
     view->setFocus();
     QTest::keyClicks(view, country);
     QCOMPARE(view->currentItem() ? view->currentItem()->text() : QString(), country);
@@ -323,7 +316,7 @@ QLineEdit *tst_Accessibility::typeOver(const char *box, const QString &text)
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window.get()))
         return nullptr;
-    auto *rate = child<QLineEdit>(m_window.get(), box);
+    auto *rate = namedChild<QLineEdit>(m_window.get(), box);
     rate->setFocus();
     rate->selectAll();
     g_events.clear();
@@ -371,7 +364,7 @@ void tst_Accessibility::pickAndCalculateAnnounced()
     }
     for (const QString &pair : described) {
         const QString name = pair.section(QLatin1Char('='), 0, 0);
-        auto *label = child<QLabel>(m_window.get(), qPrintable(name));
+        auto *label = namedChild<QLabel>(m_window.get(), qPrintable(name));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
         QCOMPARE(iface->text(QAccessible::Description), pair.section(QLatin1Char('='), 1));
         // The role stays the name, so a client still says what the text is.
@@ -381,8 +374,8 @@ void tst_Accessibility::pickAndCalculateAnnounced()
 
 void tst_Accessibility::hintAnnounced()
 {
-    QWidget *viewport = child<QListWidget>(m_window.get(), "List2")->viewport();
-    QWidget *hint = child<QLabel>(m_window.get(), "panelHint");
+    QWidget *viewport = namedChild<QListWidget>(m_window.get(), "List2")->viewport();
+    QWidget *hint = namedChild<QLabel>(m_window.get(), "panelHint");
     const QStringList silent = silentChanges({m_window.get()}, [&] {
         QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
@@ -397,7 +390,7 @@ void tst_Accessibility::hintAnnounced()
     }));
 
     // The date panel says what it is by name and which day by description.
-    QAccessibleInterface *date = QAccessible::queryAccessibleInterface(child<QLabel>(m_window.get(), "panelDate"));
+    QAccessibleInterface *date = QAccessible::queryAccessibleInterface(namedChild<QLabel>(m_window.get(), "panelDate"));
     QCOMPARE(date->text(QAccessible::Name), QStringLiteral("Today's date"));
     QCOMPARE(date->text(QAccessible::Description),
              QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
@@ -408,7 +401,7 @@ void tst_Accessibility::numLockAnnounced()
     // The real key on the display, twice, so that the state is left as it was found.
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QWidget *num = child<QLabel>(m_window.get(), "panelNum");
+    QWidget *num = namedChild<QLabel>(m_window.get(), "panelNum");
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(num);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("NUM"));
     for (int press = 0; press < 2; ++press) {
@@ -492,7 +485,7 @@ void tst_Accessibility::aboutAndCredits()
     });
     QCOMPARE(silent.join(QLatin1Char('\n')), QString());
     QCOMPARE(unreachedTexts(&about).join(QLatin1Char('\n')), QString());
-    QAccessibleInterface *version = QAccessible::queryAccessibleInterface(child<QLabel>(&about, "lblVersion"));
+    QAccessibleInterface *version = QAccessible::queryAccessibleInterface(namedChild<QLabel>(&about, "lblVersion"));
     QCOMPARE(version->text(QAccessible::Name), QStringLiteral("Version " TRAVAMINT_VERSION));
     about.close();
 

@@ -11,6 +11,7 @@
 #include "testsupport.h"
 #include "ui/databank.h"
 #include "urlrecorder.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,13 +142,7 @@ private slots:
     void exitClosesTheWindow();
 
 private:
-    template <class T> T *child(const char *name) const
-    {
-        T *w = m_window->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
+    template <class T> T *child(const char *name) const { return namedChild<T>(m_window.get(), name); }
     QListWidget *list(const char *name) const { return child<QListWidget>(name); }
     QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
     QTableWidget *grid() const { return child<QTableWidget>("gridconvert"); }
@@ -208,11 +203,7 @@ void tst_MainWindow::cleanup()
 
 void tst_MainWindow::clickItem(const char *listName, const QString &country)
 {
-    QListWidget *l = list(listName);
-    const QList<QListWidgetItem *> found = l->findItems(country, Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    l->scrollToItem(found.first());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(found.first()).center());
+    clickCountry(list(listName), country);
 }
 
 // The window built afresh under the locale, made the default; false when it does not show.

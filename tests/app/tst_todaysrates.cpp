@@ -12,6 +12,7 @@
 #include "rates/resolve.h"
 #include "table/numbers.h"
 #include "testsupport.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QFile>
@@ -92,13 +93,7 @@ private:
     // Alt+R, "From a file…" with the fixture, and Close; the dialog's summary and its word on typed rates.
     void bringInRates(QString *summary = nullptr, QString *kept = nullptr);
     void pick(const char *listName, const QString &country);
-    template <class T> T *child(const char *name) const
-    {
-        T *w = m_window->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
+    template <class T> T *child(const char *name) const { return namedChild<T>(m_window.get(), name); }
     QString text(const char *label) const { return child<QLabel>(label)->text(); }
     QString box(const char *name) const { return child<QLineEdit>(name)->text(); }
     QString cell(int row, int col) const
@@ -149,11 +144,7 @@ void tst_TodaysRates::bringInRates(QString *summary, QString *kept)
 
 void tst_TodaysRates::pick(const char *listName, const QString &country)
 {
-    auto *l = child<QListWidget>(listName);
-    const QList<QListWidgetItem *> found = l->findItems(country, Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    l->scrollToItem(found.first());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(found.first()).center());
+    clickCountry(child<QListWidget>(listName), country);
 }
 
 void tst_TodaysRates::germanyToJapan()

@@ -13,6 +13,7 @@
 #include "ratesdata.h"
 #include "table/calculate.h"
 #include "testsupport.h"
+#include "windowparts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -86,13 +87,7 @@ private:
     // Chooses "From a file…" and answers its dialog with path.
     void bringInFile(const QString &path);
     QString writeFile(const QString &name, const QByteArray &bytes);
-    template <class T> T *child(const char *name) const
-    {
-        T *w = m_dialog->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
+    template <class T> T *child(const char *name) const { return namedChild<T>(m_dialog.get(), name); }
     QString summary() const { return child<QLabel>("lblSummary")->text(); }
     QString announced() const
     {
