@@ -102,13 +102,31 @@ choose_exit() {
     app_pid=
 }
 
-# stop_processes PID...: ends each of the processes this script started, passing over empty ids.
+# stop_processes PID...: ends each of the processes this script started, passing over empty ids, and
+# waits for them: what they hold open, such as a file system to unmount, is free once this returns.
+# One still there 5 s after SIGTERM gets SIGKILL.
 stop_processes() {
-    local pid
+    local pid stopped=()
     for pid in "$@"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null && stopped+=("$pid")
+    done
+    for pid in "${stopped[@]}"; do
+        wait_for 5 eval '! kill -0 "$pid" 2>/dev/null' || kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
     done
     return 0
+}
+
+# remove_folder DIR: removes DIR and what it holds, after unmounting the file systems mounted in it,
+# lazily where one is still busy. rm stays on DIR's own file system, so a mount that would not go
+# keeps its files, and so does DIR.
+remove_folder() {
+    local target inside
+    inside=$(realpath -m "$1")/
+    while read -r target; do
+        umount "$target" 2>/dev/null || umount -l "$target" || echo "$target stays mounted"
+    done < <(findmnt -rn -o TARGET | awk -v inside="$inside" 'index($0, inside) == 1' | sort -r)
+    rm -rf --one-file-system "$1"
 }
 
 # screen_shot FILE: saves the whole screen.
@@ -126,9 +144,21 @@ require_tools() {
 }
 
 # begin_window_run: a real-window check's own folder in $work, and a way out that stops the program
-# ($app_pid), the window manager and the display however the check ends, then removes the folder.
+# ($app_pid), the window manager and the display however the check ends, then removes the folder
+# with what is mounted in it. Bash runs an EXIT trap on SIGTERM, SIGINT and SIGHUP too; only SIGKILL
+# leaves all this behind.
 begin_window_run() {
     work=$(mktemp -d)
     XVFB_PID= WM_PID= app_pid=
-    trap 'stop_processes "$app_pid" "$WM_PID" "$XVFB_PID"; rm -rf "$work"' EXIT
+    trap end_window_run EXIT
+}
+
+# end_window_run: the way out begin_window_run sets. It stops whatever else this shell still runs
+# as well, by the kernel's count: the earlier copies of a check that starts more than one, and a
+# command substitution still waiting for a window, which would go on past the end.
+end_window_run() {
+    local children=()
+    read -r -a children 2>/dev/null <"/proc/$$/task/$$/children"
+    stop_processes "$app_pid" "$WM_PID" "$XVFB_PID" "${children[@]}"
+    remove_folder "$work"
 }

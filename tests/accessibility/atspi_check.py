@@ -282,7 +282,6 @@ def main():
     try:
         run_checks(app_process, home)
     finally:
-        shutil.rmtree(home, ignore_errors=True)
         if app_process.poll() is None:
             app_process.terminate()
         try:
@@ -290,6 +289,8 @@ def main():
         except subprocess.TimeoutExpired:
             app_process.kill()
             _, errors = app_process.communicate()
+        # Only now: a program still running can still write into it (a cache, the picture).
+        shutil.rmtree(home, ignore_errors=True)
         noise = [l for l in errors.splitlines() if l.strip() and "XDG_RUNTIME_DIR" not in l]
         if noise:
             fail("the program printed:\n  " + "\n  ".join(noise))

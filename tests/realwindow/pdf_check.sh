@@ -21,11 +21,17 @@ check=pdf-$mode
 
 require_tools Xvfb xdotool xwininfo xprop import openbox pdfinfo pdftotext cmp
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: a file system of the check's own needs root"; exit 77; }
+# In a mount namespace of the check's own the file system goes with the check's last process, even
+# when the check is killed outright, as ctest kills one that runs out of time. begin_window_run's way
+# out unmounts it all the same, for where no namespace can be made.
+if [ -z "${TRAVAMINT_OWN_MOUNTS:-}" ] && unshare --mount true 2>/dev/null; then
+    export TRAVAMINT_OWN_MOUNTS=1
+    exec unshare --mount --propagation private bash "$0" "$@"
+fi
 begin_window_run
 disk=$work/disk
 mkdir -p "$outdir" "$disk" "$work/home" "$work/tmp" "$work/healthy"
 mount -t tmpfs -o size=200k tmpfs "$disk" || { echo "SKIP: no tmpfs could be mounted"; exit 77; }
-trap 'stop_processes "$app_pid" "$WM_PID" "$XVFB_PID"; umount "$disk"; rm -rf "$work"' EXIT
 listing() { (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' '); }
 codes() { pdftotext "$1" - | grep -o -w -e AED -e DEM | sort -u | tr '\n' ' '; }
 

@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 using travamint::rates::LazyRatesFetch;
 
 namespace {
@@ -62,6 +66,12 @@ void tst_FetchLoader::initTestCase()
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     QVERIFY2(!python.isEmpty(), "no python3 on the PATH");
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server goes with this test however it ends: a crash or a kill never runs ~QProcess.
+    const pid_t test = getpid();
+    m_server.setChildProcessModifier([test] {
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != test)
+            _exit(127);
+    });
     m_server.start(python, {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", m_served.path()});
     QVERIFY(m_server.waitForStarted(10000));
     // "Serving HTTP on 127.0.0.1 port 41234 (http://127.0.0.1:41234/) ..."
