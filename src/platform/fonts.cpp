@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
+#include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -39,6 +40,25 @@ QString installedFamily(const QString &family)
     return chosen;
 }
 
+QList<QGlyphRun> glyphRuns(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+// A glyph for every character of a text laid out: a face that lacks one gives glyph 0, and the box
+// engine Qt stands in with where no face has it carries no tables at all (nor a family to ask it for).
+bool drawnWhole(const QList<QGlyphRun> &runs)
+{
+    return !runs.isEmpty() && std::all_of(runs.cbegin(), runs.cend(), [](const QGlyphRun &run) {
+        const QRawFont raw = run.rawFont();
+        return raw.isValid() && !raw.fontTable("cmap").isEmpty() && !run.glyphIndexes().contains(0);
+    });
+}
+
 } // namespace
 
 QFont layoutFont(const QString &family, double pointSize, bool bold, bool italic)
@@ -48,6 +68,55 @@ QFont layoutFont(const QString &family, double pointSize, bool bold, bool italic
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QFont faceDrawing(const QFont &font, const QString &text)
+{
+    // Every face draws ASCII; what is in question is the rest, each character once.
+    QString sample;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 && !c.isSpace() && !sample.contains(c))
+            sample += c;
+    if (sample.isEmpty())
+        return font;
+    std::sort(sample.begin(), sample.end());
+    // Empty: the font's own face draws them, or none does.
+    struct Face {
+        QString family;
+        QString style;
+        bool slanted = false;
+    };
+    static QHash<QString, Face> faces;
+    const QString key =
+        QStringList{font.family(), QString::number(font.weight()), QString::number(font.italic()), sample}.join(u'|');
+    auto found = faces.constFind(key);
+    if (found == faces.cend()) {
+        Face face;
+        QFont upright = font;
+        upright.setItalic(false);
+        if (const QList<QGlyphRun> runs = glyphRuns(sample, upright);
+            !drawnWhole(glyphRuns(sample, font)) && drawnWhole(runs)) {
+            QFont candidate = upright;
+            candidate.setFamily(runs.first().rawFont().familyName());
+            candidate.setStyleName(runs.first().rawFont().styleName());
+            // Slanted where Qt can slant that face, upright where it cannot.
+            for (const bool slanted : {font.italic(), false}) {
+                candidate.setItalic(slanted);
+                if (drawnWhole(glyphRuns(sample, candidate))) {
+                    face = {candidate.family(), candidate.styleName(), slanted};
+                    break;
+                }
+            }
+        }
+        found = faces.insert(key, face);
+    }
+    if (found->family.isEmpty())
+        return font;
+    QFont drawing = font;
+    drawing.setFamily(found->family);
+    drawing.setStyleName(found->style);
+    drawing.setItalic(found->slanted);
+    return drawing;
 }
 
 QString narrowFamily()

@@ -13,6 +13,7 @@ bool isKnownNoise(const QString &msg)
     static const char *const noise[] = {
         "This plugin does not support", // offscreen: propagateSizeHints, raise, grab...
         "QFont::setPointSizeF",         "Fontconfig", "XDG_RUNTIME_DIR", "propagateSizeHints",
+        "OpenType support missing for", // text in a script no installed face draws
     };
     for (const char *n : noise)
         if (msg.contains(QLatin1String(n)))
