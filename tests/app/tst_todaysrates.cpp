@@ -11,6 +11,7 @@
 #include "platform/messagebox.h"
 #include "rates/resolve.h"
 #include "table/numbers.h"
+#include "temporaryhome.h"
 #include "testsupport.h"
 #include "windowparts.h"
 
@@ -103,6 +104,8 @@ private:
     }
     void calculate() { child<QAction>("mnuCalculate")->trigger(); }
 
+    // Rates brought in are kept: in a home of each test's own, so that none starts with another's.
+    std::unique_ptr<TemporaryHome> m_home;
     std::unique_ptr<frmconvertDemo> m_window;
 };
 
@@ -115,6 +118,7 @@ void tst_TodaysRates::initTestCase()
 
 void tst_TodaysRates::init()
 {
+    m_home = std::make_unique<TemporaryHome>(false);
     m_window = std::make_unique<frmconvertDemo>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -123,6 +127,7 @@ void tst_TodaysRates::init()
 void tst_TodaysRates::cleanup()
 {
     m_window.reset();
+    m_home.reset();
     const QStringList unexpected = platform::takeRecordedMessages();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'|')));
 }
