@@ -13,6 +13,7 @@
 #include "table/numbers.h"
 #include "temporaryhome.h"
 #include "testsupport.h"
+#include "todaysfixture.h"
 #include "windowparts.h"
 
 #include <QAction>
@@ -30,50 +31,13 @@
 using namespace travamint;
 using travamint::app::frmconvertDemo;
 using travamint::card::ChartPart;
+using namespace todaysfixture;
 
 namespace {
 
-const QString Fixture = QStringLiteral(TRAVAMINT_APP_DATA "/ecb-today.xml");
-const QString FromFile = QStringLiteral("ECB, 18 Dec 2026");
-const QString BuiltIn = QStringLiteral("built-in rate (mid-2001)");
 // The notes' figures are in the locale's number form, like the boxes'.
 const QString GermanyNote =
     QStringLiteral("Germany has used the euro since 2002 (1 EUR = %1 DEM)").arg(fromUsForm("1.95583"));
-
-// The fixture's rates per dollar as a rate box writes them: units per euro over dollars per euro.
-QString todays(double perEuro)
-{
-    return rates::rateBoxText(perEuro / 1.1650);
-}
-
-QString builtIn(const char *country)
-{
-    return localeRateText(catalogue::ratePerDollar(*catalogue::lookup(QString::fromLatin1(country))));
-}
-
-// A panel's heading texts in one role, line by line; the texts of one line (a rate and its mark) are
-// joined with "|".
-QStringList headingLines(const card::PanelLayout &panel, ChartPart::Role role)
-{
-    QStringList lines;
-    double baseline = -1;
-    for (const card::ChartText &t : panel.texts(role)) {
-        if (!lines.isEmpty() && qAbs(t.origin.y() - baseline) < 1e-9)
-            lines.last() += u'|' + t.text;
-        else
-            lines << t.text;
-        baseline = t.origin.y();
-    }
-    return lines;
-}
-
-std::array<card::PanelLayout, 2> cardOf(const card::ChartData &data)
-{
-    QImage device(1, 1, QImage::Format_ARGB32);
-    device.setDotsPerMeterX(qRound(1200 / 0.0254));
-    device.setDotsPerMeterY(qRound(1200 / 0.0254));
-    return card::layoutPanels(data, device);
-}
 
 } // namespace
 
@@ -134,17 +98,12 @@ void tst_TodaysRates::cleanup()
 
 void tst_TodaysRates::bringInRates(QString *summary, QString *kept)
 {
-    const auto closed = onModal(QStringLiteral("frmRates"), [&](QWidget *dialog) {
-        onModal(QStringLiteral("ratesFileDialog"), [&](QWidget *files) { answerFileDialog(files, Fixture); });
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdFile")), Qt::LeftButton);
+    QVERIFY(bringInRatesFile(m_window.get(), Fixture, [&](QWidget *dialog) {
         if (summary)
             *summary = dialog->findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
         if (kept)
             *kept = dialog->findChild<QLabel *>(QStringLiteral("lblKept"))->text();
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
-    });
-    QTest::keyClick(m_window.get(), Qt::Key_R, Qt::AltModifier);
-    QVERIFY(*closed);
+    }));
 }
 
 void tst_TodaysRates::pick(const char *listName, const QString &country)
