@@ -48,13 +48,14 @@ KeptRead refused(const QString &reason)
 std::optional<BroughtRates> readSource(const QJsonValue &value, QString *error)
 {
     const QJsonObject source = value.toObject();
-    const QJsonValue name = source.value(QLatin1String("name"));
     const QJsonValue from = source.value(QLatin1String("from"));
+    const QJsonValue encoded = source.value(QLatin1String("bytes"));
     const QDateTime broughtIn = QDateTime::fromString(source.value(QLatin1String("broughtIn")).toString(), Qt::ISODate);
-    const auto bytes = QByteArray::fromBase64Encoding(source.value(QLatin1String("bytes")).toString().toLatin1(),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
-    if (!value.isObject() || !name.isString() || !from.isString() || !broughtIn.isValid() || !bytes ||
-        !source.value(QLatin1String("bytes")).isString()) {
+    const auto bytes =
+        QByteArray::fromBase64Encoding(encoded.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    // The name is for whoever looks into the file: the readers name the source again from the bytes.
+    if (!value.isObject() || !source.value(QLatin1String("name")).isString() || !from.isString() ||
+        !encoded.isString() || !bytes || !broughtIn.isValid()) {
         *error = Reasons::damaged();
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 
 #include "app/frmconvertDemo.h"
 #include "fetch/httpresponder.h"
+#include "messages.h"
 #include "modal.h"
 #include "platform/announce.h"
 #include "platform/messagebox.h"
@@ -180,7 +181,8 @@ bool tst_KeptStart::inRatesWindow(const std::function<void(QWidget *)> &step)
 }
 
 // Brought in from a file, the program closed and started again: Germany to Japan on the file's rates,
-// marked on the card with their source and day, as on the day they came in.
+// marked on the card with their source and day, and restored for a refused rate, as on the day they
+// came in.
 void tst_KeptStart::broughtInAtTheNextStart()
 {
     start();
@@ -208,6 +210,12 @@ void tst_KeptStart::broughtInAtTheNextStart()
     QCOMPARE(lines.size(), 4);
     for (const QString &line : lines)
         QVERIFY2(line.endsWith(u'|' + FromFile), qPrintable(line));
+    // A refused rate comes back as the kept day's.
+    auto *destination = child<QLineEdit>("MaskEntry2");
+    destination->setText(QStringLiteral("yen"));
+    child<QAction>("mnuCalculate")->trigger();
+    QCOMPARE(platform::takeRecordedMessages(), QStringList{checkRate(QStringLiteral("yen"), todays(182.50))});
+    QCOMPARE(destination->text(), todays(182.50));
 }
 
 void tst_KeptStart::builtInAgainAtTheNextStart_data()

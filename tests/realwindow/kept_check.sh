@@ -75,7 +75,7 @@ if [ "$mode" != keep ]; then
     if [ "$mode" = unkeep ]; then key alt+k; else key alt+g; fi
     wait_for 5 eval '[ ! -e "$kept" ]' || fail "the kept file stayed ($mode)"
     sleep 0.3
-    shot 2-$mode
+    shot "2-$mode"
     close_rates "$rates"
 fi
 choose_exit "$main" || fail "Alt+X did not end the first run"
