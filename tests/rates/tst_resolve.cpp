@@ -23,6 +23,16 @@ TodaysRates ratesOf(const QByteArray &entries, QDate date = QDate(2026, 12, 18))
     return *read.rates;
 }
 
+// A side's code, its rate (0: the catalogue's stays) and its note.
+void compareSide(const SideView &side, const QString &code, double rate, const QString &note)
+{
+    QCOMPARE(side.code, code);
+    QCOMPARE(side.rate.has_value(), rate != 0);
+    if (side.rate)
+        QCOMPARE(*side.rate, rate);
+    QCOMPARE(side.note, note);
+}
+
 const QString EuroLine = QStringLiteral("1 Euro = 100 euro-cents");
 const QString EuroName = QStringLiteral("Euro Dollars");
 const QString GermanyNote = QStringLiteral("Germany has used the euro since 2002 (1 EUR = 1.95583 DEM)");
@@ -155,13 +165,9 @@ void TestResolve::resolve()
     QVERIFY(entry);
     const TodaysRates rates = withRates ? ratesOf(entries) : TodaysRates{};
     const SideView side = resolveSide(withRates ? &rates : nullptr, *entry, country);
-    QCOMPARE(side.code, code);
     QCOMPARE(side.unitLine, unitLine);
     QCOMPARE(side.name, name);
-    QCOMPARE(side.rate.has_value(), rate != 0);
-    if (side.rate)
-        QCOMPARE(*side.rate, rate);
-    QCOMPARE(side.note, note);
+    compareSide(side, code, rate, note);
 }
 
 // Each side in the currency its country used on the rates' day: a successor from its changeover day
@@ -257,12 +263,7 @@ void TestResolve::byTheRatesDay()
     QFETCH(QString, note);
 
     const TodaysRates rates = ratesOf(R"("usd": 1, )" + entries, date);
-    const SideView side = resolveSide(&rates, *catalogue::lookup(country), country);
-    QCOMPARE(side.code, code);
-    QCOMPARE(side.rate.has_value(), rate != 0);
-    if (side.rate)
-        QCOMPARE(*side.rate, rate);
-    QCOMPARE(side.note, note);
+    compareSide(resolveSide(&rates, *catalogue::lookup(country), country), code, rate, note);
 }
 
 // Rates put together from two files of two days: the day of the rate used decides, not the newest.
