@@ -7,8 +7,9 @@
 //      reason it refuses the file. The reason completes a sentence that names the file:
 //      "<address> " + reason + ".", for example "... gives no US dollar rate."
 //   2. resolveSide(rates, entry, country) (rates/resolve.h) says what one side shows with those
-//      rates: today's currency for a country whose catalogue currency has gone, today's rate or
-//      none (keep the catalogue's), and the one-line note; rateBoxText() writes the rate for a box.
+//      rates: the currency the country paid in on the day of the rate, which for a catalogue
+//      currency gone by then is its successor, that rate or none (keep the catalogue's), and the
+//      one-line note; rateBoxText() writes the rate for a box.
 //   3. coveredCurrencies() and isStale() (rates/resolve.h) are for the dialog's summary.
 // The successor table behind step 2 is rates/successors.h.
 //
