@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
+#include "platform/display.h"
 #include "platform/lineeditaccessible.h"
 #include "platform/tempfolder.h"
 #include "platform/translations.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Before Qt's platform would abort for want of a display: one line, and a plain failure.
+    if (const QString unavailable = travamint::platform::displayUnavailable(argc, argv); !unavailable.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(unavailable));
+        return 1;
+    }
     QApplication app(argc, argv);
     travamint::platform::installLineEditAccessibility();
     QApplication::setApplicationName(QStringLiteral("Travamint"));
