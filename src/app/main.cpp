@@ -12,11 +12,13 @@
 int main(int argc, char *argv[])
 {
     // Before Qt's platform would abort for want of a display: one line, and a plain failure.
-    if (const QString unavailable = travamint::platform::displayUnavailable(argc, argv); !unavailable.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(unavailable));
+    travamint::platform::DisplayCheck display(argc, argv);
+    if (!display.unavailable().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(display.unavailable()));
         return 1;
     }
     QApplication app(argc, argv);
+    display.release();
     travamint::platform::installLineEditAccessibility();
     QApplication::setApplicationName(QStringLiteral("Travamint"));
     QApplication::setApplicationVersion(QStringLiteral(TRAVAMINT_VERSION));

@@ -53,22 +53,29 @@ bool waylandSession()
 
 } // namespace
 
-QString displayUnavailable(int argc, char **argv)
+DisplayCheck::DisplayCheck(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || optionValue(argc, argv, "-platform"))
-        return {};
+        return;
     const char *option = optionValue(argc, argv, "-display");
     const QByteArray x = option ? QByteArray(option) : qgetenv("DISPLAY");
-    if (waylandSession())
-        return x.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? DisplayTexts::none() : QString();
+    if (waylandSession()) {
+        if (x.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            m_unavailable = DisplayTexts::none();
+        return;
+    }
     // Qt would take xcb, which needs this X display and aborts without it.
     if (x.isEmpty())
-        return DisplayTexts::none();
-    Display *display = XOpenDisplay(x.constData());
-    if (!display)
-        return DisplayTexts::unreachable(QString::fromLocal8Bit(x));
-    XCloseDisplay(display);
-    return {};
+        m_unavailable = DisplayTexts::none();
+    else if (!(m_display = XOpenDisplay(x.constData())))
+        m_unavailable = DisplayTexts::unreachable(QString::fromLocal8Bit(x));
+}
+
+void DisplayCheck::release()
+{
+    if (m_display)
+        XCloseDisplay(static_cast<Display *>(m_display));
+    m_display = nullptr;
 }
 
 } // namespace travamint::platform

@@ -9,7 +9,7 @@
 
 #include <map>
 
-using travamint::platform::displayUnavailable;
+using travamint::platform::DisplayCheck;
 
 namespace {
 
@@ -106,7 +106,7 @@ private slots:
         for (QByteArray &arg : bytes)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
-        QCOMPARE(displayUnavailable(int(bytes.size()), argv.data()), said);
+        QCOMPARE(DisplayCheck(int(bytes.size()), argv.data()).unavailable(), said);
     }
 
 private:
