@@ -23,7 +23,7 @@ QString localeFactor(QStringView lawText)
     plain.remove(u',');
     const qsizetype point = plain.indexOf(u'.');
     const int decimals = point < 0 ? 0 : int(plain.size() - point - 1);
-    return QLocale().toString(plain.toDouble(), 'f', decimals);
+    return inFigureDigits(QLocale().toString(plain.toDouble(), 'f', decimals));
 }
 
 struct Notes {
@@ -36,7 +36,7 @@ public:
             return tr("%1 has used the code %2 for the %3 since %4")
                 .arg(country, row.code, today.noun, yearText(row.year));
         return tr("%1 has used the %2 since %3 (%4 %5 = %6 %7)")
-            .arg(country, today.noun, yearText(row.year), QLocale().toString(1), row.code, localeFactor(row.factorText),
+            .arg(country, today.noun, yearText(row.year), figureText(1), row.code, localeFactor(row.factorText),
                  row.unitOf);
     }
     static QString source(const QString &source, const QString &date) { return tr("%1, %2").arg(source, date); }
