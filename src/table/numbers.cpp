@@ -63,8 +63,9 @@ struct NumberForm {
         writer.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
         const QStringList parts = writer.toString(Q_INT64_C(1234567890123)).split(locale.groupSeparator());
         if (parts.size() >= 2 && !locale.groupSeparator().isEmpty()) {
-            primaryGroup = int(parts.last().size());
-            secondaryGroup = int(parts.at(parts.size() - 2).size());
+            // In digits, not UTF-16 units: Chakma's take two each.
+            primaryGroup = int(parts.last().toUcs4().size());
+            secondaryGroup = int(parts.at(parts.size() - 2).toUcs4().size());
         }
     }
 
