@@ -135,27 +135,18 @@ void tst_FigureDigits::pickOfTurkey_data()
     QTest::addColumn<QString>("lastAmount");
     QTest::addColumn<QString>("direct"); // the card's direct rate
 
-    QTest::newRow("bn_BD, no face for its digits: 0-9 in lakhs") << "bn_BD"
-                                                                 << "1270000"
-                                                                 << "10,00,000"
-                                                                 << "10,00,00,000"
-                                                                 << "1 TRL = 0.0001126 ALL";
-    QTest::newRow("mr_IN, no face for its digits") << "mr_IN"
-                                                   << "1270000"
-                                                   << "10,00,000"
-                                                   << "10,00,00,000"
-                                                   << "1 TRL = 0.0001126 ALL";
+    // No face draws bn_BD's and mr_IN's own digits; hi_IN's are 0-9 in Qt's data.
+    for (const char *locale : {"bn_BD", "mr_IN", "hi_IN"})
+        QTest::addRow("%s, 0-9 in lakhs", locale) << locale << "1270000"
+                                                  << "10,00,000"
+                                                  << "10,00,00,000"
+                                                  << "1 TRL = 0.0001126 ALL";
     // DejaVu Sans draws these: they stay.
     QTest::newRow("ar_EG keeps its own digits")
         << "ar_EG" << QStringLiteral("\u0661\u0662\u0667\u0660\u0660\u0660\u0660")
         << QStringLiteral("\u0661\u066c\u0660\u0660\u0660\u066c\u0660\u0660\u0660")
         << QStringLiteral("\u0661\u0660\u0660\u066c\u0660\u0660\u0660\u066c\u0660\u0660\u0660")
         << QStringLiteral("\u0661 TRL = \u0660\u066b\u0660\u0660\u0660\u0661\u0661\u0662\u0666 ALL");
-    QTest::newRow("hi_IN, 0-9 already") << "hi_IN"
-                                        << "1270000"
-                                        << "10,00,000"
-                                        << "10,00,00,000"
-                                        << "1 TRL = 0.0001126 ALL";
     QTest::newRow("en_US") << "en_US"
                            << "1270000"
                            << "1,000,000"
