@@ -23,7 +23,7 @@ QString localeFactor(QStringView lawText)
     plain.remove(u',');
     const qsizetype point = plain.indexOf(u'.');
     const int decimals = point < 0 ? 0 : int(plain.size() - point - 1);
-    return QLocale().toString(plain.toDouble(), 'f', decimals);
+    return inFigureDigits(QLocale().toString(plain.toDouble(), 'f', decimals));
 }
 
 // The one key that names two countries, which went two ways: Serbia kept the dinar, Montenegro
@@ -49,7 +49,7 @@ public:
         if (!row.hasFactor())
             return tr("%1 has used the %2 since %3").arg(country, today.noun, year);
         return tr("%1 has used the %2 since %3 (%4 %5 = %6 %7)")
-            .arg(country, today.noun, year, QLocale().toString(1), row.code, localeFactor(row.factorText), row.unitOf);
+            .arg(country, today.noun, year, figureText(1), row.code, localeFactor(row.factorText), row.unitOf);
     }
     static QString source(const QString &source, const QString &date) { return tr("%1, %2").arg(source, date); }
 };
