@@ -33,6 +33,27 @@ namespace {
 
 QString g_moduleFolder;
 
+// What the rates in use are, whose, of which day, and how far they reach.
+QString summarySentence(const TodaysRates &rates, const QLocale &locale)
+{
+    const RatesTexts &t = texts();
+    const RatesPublisher publisher = publisherOf(rates);
+    const QString day = cardDate(rates.date, locale);
+    const QString covered = locale.toString(coveredCurrencies(rates));
+    const QString all = locale.toString(qsizetype(catalogue::entries().size()));
+    switch (publisher.kind) {
+    case RatesPublisher::Ecb:
+        return t.summaryEcb.arg(day, covered, all);
+    case RatesPublisher::CurrencyApi:
+        return t.summaryCurrencyApi.arg(day, covered, all);
+    case RatesPublisher::Host:
+        return t.summaryHost.arg(publisher.name, day, covered, all);
+    case RatesPublisher::Base:
+        return t.summaryBase.arg(publisher.name, day, covered, all);
+    }
+    return {};
+}
+
 QPushButton *button(QWidget *parent, const char *name, const QString &text, const QString &accessibleName)
 {
     auto *b = new QPushButton(text, parent);
@@ -283,8 +304,7 @@ void frmRates::showSummary(const AppliedRates *applied)
     if (m_current) {
         const TodaysRates &rates = m_current->rates;
         const QLocale locale;
-        summary = t.summary.arg(rates.source, cardDate(rates.date, locale), locale.toString(coveredCurrencies(rates)),
-                                locale.toString(qsizetype(catalogue::entries().size())));
+        summary = summarySentence(rates, locale);
         if (isStale(rates, QDate::currentDate()))
             summary += u' ' + t.stale.arg(locale.toString(rates.date.daysTo(QDate::currentDate())));
     }
