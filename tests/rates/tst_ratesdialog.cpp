@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "common/filesizelimit.h"
 #include "fetch/httpresponder.h"
+#include "localesupport.h"
 #include "modal.h"
 #include "platform/announce.h"
 #include "platform/messagebox.h"
@@ -12,6 +13,7 @@
 #include "rates/ui/frmrates.h"
 #include "ratesdata.h"
 #include "table/calculate.h"
+#include "table/numbers.h"
 #include "testsupport.h"
 #include "windowparts.h"
 
@@ -24,6 +26,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +92,7 @@ private slots:
     void fileRefused();
     void outOfDateRatesAreCalledSo_data();
     void outOfDateRatesAreCalledSo();
+    void summaryFiguresFollowTheFigureDigits();
     void typedRatesKeptAreSaid_data();
     void typedRatesKeptAreSaid();
     void savesTheBytesAsReceived_data();
@@ -280,6 +284,24 @@ void tst_RatesDialog::outOfDateRatesAreCalledSo()
     const QString day = QLocale::c().toString(QDate::currentDate().addDays(-daysOld), QStringLiteral("d MMM yyyy"));
     QCOMPARE(summary(), "In use: currency-api rates of " + day + ", for 26 of the 179 currencies." + warning);
     QCOMPARE(announced(), summary());
+}
+
+// Where no face draws the locale's digits, the window writes its counts and days in 0-9 like every
+// other figure, with the locale's own forms.
+void tst_RatesDialog::summaryFiguresFollowTheFigureDigits()
+{
+    const QLocale bengali(QStringLiteral("bn_BD"));
+    const DefaultLocale form{bengali};
+    setFigureDigits(bengali, FigureDigits::Latin);
+    const auto restore = qScopeGuard([&] { setFigureDigits(bengali, FigureDigits::Locale); });
+    open();
+    QVERIFY(m_dialog->take(datedRates(QDate::currentDate().addDays(-400)), QStringLiteral("rates.json")));
+    const QDate day = QDate::currentDate().addDays(-400);
+    QCOMPARE(summary(), QStringLiteral("In use: currency-api rates of %1 %2 %3, for 25 of the 179 currencies. "
+                                       "Warning: these rates are 400 days older than today.")
+                            .arg(day.day())
+                            .arg(QLocale::c().monthName(day.month(), QLocale::ShortFormat))
+                            .arg(day.year()));
 }
 
 void tst_RatesDialog::typedRatesKeptAreSaid_data()

@@ -13,6 +13,7 @@
 #include "rates/ui/ratesfiles.h"
 #include "table/calculate.h"
 #include "table/carddate.h"
+#include "table/numbers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,8 +40,8 @@ QString summarySentence(const TodaysRates &rates, const QLocale &locale)
     const RatesTexts &t = texts();
     const RatesPublisher publisher = publisherOf(rates);
     const QString day = cardDate(rates.date, locale);
-    const QString covered = locale.toString(coveredCurrencies(rates));
-    const QString all = locale.toString(qsizetype(catalogue::entries().size()));
+    const QString covered = figureText(coveredCurrencies(rates), locale);
+    const QString all = figureText(qsizetype(catalogue::entries().size()), locale);
     switch (publisher.kind) {
     case RatesPublisher::Ecb:
         return t.summaryEcb.arg(day, covered, all);
@@ -252,7 +253,8 @@ void frmRates::fetch()
         connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &message) {
             fetchEnded();
             prgFetch->setFormat(texts().notFetched);
-            platform::showMessage(this, message + u'\n' + texts().unchanged);
+            // The fetch module writes its seconds and sizes in the locale's own digits.
+            platform::showMessage(this, inFigureDigits(message) + u'\n' + texts().unchanged);
         });
     }
     // The fetch refuses what it must not reach, with a message of its own.
@@ -306,7 +308,7 @@ void frmRates::showSummary(const AppliedRates *applied)
         const QLocale locale;
         summary = summarySentence(rates, locale);
         if (isStale(rates, QDate::currentDate()))
-            summary += u' ' + t.stale.arg(locale.toString(rates.date.daysTo(QDate::currentDate())));
+            summary += u' ' + t.stale.arg(figureText(rates.date.daysTo(QDate::currentDate()), locale));
     }
     QString kept;
     if (applied && applied->originKept && applied->destinationKept)
