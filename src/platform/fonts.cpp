@@ -41,29 +41,12 @@ QString installedFamily(const QString &family)
     return chosen;
 }
 
-QList<QGlyphRun> glyphRuns(const QString &text, const QFont &font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    return layout.glyphRuns();
-}
-
-// A glyph for every character of a text laid out: a face that lacks one gives glyph 0, and the box
-// engine Qt stands in with where no face has it carries no tables at all (nor a family to ask it for).
-bool drawnWhole(const QList<QGlyphRun> &runs)
-{
-    return !runs.isEmpty() && std::all_of(runs.cbegin(), runs.cend(), [](const QGlyphRun &run) {
-        const QRawFont raw = run.rawFont();
-        return raw.isValid() && !raw.fontTable("cmap").isEmpty() && !run.glyphIndexes().contains(0);
-    });
-}
-
-// The families of the faces that draw the text in the font, run by run as the device lays it out; empty
-// when a part of it no installed face draws. Such a part comes from Qt's box engine, which has no font
-// tables and no family either (asking it for one crashed), or as a real face's empty glyphs.
-QStringList drawingFamilies(const QString &text, const QFont &font, const QPaintDevice *device)
+// The families of the faces that draw the text in the font, run by run as the device lays it out, and
+// their styles when asked; empty when a part of it no installed face draws. Such a part comes from Qt's
+// box engine, which has no font tables and no family either (asking it for one crashed), or as a real
+// face's empty glyphs.
+QStringList drawingFamilies(const QString &text, const QFont &font, const QPaintDevice *device,
+                            QStringList *styles = nullptr)
 {
     QTextLayout layout(text, font, device);
     layout.beginLayout();
@@ -75,6 +58,8 @@ QStringList drawingFamilies(const QString &text, const QFont &font, const QPaint
         if (!raw.isValid() || raw.fontTable("cmap").isEmpty() || run.glyphIndexes().contains(0))
             return {};
         families << raw.familyName();
+        if (styles)
+            *styles << raw.styleName();
     }
     return families;
 }
@@ -114,15 +99,16 @@ QFont faceDrawing(const QFont &font, const QString &text)
         Face face;
         QFont upright = font;
         upright.setItalic(false);
-        if (const QList<QGlyphRun> runs = glyphRuns(sample, upright);
-            !drawnWhole(glyphRuns(sample, font)) && drawnWhole(runs)) {
+        QStringList styles;
+        if (const QStringList families = drawingFamilies(sample, upright, nullptr, &styles);
+            drawingFamilies(sample, font, nullptr).isEmpty() && !families.isEmpty()) {
             QFont candidate = upright;
-            candidate.setFamily(runs.first().rawFont().familyName());
-            candidate.setStyleName(runs.first().rawFont().styleName());
+            candidate.setFamily(families.first());
+            candidate.setStyleName(styles.first());
             // Slanted where Qt can slant that face, upright where it cannot.
             for (const bool slanted : {font.italic(), false}) {
                 candidate.setItalic(slanted);
-                if (drawnWhole(glyphRuns(sample, candidate))) {
+                if (!drawingFamilies(sample, candidate, nullptr).isEmpty()) {
                     face = {candidate.family(), candidate.styleName(), slanted};
                     break;
                 }
