@@ -5,6 +5,7 @@
 #include "chartpair.h"
 #include "common/filesizelimit.h"
 #include "common/localesupport.h"
+#include "common/projectfonts.h"
 #include "common/ratesdata.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
@@ -321,6 +322,7 @@ private slots:
         // Germany to Turkey with today's rates: each rate line marked in italics with the file's day,
         // and both notes broken inside their brackets.
         QFETCH(QString, locale);
+        QVERIFY2(dejavuExtraInstalled(), "fonts-dejavu-extra is not installed");
         const DefaultLocale scope{QLocale(locale)};
         const ChartData data =
             datedChart({"Germany", "Turkey", QString(), QString(), true, ratesDataFile("currency-api-usd.json")});

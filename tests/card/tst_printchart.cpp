@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "chartpair.h"
 #include "common/localesupport.h"
+#include "common/projectfonts.h"
 #include "common/ratesdata.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
@@ -584,6 +585,7 @@ private slots:
     {
         // As a PDF reader reads the card: every digit drawn, every line in its sentence's order.
         QFETCH(QString, locale);
+        QVERIFY2(dejavuExtraInstalled(), "fonts-dejavu-extra is not installed");
         QFETCH(QStringList, rates);
         QFETCH(QStringList, notes);
         const DefaultLocale scope{QLocale(locale)};

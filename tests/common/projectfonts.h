@@ -18,3 +18,9 @@ inline QStringList familiesBeyondProjectFonts()
             beyond << family;
     return beyond;
 }
+
+// Whether the faces DESKTOP_FONTS adds are there: fonts-dejavu-extra's, DejaVu Sans Oblique among them.
+inline bool dejavuExtraInstalled()
+{
+    return QFontDatabase::styles(QStringLiteral("DejaVu Sans")).contains(QLatin1String("Oblique"));
+}
