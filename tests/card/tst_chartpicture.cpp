@@ -322,7 +322,7 @@ private slots:
         // Germany to Turkey with today's rates: each rate line marked in italics with the file's day,
         // and both notes broken inside their brackets.
         QFETCH(QString, locale);
-        QVERIFY2(dejavuExtraInstalled(), "fonts-dejavu-extra is not installed");
+        QVERIFY2(desktopFontsAmiss().isEmpty(), qPrintable(desktopFontsAmiss()));
         const DefaultLocale scope{QLocale(locale)};
         const ChartData data =
             datedChart({"Germany", "Turkey", QString(), QString(), true, ratesDataFile("currency-api-usd.json")});

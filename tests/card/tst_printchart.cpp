@@ -585,7 +585,7 @@ private slots:
     {
         // As a PDF reader reads the card: every digit drawn, every line in its sentence's order.
         QFETCH(QString, locale);
-        QVERIFY2(dejavuExtraInstalled(), "fonts-dejavu-extra is not installed");
+        QVERIFY2(desktopFontsAmiss().isEmpty(), qPrintable(desktopFontsAmiss()));
         QFETCH(QStringList, rates);
         QFETCH(QStringList, notes);
         const DefaultLocale scope{QLocale(locale)};

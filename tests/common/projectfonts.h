@@ -19,8 +19,14 @@ inline QStringList familiesBeyondProjectFonts()
     return beyond;
 }
 
-// Whether the faces DESKTOP_FONTS adds are there: fonts-dejavu-extra's, DejaVu Sans Oblique among them.
-inline bool dejavuExtraInstalled()
+// Why a test that says DESKTOP_FONTS does not see just those fonts: some beyond them, or
+// fonts-dejavu-extra's missing (DejaVu Sans Oblique among them). Empty when it does.
+inline QString desktopFontsAmiss()
 {
-    return QFontDatabase::styles(QStringLiteral("DejaVu Sans")).contains(QLatin1String("Oblique"));
+    const QStringList beyond = familiesBeyondProjectFonts();
+    if (!beyond.isEmpty())
+        return QStringLiteral("fonts beyond the program's own: ") + beyond.join(u", ");
+    if (!QFontDatabase::styles(QStringLiteral("DejaVu Sans")).contains(QLatin1String("Oblique")))
+        return QStringLiteral("fonts-dejavu-extra is not installed");
+    return {};
 }

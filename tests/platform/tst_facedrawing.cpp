@@ -20,9 +20,7 @@ private slots:
 void tst_FaceDrawing::initTestCase()
 {
     failOnQtWarnings();
-    const QStringList beyond = familiesBeyondProjectFonts();
-    QVERIFY2(beyond.isEmpty(), qPrintable("fonts beyond the program's own: " + beyond.join(u", ")));
-    QVERIFY2(dejavuExtraInstalled(), "fonts-dejavu-extra is not installed");
+    QVERIFY2(desktopFontsAmiss().isEmpty(), qPrintable(desktopFontsAmiss()));
 }
 
 // Only a face that cannot draw a text, even through Qt's fallbacks, gives way, and to the face that
