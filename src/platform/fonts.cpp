@@ -78,13 +78,14 @@ QFont layoutFont(const QString &family, double pointSize, bool bold, bool italic
 QFont faceDrawing(const QFont &font, const QString &text)
 {
     // Every face draws ASCII; what is in question is the rest, each character once.
-    QString sample;
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80 && !c.isSpace() && !sample.contains(c))
-            sample += c;
-    if (sample.isEmpty())
+    QList<char32_t> rest;
+    for (const char32_t c : text.toUcs4())
+        if (c >= 0x80 && !QChar::isSpace(c) && !rest.contains(c))
+            rest << c;
+    if (rest.isEmpty())
         return font;
-    std::sort(sample.begin(), sample.end());
+    std::sort(rest.begin(), rest.end());
+    const QString sample = QString::fromUcs4(rest.constData(), rest.size());
     // Empty: the font's own face draws them, or none does.
     struct Face {
         QString family;
