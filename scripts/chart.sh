@@ -14,7 +14,7 @@
 #
 # Options before the countries go to the card tool (tools/chartpdf.cpp): --origin-rate,
 # --destination-rate (typed as in the rate boxes, in the locale's form), --uncalculated (before
-# Calculate), --date YYYY-MM-DD, --picture. TRAVAMINT_PICTURE_WIDTH scales the phone picture down to
+# Calculate), --date YYYY-MM-DD, --rates FILE (a rates file brought in first), --picture. TRAVAMINT_PICTURE_WIDTH scales the phone picture down to
 # that width. A build folder made here has no tests (TRAVAMINT_BUILD_DIR picks another).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QPrinter>
 
 #include <cstdio>
@@ -29,7 +30,10 @@ int main(int argc, char **argv)
                                   QStringLiteral("date"));
     const QCommandLineOption picture(QStringLiteral("picture"),
                                      QStringLiteral("Saves the phone picture (PNG) to the file instead of a PDF."));
-    args.addOptions({originRate, destinationRate, uncalculated, date, picture});
+    const QCommandLineOption rates(QStringLiteral("rates"),
+                                   QStringLiteral("Brings in this rates file before the picks, as Today's rates does."),
+                                   QStringLiteral("file"));
+    args.addOptions({originRate, destinationRate, uncalculated, date, picture, rates});
     args.addPositionalArgument(QStringLiteral("origin"), QStringLiteral("The origin country, as the list shows it."));
     args.addPositionalArgument(QStringLiteral("destination"), QStringLiteral("The destination country."));
     args.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to write."));
@@ -38,9 +42,20 @@ int main(int argc, char **argv)
     if (names.size() != 3)
         args.showHelp(2);
 
+    QByteArray todaysRates;
+    if (args.isSet(rates)) {
+        QFile file(args.value(rates));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(file.fileName()), qPrintable(file.errorString()));
+            return 1;
+        }
+        todaysRates = file.readAll();
+    }
     QString error;
-    travamint::card::ChartData data = chartForPair(
-        {names[0], names[1], args.value(originRate), args.value(destinationRate), !args.isSet(uncalculated)}, &error);
+    travamint::card::ChartData data =
+        chartForPair({names[0], names[1], args.value(originRate), args.value(destinationRate),
+                      !args.isSet(uncalculated), todaysRates},
+                     &error);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

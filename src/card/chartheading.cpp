@@ -165,16 +165,20 @@ double ChartHeading::rates(double y)
     // Two dollar sides say it once.
     if (rates.size() == 2 && rates[0].rate == texts.perDollar && rates[1].rate == texts.perDollar)
         rates.removeLast();
+    // In italics, or where the italic has no glyph for a mark's digits, in a face that has them.
+    const auto markFontOf = [](const QString &mark, double points) {
+        return platform::faceDrawing(chartFont(points, false, true), mark);
+    };
     const double gap = 1.5;
     double scale = 1.0;
     for (const RateLine &r : rates) {
-        const double both = m.width(r.rate, chartFont(7)) + gap + m.width(r.mark, chartFont(6.5, false, true));
+        const double both = m.width(r.rate, chartFont(7)) + gap + m.width(r.mark, markFontOf(r.mark, 6.5));
         scale = std::min(scale, inner.width() / both * 0.99);
     }
     scale = std::max(scale, 0.8);
     const QFont rateFont = chartFont(7 * scale);
-    const QFont markFont = chartFont(6.5 * scale, false, true);
     for (const RateLine &r : rates) {
+        const QFont markFont = markFontOf(r.mark, 6.5 * scale);
         const auto role = ChartPart::Role::Rate;
         const double baseline = y + m.ascent(rateFont);
         // Only a typed text runs wider than the panel on its own; it is drawn smaller, whole.

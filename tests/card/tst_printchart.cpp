@@ -5,6 +5,8 @@
 #include "catalogue/catalogue.h"
 #include "chartpair.h"
 #include "common/localesupport.h"
+#include "common/projectfonts.h"
+#include "common/ratesdata.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
 #include "table/calculate.h"
@@ -538,6 +540,68 @@ private slots:
         const Card card = printCard(data, m_dir.filePath("dated.pdf"));
         for (const Page &side : {card.front, card.back})
             QVERIFY2(side.has("Printed " + date), qPrintable(side.dump()));
+    }
+
+    void todaysRatesReadInTheLocalesDigitsAndOrder_data()
+    {
+        // Germany to Turkey with today's rates: each rate line marked in italics with the file's day,
+        // and both notes broken inside their brackets.
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("rates"); // Germany's line, then Turkey's
+        QTest::addColumn<QStringList>("notes"); // Germany's, then Turkey's
+        QTest::newRow("en_US") << "en_US"
+                               << QStringList{"1 USD = 0.85828 EUR currency-api, 18 Dec 2026",
+                                              "1 USD = 42.7146 TRY currency-api, 18 Dec 2026"}
+                               << QStringList{"Germany has used the euro since 2002 (1 EUR = 1.95583 DEM)",
+                                              "Turkey has used the lira since 2005 (1 TRY = 1,000,000 TRL)"};
+        QTest::newRow("de_DE") << "de_DE"
+                               << QStringList{"1 USD = 0,85828 EUR currency-api, 18 Dec 2026",
+                                              "1 USD = 42,7146 TRY currency-api, 18 Dec 2026"}
+                               << QStringList{"Germany has used the euro since 2002 (1 EUR = 1,95583 DEM)",
+                                              "Turkey has used the lira since 2005 (1 TRY = 1.000.000 TRL)"};
+        QTest::newRow("ar_EG")
+            << "ar_EG"
+            << QStringList{QStringLiteral("\u0661 USD = \u0660\u066b\u0668\u0665\u0668\u0662\u0668 EUR currency-api, "
+                                          "\u0661\u0668 Dec \u0662\u0660\u0662\u0666"),
+                           QStringLiteral("\u0661 USD = \u0664\u0662\u066b\u0667\u0661\u0664\u0666 TRY currency-api, "
+                                          "\u0661\u0668 Dec \u0662\u0660\u0662\u0666")}
+            << QStringList{QStringLiteral("Germany has used the euro since \u0662\u0660\u0660\u0662 (\u0661 EUR = "
+                                          "\u0661\u066b\u0669\u0665\u0665\u0668\u0663 DEM)"),
+                           QStringLiteral("Turkey has used the lira since \u0662\u0660\u0660\u0665 (\u0661 TRY = "
+                                          "\u0661\u066c\u0660\u0660\u0660\u066c\u0660\u0660\u0660 TRL)")};
+        QTest::newRow("fa_IR")
+            << "fa_IR"
+            << QStringList{QStringLiteral("\u06f1 USD = \u06f0\u066b\u06f8\u06f5\u06f8\u06f2\u06f8 EUR currency-api, "
+                                          "\u06f1\u06f8 Dec \u06f2\u06f0\u06f2\u06f6"),
+                           QStringLiteral("\u06f1 USD = \u06f4\u06f2\u066b\u06f7\u06f1\u06f4\u06f6 TRY currency-api, "
+                                          "\u06f1\u06f8 Dec \u06f2\u06f0\u06f2\u06f6")}
+            << QStringList{QStringLiteral("Germany has used the euro since \u06f2\u06f0\u06f0\u06f2 (\u06f1 EUR = "
+                                          "\u06f1\u066b\u06f9\u06f5\u06f5\u06f8\u06f3 DEM)"),
+                           QStringLiteral("Turkey has used the lira since \u06f2\u06f0\u06f0\u06f5 (\u06f1 TRY = "
+                                          "\u06f1\u066c\u06f0\u06f0\u06f0\u066c\u06f0\u06f0\u06f0 TRL)")};
+    }
+
+    void todaysRatesReadInTheLocalesDigitsAndOrder()
+    {
+        // As a PDF reader reads the card: every digit drawn, every line in its sentence's order.
+        QFETCH(QString, locale);
+        QVERIFY2(desktopFontsAmiss().isEmpty(), qPrintable(desktopFontsAmiss()));
+        QFETCH(QStringList, rates);
+        QFETCH(QStringList, notes);
+        const DefaultLocale scope{QLocale(locale)};
+        const ChartData data =
+            datedChart({"Germany", "Turkey", QString(), QString(), true, ratesDataFile("currency-api-usd.json")});
+        const Card card = printCard(data, m_dir.filePath("todays.pdf"));
+        for (int way = 0; way < 2; ++way) {
+            const Page &side = way == 0 ? card.front : card.back;
+            const int from = way, to = 1 - way;
+            for (const QString &line : {rates[from], rates[to]})
+                QVERIFY2(side.lines.contains(line), qPrintable(line + " missing from:\n" + side.dump()));
+            QVERIFY2(side.text().contains(notes[from] + ' ' + notes[to]), qPrintable(side.dump()));
+            // Each note broken into lines, each line a part of its sentence.
+            for (const QString &note : notes)
+                QVERIFY2(!side.has(note), qPrintable(note + " on one line"));
+        }
     }
 
     void everyCurrencyChartsWholeAgainstTheLargestRate_data()
