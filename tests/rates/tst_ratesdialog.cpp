@@ -248,8 +248,8 @@ void tst_RatesDialog::outOfDateRatesAreCalledSo_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("today's") << 0 << "";
     QTest::newRow("three days old") << 3 << "";
-    QTest::newRow("four days old") << 4 << " Warning: these rates are 4 days older than today.";
-    QTest::newRow("a year old") << 365 << " Warning: these rates are 365 days older than today.";
+    QTest::newRow("four days old") << 4 << " Warning: these rates are 4 days old.";
+    QTest::newRow("a year old") << 370 << " Warning: these rates are a year old.";
 }
 
 void tst_RatesDialog::outOfDateRatesAreCalledSo()

@@ -13,6 +13,7 @@
 #include "rates/ui/ratesfiles.h"
 #include "table/calculate.h"
 #include "table/carddate.h"
+#include "table/ratesinsight.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -279,8 +280,8 @@ void frmRates::showSummary(const AppliedRates *applied)
         const QLocale locale;
         summary = t.summary.arg(rates.source, cardDate(rates.date, locale), locale.toString(coveredCurrencies(rates)),
                                 locale.toString(qsizetype(catalogue::entries().size())));
-        if (isStale(rates, QDate::currentDate()))
-            summary += u' ' + t.stale.arg(locale.toString(rates.date.daysTo(QDate::currentDate())));
+        if (const QString age = ratesAge(rates.date, QDate::currentDate(), locale); !age.isEmpty())
+            summary += u' ' + t.stale.arg(age);
     }
     QString kept;
     if (applied && applied->originKept && applied->destinationKept)

@@ -29,7 +29,7 @@ public:
     const QString close = tr("Close");
     const QString none = tr("No rates brought in: the built-in rates of mid-2001 are in use.");
     const QString summary = tr("In use: %1 rates of %2, for %3 of the %4 currencies.");
-    const QString stale = tr("Warning: these rates are %1 days older than today.");
+    const QString stale = tr("Warning: these rates are %1."); // "16 days old", "almost 10 years old"
     const QString keptOrigin = tr("The origin rate box keeps the rate you typed; pick its country again for "
                                   "today's rate.");
     const QString keptDestination = tr("The destination rate box keeps the rate you typed; pick its country "

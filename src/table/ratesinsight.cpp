@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/ratesinsight.h"
+
+#include "table/carddate.h"
+
+#include <QCoreApplication>
+
+namespace travamint {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RatesInSight)
+
+public:
+    static QString builtInMark() { return tr("built-in rate (mid-2001)"); }
+    static QString typedMark() { return tr("your rate"); }
+    static QString noRateMark() { return tr("no rate"); }
+    static QString builtInRates() { return tr("Built-in rates of mid-2001"); }
+    static QString brought(const QString &source, const QString &day) { return tr("%1 rates of %2").arg(source, day); }
+    static QString aged(const QString &rates, const QString &age) { return tr("%1, %2").arg(rates, age); }
+    static QString side(const QString &country, const QString &mark) { return tr("%1: %2").arg(country, mark); }
+    static QString joined(const QString &first, const QString &next) { return tr("%1; %2").arg(first, next); }
+
+    // The age's words, by its unit and how near the count it is.
+    enum class Near { Just, Over, Almost };
+    static QString days(int n) { return tr("%n days old", nullptr, n); }
+    static QString months(Near near, int n)
+    {
+        switch (near) {
+        case Near::Over:
+            return tr("over %n months old", nullptr, n);
+        case Near::Almost:
+            return tr("almost %n months old", nullptr, n);
+        case Near::Just:
+            break;
+        }
+        return tr("%n months old", nullptr, n);
+    }
+    // A count of one has words of its own ("a year old"): the source texts of the plurals then read
+    // right in English without a catalogue, as no other count of them is ever one.
+    static QString years(Near near, int n)
+    {
+        if (n == 1) {
+            switch (near) {
+            case Near::Over:
+                return tr("over a year old");
+            case Near::Almost:
+                return tr("almost a year old");
+            case Near::Just:
+                break;
+            }
+            return tr("a year old");
+        }
+        switch (near) {
+        case Near::Over:
+            return tr("over %n years old", nullptr, n);
+        case Near::Almost:
+            return tr("almost %n years old", nullptr, n);
+        case Near::Just:
+            break;
+        }
+        return tr("%n years old", nullptr, n);
+    }
+};
+
+// tr() picks the plural form by the count and writes the count in ASCII digits; it is then written
+// as the card writes a year, in the locale's digits and never grouped.
+QString inLocaleDigits(QString sentence, int n, const QLocale &locale)
+{
+    const QString ascii = QString::number(n);
+    if (const qsizetype at = sentence.indexOf(ascii); at >= 0)
+        sentence.replace(at, ascii.size(), yearText(n, locale));
+    return sentence;
+}
+
+// Whole calendar months from day to today.
+int wholeMonths(const QDate &day, const QDate &today)
+{
+    int months = (today.year() - day.year()) * 12 + today.month() - day.month();
+    if (day.addMonths(months) > today)
+        --months;
+    return months;
+}
+
+} // namespace
+
+RateFrom rateFrom(const QString &boxText, bool asPicked, const QString &sourceLine)
+{
+    if (boxText.isEmpty())
+        return RateFrom::NoRate;
+    if (!asPicked)
+        return RateFrom::Typed;
+    return sourceLine.isEmpty() ? RateFrom::BuiltIn : RateFrom::Brought;
+}
+
+QString rateMark(RateFrom from, const QString &sourceLine)
+{
+    switch (from) {
+    case RateFrom::Brought:
+        return sourceLine;
+    case RateFrom::Typed:
+        return Texts::typedMark();
+    case RateFrom::NoRate:
+        return Texts::noRateMark();
+    case RateFrom::BuiltIn:
+        break;
+    }
+    return Texts::builtInMark();
+}
+
+QString ratesAge(const QDate &day, const QDate &today, const QLocale &locale)
+{
+    if (!day.isValid() || !today.isValid() || day.daysTo(today) <= StaleAfterDays)
+        return {};
+    using Near = Texts::Near;
+    const int months = wholeMonths(day, today);
+    // Under two months a count of days still reads at a glance.
+    if (months < 2)
+        return inLocaleDigits(Texts::days(int(day.daysTo(today))), int(day.daysTo(today)), locale);
+    // Past a quarter of the next unit it is "over", past three quarters "almost" the next.
+    if (months < 12) {
+        const qint64 rest = day.addMonths(months).daysTo(today);
+        if (rest >= 23)
+            return months + 1 == 12 ? inLocaleDigits(Texts::years(Near::Almost, 1), 1, locale)
+                                    : inLocaleDigits(Texts::months(Near::Almost, months + 1), months + 1, locale);
+        return inLocaleDigits(Texts::months(rest >= 8 ? Near::Over : Near::Just, months), months, locale);
+    }
+    const int years = months / 12;
+    const int rest = months % 12;
+    if (rest >= 9)
+        return inLocaleDigits(Texts::years(Near::Almost, years + 1), years + 1, locale);
+    return inLocaleDigits(Texts::years(rest >= 3 ? Near::Over : Near::Just, years), years, locale);
+}
+
+QString RatesInSight::line() const
+{
+    QString text = rates;
+    for (std::size_t s = 0; s < sides.size(); ++s)
+        if (named[s] && !sides[s].isEmpty())
+            text = Texts::joined(text, sides[s]);
+    return text;
+}
+
+RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std::array<SideInSight, 2> &sides,
+                          const QLocale &locale)
+{
+    RatesInSight sight;
+    const bool brought = !inUse.source.isEmpty();
+    if (brought) {
+        sight.rates = Texts::brought(inUse.source, cardDate(inUse.day, locale));
+        if (const QString age = ratesAge(inUse.day, today, locale); !age.isEmpty())
+            sight.rates = Texts::aged(sight.rates, age);
+    } else {
+        sight.rates = Texts::builtInRates();
+    }
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+        const SideInSight &side = sides[s];
+        if (side.country.isEmpty())
+            continue;
+        sight.sides[s] = Texts::side(side.country, rateMark(side.from, side.sourceLine));
+        sight.named[s] = side.from != (brought ? RateFrom::Brought : RateFrom::BuiltIn);
+    }
+    return sight;
+}
+
+QString ratesInSightNews(const RatesInSight &before, const RatesInSight &after)
+{
+    if (before.rates != after.rates)
+        return after.line();
+    QString news;
+    for (std::size_t s = 0; s < after.sides.size(); ++s) {
+        if (before.sides[s] == after.sides[s] || after.sides[s].isEmpty() || !(before.named[s] || after.named[s]))
+            continue;
+        news = news.isEmpty() ? after.sides[s] : Texts::joined(news, after.sides[s]);
+    }
+    return news;
+}
+
+} // namespace travamint
