@@ -41,6 +41,7 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     buildLayout();
     Load();
+    buildRatesInSight();
     for (QLineEdit *box : {MaskEntry, MaskEntry2})
         connect(box, &QLineEdit::textChanged, this, &frmconvertDemo::dimOutOfDateEquivalents);
     ui::installHints(this, [this](const QString &text) { setHintText(text); });
@@ -138,6 +139,7 @@ frmconvertDemo::SideWidgets frmconvertDemo::side(Side s) const
 void frmconvertDemo::pick(Side s)
 {
     platform::Hourglass hourglass(this);
+    const SightChange sight(this);
     const SideWidgets w = side(s);
     w.rate->setEnabled(true);
     if (s == Side::Origin)
@@ -198,6 +200,7 @@ void frmconvertDemo::setPrintAvailability()
 void frmconvertDemo::mnuCalculateClick()
 {
     platform::Hourglass hourglass(this);
+    const SightChange sight(this);
     setPrintAvailability();
     const CalcInput input = calcInput();
     const CalcOutcome outcome = decideCalculate(input);
@@ -205,9 +208,9 @@ void frmconvertDemo::mnuCalculateClick()
     if (!outcome.message.isEmpty())
         platform::showMessage(this, outcome.message);
     if (outcome.restore == RateSide::Origin)
-        MaskEntry->setText(outcome.restoreText);
+        restoreRate(Side::Origin, outcome.restoreText);
     else if (outcome.restore == RateSide::Destination)
-        MaskEntry2->setText(outcome.restoreText);
+        restoreRate(Side::Destination, outcome.restoreText);
 
     QLineEdit *focusBox = nullptr;
     switch (outcome.focus) {

@@ -14,11 +14,16 @@ struct Texts {
 
 public:
     static QString builtInMark() { return tr("built-in rate (mid-2001)"); }
+    static QString builtInShortMark() { return tr("built-in rate"); }
     static QString typedMark() { return tr("your rate"); }
     static QString noRateMark() { return tr("no rate"); }
     static QString builtInRates() { return tr("Built-in rates of mid-2001"); }
     static QString brought(const QString &source, const QString &day) { return tr("%1 rates of %2").arg(source, day); }
     static QString aged(const QString &rates, const QString &age) { return tr("%1, %2").arg(rates, age); }
+    static QString broughtAged(const QString &source, const QString &age)
+    {
+        return tr("%1 rates, %2").arg(source, age);
+    }
     static QString side(const QString &country, const QString &mark) { return tr("%1: %2").arg(country, mark); }
     static QString joined(const QString &first, const QString &next) { return tr("%1; %2").arg(first, next); }
 
@@ -83,6 +88,15 @@ int wholeMonths(const QDate &day, const QDate &today)
     return months;
 }
 
+// The rates, then each side that is not of them.
+QString joinedNamed(QString text, const std::array<QString, 2> &sides, const std::array<bool, 2> &named)
+{
+    for (std::size_t s = 0; s < sides.size(); ++s)
+        if (named[s] && !sides[s].isEmpty())
+            text = Texts::joined(text, sides[s]);
+    return text;
+}
+
 } // namespace
 
 RateFrom rateFrom(const QString &boxText, bool asPicked, const QString &sourceLine)
@@ -135,11 +149,12 @@ QString ratesAge(const QDate &day, const QDate &today, const QLocale &locale)
 
 QString RatesInSight::line() const
 {
-    QString text = rates;
-    for (std::size_t s = 0; s < sides.size(); ++s)
-        if (named[s] && !sides[s].isEmpty())
-            text = Texts::joined(text, sides[s]);
-    return text;
+    return joinedNamed(rates, sides, named);
+}
+
+QString RatesInSight::shortLine() const
+{
+    return named[0] || named[1] ? joinedNamed(shortRates, shortSides, named) : line();
 }
 
 RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std::array<SideInSight, 2> &sides,
@@ -149,16 +164,23 @@ RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std
     const bool brought = !inUse.source.isEmpty();
     if (brought) {
         sight.rates = Texts::brought(inUse.source, cardDate(inUse.day, locale));
-        if (const QString age = ratesAge(inUse.day, today, locale); !age.isEmpty())
+        sight.shortRates = sight.rates;
+        // Short of room, the age says more than the day it follows from.
+        if (const QString age = ratesAge(inUse.day, today, locale); !age.isEmpty()) {
             sight.rates = Texts::aged(sight.rates, age);
+            sight.shortRates = Texts::broughtAged(inUse.source, age);
+        }
     } else {
         sight.rates = Texts::builtInRates();
+        sight.shortRates = sight.rates;
     }
     for (std::size_t s = 0; s < sides.size(); ++s) {
         const SideInSight &side = sides[s];
         if (side.country.isEmpty())
             continue;
         sight.sides[s] = Texts::side(side.country, rateMark(side.from, side.sourceLine));
+        sight.shortSides[s] =
+            side.from == RateFrom::BuiltIn ? Texts::side(side.country, Texts::builtInShortMark()) : sight.sides[s];
         sight.named[s] = side.from != (brought ? RateFrom::Brought : RateFrom::BuiltIn);
     }
     return sight;

@@ -144,68 +144,68 @@ void TestRatesInSight::age()
 void TestRatesInSight::line_data()
 {
     QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("origin");
-    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("sides"); // origin|destination
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shortLine");
+    const QString builtIn = QStringLiteral("Built-in rates of mid-2001");
+    const QString ecb = QStringLiteral("ECB rates of 18 Dec 2026, 16 days old");
     QTest::newRow("nothing brought in or picked") << ""
-                                                  << ""
-                                                  << ""
-                                                  << "en_US"
-                                                  << "Built-in rates of mid-2001";
+                                                  << "|"
+                                                  << "en_US" << builtIn << builtIn;
     // The built-in rates are far older than three days, and say so by their name alone.
     QTest::newRow("built-in on both sides") << ""
-                                            << "Albania=built-in"
-                                            << "Japan=built-in"
-                                            << "en_US"
-                                            << "Built-in rates of mid-2001";
+                                            << "Albania=built-in|Japan=built-in"
+                                            << "en_US" << builtIn << builtIn;
     QTest::newRow("built-in, the destination typed") << ""
-                                                     << "Albania=built-in"
-                                                     << "Japan=typed"
+                                                     << "Albania=built-in|Japan=typed"
                                                      << "en_US"
+                                                     << "Built-in rates of mid-2001; Japan: your rate"
                                                      << "Built-in rates of mid-2001; Japan: your rate";
     QTest::newRow("the day's on both sides") << "ECB"
-                                             << "Germany=day"
-                                             << "Japan=day"
-                                             << "en_US"
-                                             << "ECB rates of 18 Dec 2026, 16 days old";
+                                             << "Germany=day|Japan=day"
+                                             << "en_US" << ecb << ecb;
     QTest::newRow("a side the file lacks") << "ECB"
-                                           << "Egypt=built-in"
-                                           << "Thailand=day"
+                                           << "Egypt=built-in|Thailand=day"
                                            << "en_US"
-                                           << "ECB rates of 18 Dec 2026, 16 days old; Egypt: built-in rate (mid-2001)";
+                                           << "ECB rates of 18 Dec 2026, 16 days old; Egypt: built-in rate (mid-2001)"
+                                           << "ECB rates, 16 days old; Egypt: built-in rate";
     QTest::newRow("both sides named")
         << "ECB"
-        << "Germany=typed"
-        << "Egypt=built-in"
+        << "Germany=typed|Egypt=built-in"
         << "en_US"
-        << "ECB rates of 18 Dec 2026, 16 days old; Germany: your rate; Egypt: built-in rate (mid-2001)";
+        << "ECB rates of 18 Dec 2026, 16 days old; Germany: your rate; Egypt: built-in rate (mid-2001)"
+        << "ECB rates, 16 days old; Germany: your rate; Egypt: built-in rate";
     QTest::newRow("an emptied box") << "ECB"
-                                    << ""
-                                    << "Japan=empty"
+                                    << "|Japan=empty"
                                     << "en_US"
-                                    << "ECB rates of 18 Dec 2026, 16 days old; Japan: no rate";
+                                    << "ECB rates of 18 Dec 2026, 16 days old; Japan: no rate"
+                                    << "ECB rates, 16 days old; Japan: no rate";
     QTest::newRow("German settings") << "ECB"
-                                     << "Germany=day"
-                                     << ""
-                                     << "de_DE"
-                                     << "ECB rates of 18 Dec 2026, 16 days old";
-    QTest::newRow("the Arabic digits")
+                                     << "Germany=day|"
+                                     << "de_DE" << ecb << ecb;
+    const QString arabic =
+        QStringLiteral("ECB rates of \u0661\u0668 Dec \u0662\u0660\u0662\u0666, \u0661\u0666 days old");
+    QTest::newRow("the Arabic digits") << "ECB"
+                                       << "|"
+                                       << "ar_EG" << arabic << arabic;
+    QTest::newRow("the Arabic digits, a side named")
         << "ECB"
-        << ""
-        << ""
-        << "ar_EG"
-        << "ECB rates of \u0661\u0668 Dec \u0662\u0660\u0662\u0666, \u0661\u0666 days old";
+        << "|Japan=typed"
+        << "ar_EG" << arabic + "; Japan: your rate"
+        << QStringLiteral("ECB rates, \u0661\u0666 days old; Japan: your rate");
 }
 
 void TestRatesInSight::line()
 {
     QFETCH(QString, source);
-    QFETCH(QString, origin);
-    QFETCH(QString, destination);
+    QFETCH(QString, sides);
     QFETCH(QString, locale);
     QFETCH(QString, line);
-    QCOMPARE(sight(source, origin, destination, testLocale(locale)).line(), line);
+    QFETCH(QString, shortLine);
+    const RatesInSight got = sight(source, sides.section(u'|', 0, 0), sides.section(u'|', 1), testLocale(locale));
+    QCOMPARE(got.line(), line);
+    QCOMPARE(got.shortLine(), shortLine);
 }
 
 void TestRatesInSight::news_data()
