@@ -8,7 +8,7 @@
 #include "platform/announce.h"
 #include "platform/fonts.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -25,7 +25,7 @@ void frmconvertDemo::buildRatesInSight()
     for (QLineEdit *box : {MaskEntry, MaskEntry2})
         connect(box, &QLineEdit::textChanged, this, &frmconvertDemo::showRatesInSight);
     // The rates' age counts from today, which may have changed while the program was away.
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &frmconvertDemo::showRatesInSight);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &frmconvertDemo::showRatesInSight);
     showRatesInSight();
 }
 
@@ -63,7 +63,7 @@ frmconvertDemo::SightChange::~SightChange()
     m_window->showRatesInSight();
     // Rates brought in through the rates window are told there, with what they cover.
     const QString news = ratesInSightNews(m_before, m_window->m_inSight);
-    if (!news.isEmpty() && m_window->isActiveWindow())
+    if (!news.isEmpty() && !QApplication::activeModalWidget())
         platform::announce(m_window, news);
 }
 
