@@ -3,27 +3,22 @@
 
 #include "platform/announce.h"
 
+#include <QEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyle>
 
 namespace travamint::app {
 
-CornerLine::CornerLine(QMenuBar *bar, const QFont &font) : QLabel(bar), m_bar(bar)
+CornerLine::CornerLine(QMenuBar *bar, const QFont &font) : QLabel(bar->parentWidget()), m_bar(bar)
 {
     setFont(font);
     setTextFormat(Qt::PlainText);
-    // Off the window's edge by as much as the items keep from each other.
+    // Off the window's edge by as much as the commands keep from each other.
     setContentsMargins(0, 0, fontMetrics().averageCharWidth(), 0);
-    const QSize items = bar->sizeHint();
-    m_itemsWidth = items.width();
-    // QMenuBar grows to hold a corner widget taller than its height less these margins.
-    const QStyle *style = bar->style();
-    const int margins = 2 * style->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, bar) +
-                        2 * style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
-                        style->styleHint(QStyle::SH_MainWindow_SpaceBelowMenuBar, nullptr, bar);
-    m_height = items.height() - margins;
-    bar->setCornerWidget(this, Qt::TopRightCorner);
+    bar->installEventFilter(this);
+    place();
+    raise();
 }
 
 void CornerLine::setLine(const QString &text, const QString &shorter)
@@ -34,23 +29,30 @@ void CornerLine::setLine(const QString &text, const QString &shorter)
     update();
 }
 
-QSize CornerLine::sizeHint() const
-{
-    // The last item's own padding keeps the line apart from it.
-    return {qMax(0, m_bar->width() - m_itemsWidth), m_height};
-}
-
-QSize CornerLine::minimumSizeHint() const
-{
-    return {0, m_height};
-}
-
 QString CornerLine::shownText() const
 {
     const int room = contentsRect().width();
     if (fontMetrics().horizontalAdvance(text()) <= room)
         return text();
     return fontMetrics().elidedText(m_shorter.isEmpty() ? text() : m_shorter, Qt::ElideRight, room);
+}
+
+bool CornerLine::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bar && (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+                             event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+        place();
+    return QLabel::eventFilter(watched, event);
+}
+
+void CornerLine::place()
+{
+    // The last item's own padding keeps the line apart from it.
+    int itemsEnd = 0;
+    for (QAction *action : m_bar->actions())
+        itemsEnd = qMax(itemsEnd, m_bar->actionGeometry(action).right() + 1);
+    const QRect bar = m_bar->geometry();
+    setGeometry(bar.left() + itemsEnd, bar.top(), qMax(0, bar.width() - itemsEnd), bar.height());
 }
 
 void CornerLine::paintEvent(QPaintEvent *)

@@ -7,15 +7,15 @@ class QMenuBar;
 
 namespace travamint::app {
 
-// One line of text in the free right-hand corner of a menu bar. A corner widget joins the bar's size,
-// so this one is exactly as tall as the bar's items and as wide as the room they leave: the bar keeps
-// its height and every item its place. A text too long for the room is drawn in its shorter form, cut
-// short with an ellipsis where even that does not fit; the whole text is the tooltip and, as it says
-// what it is, the accessible name.
+// One line of text over the free right-hand end of a window's menu bar, from after its last command
+// to its end, at its height, following it as it resizes. It is the window's child, not the bar's
+// corner widget: a corner widget joins the bar's size and is no child a screen reader finds among the
+// bar's commands, where this one stands among the window's parts. A text too long for the room is
+// drawn in its shorter form, cut short with an ellipsis where even that does not fit; the whole text
+// is the tooltip and, as it says what it is, the accessible name.
 class CornerLine : public QLabel {
     Q_OBJECT
 public:
-    // Measures the bar's items as they stand, then takes its corner.
     CornerLine(QMenuBar *bar, const QFont &font);
 
     void setLine(const QString &text, const QString &shorter);
@@ -23,17 +23,15 @@ public:
     // What the line draws in the room it has.
     QString shownText() const;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void place();
+
     QMenuBar *m_bar;
     QString m_shorter;
-    int m_itemsWidth; // the bar's own width for its items and margins
-    int m_height;     // the room the bar gives a corner without growing
 };
 
 } // namespace travamint::app

@@ -19,11 +19,8 @@ public:
     static QString noRateMark() { return tr("no rate"); }
     static QString builtInRates() { return tr("Built-in rates of mid-2001"); }
     static QString brought(const QString &source, const QString &day) { return tr("%1 rates of %2").arg(source, day); }
+    // "ECB rates of 18 Dec 2026, 16 days old", and short of room "ECB, 16 days old".
     static QString aged(const QString &rates, const QString &age) { return tr("%1, %2").arg(rates, age); }
-    static QString broughtAged(const QString &source, const QString &age)
-    {
-        return tr("%1 rates, %2").arg(source, age);
-    }
     static QString side(const QString &country, const QString &mark) { return tr("%1: %2").arg(country, mark); }
     static QString joined(const QString &first, const QString &next) { return tr("%1; %2").arg(first, next); }
 
@@ -86,6 +83,14 @@ int wholeMonths(const QDate &day, const QDate &today)
     if (day.addMonths(months) > today)
         --months;
     return months;
+}
+
+// Arabic-Indic digits take the direction of what surrounds them: an age in them after a day in them,
+// ", " between, would read right to left ("١٦ ,٢٠٢٦"). A left-to-right mark before the age keeps the
+// order as written.
+QString afterADay(const QString &age)
+{
+    return !age.isEmpty() && age.front().direction() == QChar::DirAN ? QChar(0x200E) + age : age;
 }
 
 // The rates, then each side that is not of them.
@@ -167,8 +172,8 @@ RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std
         sight.shortRates = sight.rates;
         // Short of room, the age says more than the day it follows from.
         if (const QString age = ratesAge(inUse.day, today, locale); !age.isEmpty()) {
-            sight.rates = Texts::aged(sight.rates, age);
-            sight.shortRates = Texts::broughtAged(inUse.source, age);
+            sight.rates = Texts::aged(sight.rates, afterADay(age));
+            sight.shortRates = Texts::aged(inUse.source, age);
         }
     } else {
         sight.rates = Texts::builtInRates();

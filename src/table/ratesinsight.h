@@ -55,14 +55,14 @@ struct RatesInSight {
     std::array<QString, 2> sides;
     // The sides whose rate is not of the rates in use, which the line names.
     std::array<bool, 2> named{};
-    // The same in fewer words, for a line that must name a side in little room: "ECB rates, 16 days
+    // The same in fewer words, for a line that must name a side in little room: "ECB, 16 days
     // old", "Egypt: built-in rate".
     QString shortRates;
     std::array<QString, 2> shortSides;
 
     // The rates, then each side named: "ECB rates of 18 Dec 2026; Egypt: built-in rate (mid-2001)".
     QString line() const;
-    // "ECB rates, 16 days old; Egypt: built-in rate"; the same as line() where nothing is named.
+    // "ECB, 16 days old; Egypt: built-in rate"; the same as line() where nothing is named.
     QString shortLine() const;
 };
 

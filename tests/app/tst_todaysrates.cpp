@@ -454,11 +454,11 @@ void tst_TodaysRates::theRatesInUseAndEachSideInSight_data()
                                              << "" << ecb << ecb << "";
     QTest::newRow("a built-in one among the day's") << 16 << "India"
                                                     << "" << ecb + "; India: built-in rate (mid-2001)"
-                                                    << "ECB rates, 16 days old; India: built-in rate"
+                                                    << "ECB, 16 days old; India: built-in rate"
                                                     << "India: built-in rate (mid-2001)";
     QTest::newRow("a typed one among the day's") << 16 << "Japan"
                                                  << "150" << ecb + "; Japan: your rate"
-                                                 << "ECB rates, 16 days old; Japan: your rate"
+                                                 << "ECB, 16 days old; Japan: your rate"
                                                  << "";
     QTest::newRow("rates of today") << 0 << "Japan"
                                     << ""
@@ -484,7 +484,6 @@ void tst_TodaysRates::theRatesInUseAndEachSideInSight()
     if (!typed.isEmpty())
         typeOver("MaskEntry2", typed);
     auto *corner = child<app::CornerLine>("lblRatesInUse");
-    QCOMPARE(m_window->menuBar()->cornerWidget(), corner);
     QCOMPARE(corner->text(), line);
     QCOMPARE(corner->toolTip(), line);
     QCOMPARE(corner->accessibleName(), line);
@@ -493,7 +492,7 @@ void tst_TodaysRates::theRatesInUseAndEachSideInSight()
     QCOMPARE(told(), said.isEmpty() ? before : said);
 }
 
-// The line takes the bar's free corner and no more: the bar is as tall as it is without it, every
+// The line takes the bar's free end and no more: the bar is as tall as it is without it, every
 // command stands where it would, and nothing in the window moves whatever the line says.
 void tst_TodaysRates::theLineMovesNothing()
 {
@@ -508,9 +507,11 @@ void tst_TodaysRates::theLineMovesNothing()
     for (QAction *a : bar->actions())
         QCOMPARE(bar->actionGeometry(a), bare.actionGeometry(a));
     QVERIFY(bar->rect().contains(bar->actionGeometry(last)));
-    const QWidget *corner = bar->cornerWidget();
-    QVERIFY(corner->geometry().left() >= bar->actionGeometry(last).right());
-    QVERIFY(bar->rect().contains(corner->geometry()));
+    const QWidget *line = child<app::CornerLine>("lblRatesInUse");
+    const QRect onBar(bar->mapFrom(m_window.get(), line->pos()), line->size());
+    QVERIFY(onBar.left() > bar->actionGeometry(last).right());
+    QCOMPARE(onBar.right(), bar->rect().right());
+    QCOMPARE(onBar.height(), bar->height());
 
     const QList<QRect> start = places(m_window.get());
     bringInRatesOf(3000);

@@ -169,23 +169,29 @@ void TestRatesInSight::line_data()
                                            << "Egypt=built-in|Thailand=day"
                                            << "en_US"
                                            << "ECB rates of 18 Dec 2026, 16 days old; Egypt: built-in rate (mid-2001)"
-                                           << "ECB rates, 16 days old; Egypt: built-in rate";
+                                           << "ECB, 16 days old; Egypt: built-in rate";
     QTest::newRow("both sides named")
         << "ECB"
         << "Germany=typed|Egypt=built-in"
         << "en_US"
         << "ECB rates of 18 Dec 2026, 16 days old; Germany: your rate; Egypt: built-in rate (mid-2001)"
-        << "ECB rates, 16 days old; Germany: your rate; Egypt: built-in rate";
+        << "ECB, 16 days old; Germany: your rate; Egypt: built-in rate";
     QTest::newRow("an emptied box") << "ECB"
                                     << "|Japan=empty"
                                     << "en_US"
                                     << "ECB rates of 18 Dec 2026, 16 days old; Japan: no rate"
-                                    << "ECB rates, 16 days old; Japan: no rate";
+                                    << "ECB, 16 days old; Japan: no rate";
+    // Persian digits read left to right after Latin letters without a mark.
+    QTest::newRow("Persian digits")
+        << "ECB"
+        << "|"
+        << "fa_IR" << QStringLiteral("ECB rates of \u06F1\u06F8 Dec \u06F2\u06F0\u06F2\u06F6, \u06F1\u06F6 days old")
+        << QStringLiteral("ECB rates of \u06F1\u06F8 Dec \u06F2\u06F0\u06F2\u06F6, \u06F1\u06F6 days old");
     QTest::newRow("German settings") << "ECB"
                                      << "Germany=day|"
                                      << "de_DE" << ecb << ecb;
     const QString arabic =
-        QStringLiteral("ECB rates of \u0661\u0668 Dec \u0662\u0660\u0662\u0666, \u0661\u0666 days old");
+        QStringLiteral("ECB rates of \u0661\u0668 Dec \u0662\u0660\u0662\u0666, \u200E\u0661\u0666 days old");
     QTest::newRow("the Arabic digits") << "ECB"
                                        << "|"
                                        << "ar_EG" << arabic << arabic;
@@ -193,7 +199,7 @@ void TestRatesInSight::line_data()
         << "ECB"
         << "|Japan=typed"
         << "ar_EG" << arabic + "; Japan: your rate"
-        << QStringLiteral("ECB rates, \u0661\u0666 days old; Japan: your rate");
+        << QStringLiteral("ECB, \u0661\u0666 days old; Japan: your rate");
 }
 
 void TestRatesInSight::line()
