@@ -9,7 +9,8 @@
 //   2. resolveSide(rates, entry, country) (rates/resolve.h) says what one side shows with those
 //      rates: today's currency for a country whose catalogue currency has gone, today's rate or
 //      none (keep the catalogue's), and the one-line note; rateBoxText() writes the rate for a box.
-//   3. coveredCurrencies() and isStale() (rates/resolve.h) are for the dialog's summary.
+//   3. coveredCurrencies() (rates/resolve.h) and ratesAge() (table/ratesinsight.h) are for the
+//      dialog's summary.
 // The successor table behind step 2 is rates/successors.h.
 //
 // Three formats are told apart by their content: the ECB's daily or 90-day XML (units per euro),

@@ -29,40 +29,21 @@ public:
     static QString days(int n) { return tr("%n days old", nullptr, n); }
     static QString months(Near near, int n)
     {
-        switch (near) {
-        case Near::Over:
-            return tr("over %n months old", nullptr, n);
-        case Near::Almost:
-            return tr("almost %n months old", nullptr, n);
-        case Near::Just:
-            break;
-        }
-        return tr("%n months old", nullptr, n);
+        return near == Near::Over     ? tr("over %n months old", nullptr, n)
+               : near == Near::Almost ? tr("almost %n months old", nullptr, n)
+                                      : tr("%n months old", nullptr, n);
     }
     // A count of one has words of its own ("a year old"): the source texts of the plurals then read
     // right in English without a catalogue, as no other count of them is ever one.
     static QString years(Near near, int n)
     {
-        if (n == 1) {
-            switch (near) {
-            case Near::Over:
-                return tr("over a year old");
-            case Near::Almost:
-                return tr("almost a year old");
-            case Near::Just:
-                break;
-            }
-            return tr("a year old");
-        }
-        switch (near) {
-        case Near::Over:
-            return tr("over %n years old", nullptr, n);
-        case Near::Almost:
-            return tr("almost %n years old", nullptr, n);
-        case Near::Just:
-            break;
-        }
-        return tr("%n years old", nullptr, n);
+        if (n == 1)
+            return near == Near::Over     ? tr("over a year old")
+                   : near == Near::Almost ? tr("almost a year old")
+                                          : tr("a year old");
+        return near == Near::Over     ? tr("over %n years old", nullptr, n)
+               : near == Near::Almost ? tr("almost %n years old", nullptr, n)
+                                      : tr("%n years old", nullptr, n);
     }
 };
 
