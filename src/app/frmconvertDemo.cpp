@@ -7,6 +7,7 @@
 #include "app/statuspanels.h"
 #include "catalogue/catalogue.h"
 #include "platform/announce.h"
+#include "platform/fonts.h"
 #include "platform/hourglass.h"
 #include "platform/icon.h"
 #include "platform/messagebox.h"
@@ -34,6 +35,11 @@ namespace travamint::app {
 
 frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
 {
+    // Digits no installed face draws are empty boxes: every figure is then written in 0-9, which the
+    // boxes read under every locale. Decided before the first figure is written, for the figures' locale
+    // and the status bar's.
+    for (const QLocale &locale : {QLocale(), QLocale::system()})
+        setFigureDigits(locale, platform::drawsDigits(locale) ? FigureDigits::Locale : FigureDigits::Latin);
     setObjectName(QStringLiteral("frmconvertDemo"));
     setWindowTitle(texts().caption);
     setWindowIcon(platform::programIcon());

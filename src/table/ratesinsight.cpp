@@ -2,6 +2,7 @@
 #include "table/ratesinsight.h"
 
 #include "table/carddate.h"
+#include "table/numbers.h"
 
 #include <QCoreApplication>
 
@@ -48,12 +49,12 @@ public:
 };
 
 // tr() picks the plural form by the count and writes the count in ASCII digits; it is then written
-// as the card writes a year, in the locale's digits and never grouped.
+// as every count is, in the digits of the locale's figures.
 QString inLocaleDigits(QString sentence, int n, const QLocale &locale)
 {
     const QString ascii = QString::number(n);
     if (const qsizetype at = sentence.indexOf(ascii); at >= 0)
-        sentence.replace(at, ascii.size(), yearText(n, locale));
+        sentence.replace(at, ascii.size(), figureText(n, locale));
     return sentence;
 }
 

@@ -38,6 +38,10 @@ using travamint::card::ChartPart;
 namespace {
 
 const QString Fixture = QStringLiteral(TRAVAMINT_APP_DATA "/ecb-today.xml");
+// A file of currency-api's, with the leftover Zimbabwe dollar its service still lists, and the ECB's of
+// a day before Croatia took the euro.
+const QString CurrencyApi = QStringLiteral(TRAVAMINT_RATES_DATA "/currency-api-usd-2026-09-29.json");
+const QString Ecb2022 = QStringLiteral(TRAVAMINT_RATES_DATA "/eurofxref-2022-07-08.xml");
 const QString FromFile = QStringLiteral("ECB, 18 Dec 2026");
 const QString BuiltIn = QStringLiteral("built-in rate (mid-2001)");
 // The notes' figures are in the locale's number form, like the boxes'.
@@ -122,6 +126,8 @@ private slots:
     void picksWithTodaysRates_data();
     void picksWithTodaysRates();
     void sidesPickedBeforeTakeThemUnlessTyped();
+    void currencyOfTheRatesDay_data();
+    void currencyOfTheRatesDay();
     void aRefusedRateComesBackAsTheRateInUse_data();
     void aRefusedRateComesBackAsTheRateInUse();
     void theRatesInUseAndEachSideInSight_data();
@@ -129,7 +135,7 @@ private slots:
     void theLineMovesNothing();
 
 private:
-    // Alt+R, "From a file…" with the fixture, and Close; the dialog's summary and its word on typed rates.
+    // Alt+R, "From a file…" with the file, and Close; the dialog's summary and its word on typed rates.
     void bringInRates(QString *summary = nullptr, QString *kept = nullptr, const QString &file = Fixture);
     // The fixture as if published daysOld days before today, brought in the same way.
     void bringInRatesOf(int daysOld);
@@ -521,6 +527,70 @@ void tst_TodaysRates::theLineMovesNothing()
     typeOver("MaskEntry", QStringLiteral("1234567890"));
     QCOMPARE(places(m_window.get()), start);
     QCOMPARE(bar->height(), bare.sizeHint().height());
+}
+
+void tst_TodaysRates::currencyOfTheRatesDay_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("rateLine"); // the end of the card's line for the side
+    QTest::addColumn<QString>("note");
+
+    const QString api = QStringLiteral("currency-api, 29 Sep 2026");
+    const QString dollarLine = QStringLiteral("Every rate here is per US dollar");
+    QTest::newRow("American Samoa-ESP, never in euros")
+        << CurrencyApi << "American Samoa-ESP"
+        << "USD" << rates::rateBoxText(1) << dollarLine << "American Samoa-ESP uses the US dollar";
+    QTest::newRow("East Timor, no longer in rupiahs")
+        << CurrencyApi << "East Timor"
+        << "USD" << rates::rateBoxText(1) << dollarLine << "East Timor has used the US dollar since 2000";
+    QTest::newRow("Guinea-Bissau") << CurrencyApi << "Guinea-Bissau"
+                                   << "XOF" << rates::rateBoxText(562.99) << api
+                                   << "Guinea-Bissau has used the West African CFA franc since 1997 (1 XOF = 1 XAF)";
+    QTest::newRow("Eritrea-ETB") << CurrencyApi << "Eritrea-ETB"
+                                 << "ERN" << rates::rateBoxText(15) << api
+                                 << "Eritrea-ETB has used the nakfa since 1997 (1 ERN = 1 ETB)";
+    QTest::newRow("Zimbabwe, not the leftover dollar")
+        << CurrencyApi << "Zimbabwe"
+        << "ZWG" << rates::rateBoxText(26.849) << api << "Zimbabwe has used the ZiG since 2024";
+    QTest::newRow("Montenegro & Serbia")
+        << CurrencyApi << "Montenegro & Serbia"
+        << "RSD" << rates::rateBoxText(100.58) << api
+        << "Serbia has used the code RSD for the Serbian dinar since 2006; Montenegro has used the euro since 2002";
+    QTest::newRow("Croatia, rates of 2022: the kuna")
+        << Ecb2022 << "Croatia"
+        << "HRK" << rates::rateBoxText(7.5172 / 1.0163) << "ECB, 8 Jul 2022"
+        << "";
+    QTest::newRow("Croatia, rates of 2026: the euro")
+        << Fixture << "Croatia"
+        << "EUR" << todays(1) << FromFile
+        << QString("Croatia has used the euro since 2023 (1 EUR = %1 HRK)").arg(fromUsForm("7.53450"));
+}
+
+// The destination in the currency its country paid in on the rates' day, with the line that says
+// why, in the window and on the card.
+void tst_TodaysRates::currencyOfTheRatesDay()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, country);
+    QFETCH(QString, code);
+    QFETCH(QString, rate);
+    QFETCH(QString, rateLine);
+    QFETCH(QString, note);
+    bringInRates(nullptr, nullptr, file);
+    pick("List1", QStringLiteral("Japan"));
+    pick("List2", country);
+    QCOMPARE(text("lblCodeTo"), code);
+    QCOMPARE(box("MaskEntry2"), rate);
+    for (const char *label : {"lblCodeTo", "lblTitle2", "Label2"})
+        QCOMPARE(child<QLabel>(label)->toolTip(), note);
+    const std::array<card::PanelLayout, 2> panels = cardOf(m_window->chartData());
+    const QStringList front = headingLines(panels[0], ChartPart::Role::Rate);
+    QCOMPARE(front.size(), 2);
+    QVERIFY2(front[1].endsWith(rateLine), qPrintable(front[1]));
+    QCOMPARE(headingLines(panels[0], ChartPart::Role::Replaced).join(u' '), note);
 }
 
 QTEST_MAIN(tst_TodaysRates)

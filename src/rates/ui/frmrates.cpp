@@ -13,6 +13,7 @@
 #include "rates/ui/ratesfiles.h"
 #include "table/calculate.h"
 #include "table/carddate.h"
+#include "table/numbers.h"
 #include "table/ratesinsight.h"
 
 #include <QCloseEvent>
@@ -33,6 +34,27 @@ namespace travamint::rates {
 namespace {
 
 QString g_moduleFolder;
+
+// What the rates in use are, whose, of which day, and how far they reach.
+QString summarySentence(const TodaysRates &rates, const QLocale &locale)
+{
+    const RatesTexts &t = texts();
+    const RatesPublisher publisher = publisherOf(rates);
+    const QString day = cardDate(rates.date, locale);
+    const QString covered = figureText(coveredCurrencies(rates), locale);
+    const QString all = figureText(qsizetype(catalogue::entries().size()), locale);
+    switch (publisher.kind) {
+    case RatesPublisher::Ecb:
+        return t.summaryEcb.arg(day, covered, all);
+    case RatesPublisher::CurrencyApi:
+        return t.summaryCurrencyApi.arg(day, covered, all);
+    case RatesPublisher::Host:
+        return t.summaryHost.arg(publisher.name, day, covered, all);
+    case RatesPublisher::Base:
+        return t.summaryBase.arg(publisher.name, day, covered, all);
+    }
+    return {};
+}
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, const QString &accessibleName)
 {
@@ -228,7 +250,8 @@ void frmRates::fetch()
         connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &message) {
             fetchEnded();
             prgFetch->setFormat(texts().notFetched);
-            platform::showMessage(this, message + u'\n' + texts().unchanged);
+            // The fetch module writes its seconds and sizes in the locale's own digits.
+            platform::showMessage(this, inFigureDigits(message) + u'\n' + texts().unchanged);
         });
     }
     // The fetch refuses what it must not reach, with a message of its own.
@@ -278,8 +301,7 @@ void frmRates::showSummary(const AppliedRates *applied)
     if (m_current) {
         const TodaysRates &rates = m_current->rates;
         const QLocale locale;
-        summary = t.summary.arg(rates.source, cardDate(rates.date, locale), locale.toString(coveredCurrencies(rates)),
-                                locale.toString(qsizetype(catalogue::entries().size())));
+        summary = summarySentence(rates, locale);
         if (const QString age = ratesAge(rates.date, QDate::currentDate(), locale); !age.isEmpty())
             summary += u' ' + t.stale.arg(age);
     }
