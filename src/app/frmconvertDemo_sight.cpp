@@ -7,6 +7,7 @@
 #include "app/countrylist.h"
 #include "platform/announce.h"
 #include "platform/fonts.h"
+#include "rates/ui/ratesfiles.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,6 +16,31 @@
 using namespace travamint;
 
 namespace travamint::app {
+
+namespace {
+
+// Who published the rates, as the rates window names them.
+RatesInUse ratesInUse(const rates::TodaysRates &today)
+{
+    const rates::RatesPublisher publisher = rates::publisherOf(today);
+    RatesInUse inUse{RatesInUse::Ecb, publisher.name, today.date};
+    switch (publisher.kind) {
+    case rates::RatesPublisher::Ecb:
+        break;
+    case rates::RatesPublisher::CurrencyApi:
+        inUse.publisher = RatesInUse::CurrencyApi;
+        break;
+    case rates::RatesPublisher::Host:
+        inUse.publisher = RatesInUse::Host;
+        break;
+    case rates::RatesPublisher::Base:
+        inUse.publisher = RatesInUse::Base;
+        break;
+    }
+    return inUse;
+}
+
+} // namespace
 
 void frmconvertDemo::buildRatesInSight()
 {
@@ -31,9 +57,7 @@ void frmconvertDemo::buildRatesInSight()
 
 RatesInSight frmconvertDemo::ratesInSight() const
 {
-    RatesInUse inUse;
-    if (m_todaysRates)
-        inUse = {m_todaysRates->rates.source, m_todaysRates->rates.date};
+    const RatesInUse inUse = m_todaysRates ? ratesInUse(m_todaysRates->rates) : RatesInUse{};
     std::array<SideInSight, 2> sides;
     for (const Side s : {Side::Origin, Side::Destination}) {
         const card::ChartSide shown = chartSide(s);

@@ -19,7 +19,39 @@ public:
     static QString typedMark() { return tr("your rate"); }
     static QString noRateMark() { return tr("no rate"); }
     static QString builtInRates() { return tr("Built-in rates of mid-2001"); }
-    static QString brought(const QString &source, const QString &day) { return tr("%1 rates of %2").arg(source, day); }
+    // Each publisher in a sentence of its own, and its name alone where room is short.
+    static QString brought(const RatesInUse &inUse, const QString &day)
+    {
+        switch (inUse.publisher) {
+        case RatesInUse::Ecb:
+            return tr("ECB rates of %1").arg(day);
+        case RatesInUse::CurrencyApi:
+            return tr("currency-api rates of %1").arg(day);
+        case RatesInUse::Host:
+            //: %1 is the host of the service that published the rates, "exchangerate-api.com"
+            return tr("%1 rates of %2").arg(inUse.name, day);
+        case RatesInUse::Base:
+        case RatesInUse::BuiltIn:
+            break;
+        }
+        //: %1 is the code of the currency the file counts its rates in, "EUR"
+        return tr("%1-based rates of %2").arg(inUse.name, day);
+    }
+    static QString named(const RatesInUse &inUse)
+    {
+        switch (inUse.publisher) {
+        case RatesInUse::Ecb:
+            return tr("ECB");
+        case RatesInUse::CurrencyApi:
+            return tr("currency-api");
+        case RatesInUse::Host:
+            return inUse.name;
+        case RatesInUse::Base:
+        case RatesInUse::BuiltIn:
+            break;
+        }
+        return tr("%1-based rates").arg(inUse.name);
+    }
     // "ECB rates of 18 Dec 2026, 16 days old", and short of room "ECB, 16 days old".
     static QString aged(const QString &rates, const QString &age) { return tr("%1, %2").arg(rates, age); }
     static QString side(const QString &country, const QString &mark) { return tr("%1: %2").arg(country, mark); }
@@ -148,14 +180,14 @@ RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std
                           const QLocale &locale)
 {
     RatesInSight sight;
-    const bool brought = !inUse.source.isEmpty();
+    const bool brought = inUse.publisher != RatesInUse::BuiltIn;
     if (brought) {
-        sight.rates = Texts::brought(inUse.source, cardDate(inUse.day, locale));
+        sight.rates = Texts::brought(inUse, cardDate(inUse.day, locale));
         sight.shortRates = sight.rates;
         // Short of room, the age says more than the day it follows from.
         if (const QString age = ratesAge(inUse.day, today, locale); !age.isEmpty()) {
             sight.rates = Texts::aged(sight.rates, afterADay(age));
-            sight.shortRates = Texts::aged(inUse.source, age);
+            sight.shortRates = Texts::aged(Texts::named(inUse), age);
         }
     } else {
         sight.rates = Texts::builtInRates();

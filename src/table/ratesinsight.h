@@ -35,9 +35,10 @@ QString rateMark(RateFrom from, const QString &sourceLine);
 // "almost 10 years old", in the locale's digits. Empty while they are no more than StaleAfterDays old.
 QString ratesAge(const QDate &day, const QDate &today, const QLocale &locale = QLocale());
 
-// The rates in use: none brought in (the built-in ones), or their source and day.
+// The rates in use: the built-in ones, or who published those brought in, and their day.
 struct RatesInUse {
-    QString source; // "ECB"; empty for the built-in rates
+    enum Publisher { BuiltIn, Ecb, CurrencyApi, Host, Base } publisher = BuiltIn;
+    QString name; // the host of a Host, the code counted in of a Base: "exchangerate-api.com", "EUR"
     QDate day;
 };
 

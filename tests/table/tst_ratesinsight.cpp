@@ -30,12 +30,21 @@ SideInSight side(const QString &spec)
     return {spec.section(u'=', 0, 0), kind, kind == RateFrom::Brought ? EcbLine : QString()};
 }
 
-// The ECB's rates of 18 Dec 2026, or the built-in ones for an empty source.
+// Rates of 18 Dec 2026 by "ECB", "currency-api", "host=<name>" or "base=<code>"; the built-in ones
+// for an empty text.
 RatesInSight sight(const QString &source, const QString &origin, const QString &destination,
                    const QLocale &locale = QLocale(QStringLiteral("en_US")))
 {
-    return ratesInSight({source, source.isEmpty() ? QDate() : EcbDay}, Today, {side(origin), side(destination)},
-                        locale);
+    RatesInUse inUse{RatesInUse::BuiltIn, source.section(u'=', 1), EcbDay};
+    if (source == u"ECB")
+        inUse.publisher = RatesInUse::Ecb;
+    else if (source == u"currency-api")
+        inUse.publisher = RatesInUse::CurrencyApi;
+    else if (source.startsWith(u"host="))
+        inUse.publisher = RatesInUse::Host;
+    else if (source.startsWith(u"base="))
+        inUse.publisher = RatesInUse::Base;
+    return ratesInSight(inUse, Today, {side(origin), side(destination)}, locale);
 }
 
 } // namespace
@@ -181,6 +190,22 @@ void TestRatesInSight::line_data()
                                     << "en_US"
                                     << "ECB rates of 18 Dec 2026, 16 days old; Japan: no rate"
                                     << "ECB, 16 days old; Japan: no rate";
+    QTest::newRow("currency-api") << "currency-api"
+                                  << "|India=typed"
+                                  << "en_US"
+                                  << "currency-api rates of 18 Dec 2026, 16 days old; India: your rate"
+                                  << "currency-api, 16 days old; India: your rate";
+    QTest::newRow("a service named by its host")
+        << "host=exchangerate-api.com"
+        << "|India=typed"
+        << "en_US"
+        << "exchangerate-api.com rates of 18 Dec 2026, 16 days old; India: your rate"
+        << "exchangerate-api.com, 16 days old; India: your rate";
+    QTest::newRow("a file named by its base") << "base=EUR"
+                                              << "|India=typed"
+                                              << "en_US"
+                                              << "EUR-based rates of 18 Dec 2026, 16 days old; India: your rate"
+                                              << "EUR-based rates, 16 days old; India: your rate";
     // Persian digits read left to right after Latin letters without a mark.
     QTest::newRow("Persian digits")
         << "ECB"
@@ -198,8 +223,7 @@ void TestRatesInSight::line_data()
     QTest::newRow("the Arabic digits, a side named")
         << "ECB"
         << "|Japan=typed"
-        << "ar_EG" << arabic + "; Japan: your rate"
-        << QStringLiteral("ECB, \u0661\u0666 days old; Japan: your rate");
+        << "ar_EG" << arabic + "; Japan: your rate" << QStringLiteral("ECB, \u0661\u0666 days old; Japan: your rate");
 }
 
 void TestRatesInSight::line()
