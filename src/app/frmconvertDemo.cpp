@@ -7,6 +7,7 @@
 #include "app/statuspanels.h"
 #include "catalogue/catalogue.h"
 #include "platform/announce.h"
+#include "platform/firstpaint.h"
 #include "platform/fonts.h"
 #include "platform/hourglass.h"
 #include "platform/icon.h"
@@ -51,6 +52,8 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
     for (QLineEdit *box : {MaskEntry, MaskEntry2})
         connect(box, &QLineEdit::textChanged, this, &frmconvertDemo::dimOutOfDateEquivalents);
     ui::installHints(this, [this](const QString &text) { setHintText(text); });
+    // The rates kept from the last run come in once the traveller sees the window.
+    platform::afterFirstPaint(this, [this] { bringInKeptRates(); });
 }
 
 void frmconvertDemo::setHintText(const QString &text)

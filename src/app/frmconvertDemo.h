@@ -75,6 +75,10 @@ private:
     void mnuCalculateClick();
     void mnuPrintClick();
     void mnuRatesClick();
+    // The kept rates, in frmconvertDemo_kept.cpp: brought in once the window is first painted, and
+    // forgotten at the traveller's word.
+    void bringInKeptRates();
+    void forgetTodaysRates();
     void writeColumn(int col, const QStringList &texts);
     SideWidgets side(Side s) const;
     travamint::card::ChartSide chartSide(Side s) const;
@@ -146,6 +150,9 @@ private:
     // What the corner line shows, and how many changes are under way: the line waits for their end.
     travamint::RatesInSight m_inSight;
     int m_sightChanges = 0;
+    // Whether and where rates are kept for the next start, and where the last fetch went.
+    travamint::rates::RatesKeeping m_keeping{
+        travamint::rates::keptRatesPath(), true, {}, [this] { forgetTodaysRates(); }};
 
     // The sides and rates as the last completed calculation used them; a pick forgets them.
     struct Calculated {

@@ -22,6 +22,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -67,6 +68,15 @@ struct TodaysRates {
 struct RatesRead {
     std::optional<TodaysRates> rates;
     QString error; // when rates is empty: "has no date", "gives JPY twice", ...
+};
+
+// Today's rates as brought in: what was read, the bytes as they came (for "Save these rates…" and the
+// kept rates), the address or file they came from, and when.
+struct BroughtRates {
+    TodaysRates rates;
+    QByteArray bytes;
+    QString from;
+    QDateTime broughtIn;
 };
 
 // Any of the formats, told apart by the first character after a byte-order mark and blanks.

@@ -14,7 +14,9 @@
 #include "platform/twips.h"
 #include "rates/resolve.h"
 #include "table/numbers.h"
+#include "temporaryhome.h"
 #include "testsupport.h"
+#include "todaysfixture.h"
 #include "windowparts.h"
 
 #include <QAction>
@@ -34,46 +36,17 @@
 using namespace travamint;
 using travamint::app::frmconvertDemo;
 using travamint::card::ChartPart;
+using namespace todaysfixture;
 
 namespace {
 
-const QString Fixture = QStringLiteral(TRAVAMINT_APP_DATA "/ecb-today.xml");
 // A file of currency-api's, with the leftover Zimbabwe dollar its service still lists, and the ECB's of
 // a day before Croatia took the euro.
 const QString CurrencyApi = QStringLiteral(TRAVAMINT_RATES_DATA "/currency-api-usd-2026-09-29.json");
 const QString Ecb2022 = QStringLiteral(TRAVAMINT_RATES_DATA "/eurofxref-2022-07-08.xml");
-const QString FromFile = QStringLiteral("ECB, 18 Dec 2026");
-const QString BuiltIn = QStringLiteral("built-in rate (mid-2001)");
 // The notes' figures are in the locale's number form, like the boxes'.
 const QString GermanyNote =
     QStringLiteral("Germany has used the euro since 2002 (1 EUR = %1 DEM)").arg(fromUsForm("1.95583"));
-
-// The fixture's rates per dollar as a rate box writes them: units per euro over dollars per euro.
-QString todays(double perEuro)
-{
-    return rates::rateBoxText(perEuro / 1.1650);
-}
-
-QString builtIn(const char *country)
-{
-    return localeRateText(catalogue::ratePerDollar(*catalogue::lookup(QString::fromLatin1(country))));
-}
-
-// A panel's heading texts in one role, line by line; the texts of one line (a rate and its mark) are
-// joined with "|".
-QStringList headingLines(const card::PanelLayout &panel, ChartPart::Role role)
-{
-    QStringList lines;
-    double baseline = -1;
-    for (const card::ChartText &t : panel.texts(role)) {
-        if (!lines.isEmpty() && qAbs(t.origin.y() - baseline) < 1e-9)
-            lines.last() += u'|' + t.text;
-        else
-            lines << t.text;
-        baseline = t.origin.y();
-    }
-    return lines;
-}
 
 // A day as the window and the card write it, under the locales these tests run in.
 QString dayText(const QDate &day)
@@ -102,14 +75,6 @@ QList<QRect> places(QMainWindow *window)
     for (QAction *a : window->menuBar()->actions())
         out << window->menuBar()->actionGeometry(a);
     return out;
-}
-
-std::array<card::PanelLayout, 2> cardOf(const card::ChartData &data)
-{
-    QImage device(1, 1, QImage::Format_ARGB32);
-    device.setDotsPerMeterX(qRound(1200 / 0.0254));
-    device.setDotsPerMeterY(qRound(1200 / 0.0254));
-    return card::layoutPanels(data, device);
 }
 
 } // namespace
@@ -163,6 +128,8 @@ private:
     }
     void calculate() { child<QAction>("mnuCalculate")->trigger(); }
 
+    // Rates brought in are kept: in a home of each test's own, so that none starts with another's.
+    std::unique_ptr<TemporaryHome> m_home;
     std::unique_ptr<frmconvertDemo> m_window;
     QTemporaryDir m_files;
 };
@@ -176,6 +143,7 @@ void tst_TodaysRates::initTestCase()
 
 void tst_TodaysRates::init()
 {
+    m_home = std::make_unique<TemporaryHome>(false);
     m_window = std::make_unique<frmconvertDemo>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -184,23 +152,19 @@ void tst_TodaysRates::init()
 void tst_TodaysRates::cleanup()
 {
     m_window.reset();
+    m_home.reset();
     const QStringList unexpected = platform::takeRecordedMessages();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'|')));
 }
 
 void tst_TodaysRates::bringInRates(QString *summary, QString *kept, const QString &file)
 {
-    const auto closed = onModal(QStringLiteral("frmRates"), [&](QWidget *dialog) {
-        onModal(QStringLiteral("ratesFileDialog"), [&](QWidget *files) { answerFileDialog(files, file); });
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdFile")), Qt::LeftButton);
+    QVERIFY(bringInRatesFile(m_window.get(), file, [&](QWidget *dialog) {
         if (summary)
             *summary = dialog->findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
         if (kept)
             *kept = dialog->findChild<QLabel *>(QStringLiteral("lblKept"))->text();
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
-    });
-    QTest::keyClick(m_window.get(), Qt::Key_R, Qt::AltModifier);
-    QVERIFY(*closed);
+    }));
 }
 
 void tst_TodaysRates::bringInRatesOf(int daysOld)

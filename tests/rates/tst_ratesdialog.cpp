@@ -253,7 +253,7 @@ void tst_RatesDialog::fileRefused()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     const QByteArray good = ratesDataFile("eurofxref-daily.xml");
-    open(BroughtRates{*rates::readRates(good).rates, good, QStringLiteral("eurofxref-daily.xml")});
+    open(BroughtRates{*rates::readRates(good).rates, good, QStringLiteral("eurofxref-daily.xml"), {}});
     const QString before = summary();
     const QString path = writeFile(QStringLiteral("refused.json"), bytes);
     bringInFile(path);

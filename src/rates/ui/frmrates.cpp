@@ -77,13 +77,14 @@ QList<WebSource> webSources()
     };
 }
 
-frmRates::frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply)
-    : QDialog(owner), m_apply(std::move(apply)), m_current(current)
+frmRates::frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply, RatesKeeping *keeping)
+    : QDialog(owner), m_apply(std::move(apply)), m_current(current), m_keeping(keeping)
 {
     setObjectName(QStringLiteral("frmRates"));
     setWindowTitle(texts().title);
     setAccessibleName(texts().title);
     buildControls();
+    openOnLastFetch();
     showSummary(nullptr);
     setFetching(false);
     // Fixed, like the program's other windows, at the size the controls want.
@@ -128,6 +129,8 @@ void frmRates::buildControls()
     lblAddress->setObjectName(QStringLiteral("lblAddress"));
     lblAddress->setBuddy(txtAddress);
     cmdFetch = button(web, "cmdFetch", t.fetch, t.fetchName);
+    // Enter fetches wherever the focus stands, so that Alt+R, Enter brings in the day's rates.
+    cmdFetch->setDefault(true);
     prgFetch = new QProgressBar(web);
     prgFetch->setObjectName(QStringLiteral("prgFetch"));
     prgFetch->setAccessibleName(t.progress);
@@ -184,6 +187,7 @@ void frmRates::buildControls()
     layout->addWidget(file);
     layout->addWidget(lblSummary);
     layout->addWidget(lblKept);
+    buildKeepControls(layout);
     layout->addLayout(buttons);
 }
 
@@ -257,6 +261,7 @@ void frmRates::fetch()
     // The fetch refuses what it must not reach, with a message of its own.
     const QUrl url(txtAddress->text().trimmed());
     m_fetchFrom = url.toDisplayString();
+    noteFetch();
     setFetching(true);
     platform::announce(this, texts().fetching.arg(m_fetchFrom));
     m_fetch->start(url);
@@ -287,10 +292,11 @@ bool frmRates::take(const QByteArray &bytes, const QString &from)
         platform::showMessage(this, texts().refused.arg(isolated(from), read.error) + u'\n' + texts().unchanged);
         return false;
     }
-    m_current = BroughtRates{*read.rates, bytes, from};
+    m_current = BroughtRates{*read.rates, bytes, from, QDateTime::currentDateTimeUtc()};
     const AppliedRates applied = m_apply ? m_apply(*m_current) : AppliedRates{};
     cmdSave->setEnabled(true);
     showSummary(&applied);
+    keepCurrent();
     return true;
 }
 
@@ -348,9 +354,10 @@ void frmRates::saveRates()
         platform::showMessage(this, texts().saveFailed.arg(isolated(shown), reason));
 }
 
-void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply)
+void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply,
+                     RatesKeeping *keeping)
 {
-    frmRates dialog(owner, current, apply);
+    frmRates dialog(owner, current, apply, keeping);
     dialog.exec();
 }
 
