@@ -48,6 +48,7 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     buildLayout();
     Load();
+    buildRatesInSight();
     for (QLineEdit *box : {MaskEntry, MaskEntry2})
         connect(box, &QLineEdit::textChanged, this, &frmconvertDemo::dimOutOfDateEquivalents);
     ui::installHints(this, [this](const QString &text) { setHintText(text); });
@@ -147,6 +148,7 @@ frmconvertDemo::SideWidgets frmconvertDemo::side(Side s) const
 void frmconvertDemo::pick(Side s)
 {
     platform::Hourglass hourglass(this);
+    const SightChange sight(this);
     const SideWidgets w = side(s);
     w.rate->setEnabled(true);
     if (s == Side::Origin)
@@ -207,6 +209,7 @@ void frmconvertDemo::setPrintAvailability()
 void frmconvertDemo::mnuCalculateClick()
 {
     platform::Hourglass hourglass(this);
+    const SightChange sight(this);
     setPrintAvailability();
     const CalcInput input = calcInput();
     const CalcOutcome outcome = decideCalculate(input);
@@ -214,9 +217,9 @@ void frmconvertDemo::mnuCalculateClick()
     if (!outcome.message.isEmpty())
         platform::showMessage(this, outcome.message);
     if (outcome.restore == RateSide::Origin)
-        MaskEntry->setText(outcome.restoreText);
+        restoreRate(Side::Origin, outcome.restoreText);
     else if (outcome.restore == RateSide::Destination)
-        MaskEntry2->setText(outcome.restoreText);
+        restoreRate(Side::Destination, outcome.restoreText);
 
     QLineEdit *focusBox = nullptr;
     switch (outcome.focus) {

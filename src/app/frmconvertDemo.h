@@ -4,6 +4,7 @@
 #include "card/printchart.h"
 #include "rates/ui/frmrates.h"
 #include "table/chartnotice.h"
+#include "table/ratesinsight.h"
 
 #include <QMainWindow>
 
@@ -15,6 +16,7 @@ class QLineEdit;
 
 namespace travamint::app {
 
+class CornerLine;
 class CountryList;
 class FlexGrid;
 class StatusPanels;
@@ -64,7 +66,8 @@ private:
     void Load();
     void AddListItems();
     void pick(Side side);
-    void lookup(Side side);
+    // Shows what a pick of the side's country shows now; the box keeps its text unless writeRate.
+    void lookup(Side side, bool writeRate = true);
     void List1Clicked() { lookup(Side::Origin); }
     void List2Clicked() { lookup(Side::Destination); }
     void FillAmountColumns(const QString &originRate);
@@ -82,6 +85,26 @@ private:
     travamint::CalcInput calcInput() const;
     travamint::ChartNotice chartNotice() const;
     void dimOutOfDateEquivalents();
+    void restoreRate(Side s, const QString &text);
+
+    // Which rates are in use and where each side's rate comes from, in the menu bar's corner
+    // (frmconvertDemo_sight.cpp).
+    void buildRatesInSight();
+    travamint::RatesInSight ratesInSight() const;
+    void showRatesInSight();
+    // Held over whatever may change the rates or a side: shows the line once the change is done, and
+    // tells a screen reader what changed.
+    class SightChange {
+    public:
+        explicit SightChange(frmconvertDemo *window);
+        ~SightChange();
+        SightChange(const SightChange &) = delete;
+        SightChange &operator=(const SightChange &) = delete;
+
+    private:
+        frmconvertDemo *m_window;
+        travamint::RatesInSight m_before;
+    };
 
     QWidget *fraList = nullptr;
     QLabel *lblList1 = nullptr;
@@ -101,6 +124,7 @@ private:
     QLabel *Label2 = nullptr;
     FlexGrid *gridconvert = nullptr;
     StatusPanels *StatusBar1 = nullptr;
+    CornerLine *lblRatesInUse = nullptr;
 
     QAction *mnuCalculate = nullptr;
     QAction *mnuDatabank = nullptr;
@@ -123,6 +147,9 @@ private:
         QString note;
     };
     RateOrigin m_rateOrigin[2];
+    // What the corner line shows, and how many changes are under way: the line waits for their end.
+    travamint::RatesInSight m_inSight;
+    int m_sightChanges = 0;
     // Whether and where rates are kept for the next start, and where the last fetch went.
     travamint::rates::RatesKeeping m_keeping{
         travamint::rates::keptRatesPath(), true, {}, [this] { forgetTodaysRates(); }};

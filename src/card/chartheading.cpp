@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "table/carddate.h"
 #include "table/numbers.h"
+#include "table/ratesinsight.h"
 
 #include <algorithm>
 
@@ -154,14 +155,18 @@ double ChartHeading::rates(double y)
         QString mark;
     };
     QList<RateLine> rates;
-    for (const auto &[side, read] : {std::pair{&dir.from, dir.panel.fromRate}, std::pair{&dir.to, dir.panel.toRate}})
-        if (chosen(*side) && isTheDollar(*side, read))
+    for (const auto &[side, read] : {std::pair{&dir.from, dir.panel.fromRate}, std::pair{&dir.to, dir.panel.toRate}}) {
+        if (!chosen(*side))
+            continue;
+        if (isTheDollar(*side, read)) {
             rates.append({texts.perDollar, QString()});
-        else if (chosen(*side))
-            rates.append({rateLine(texts, *side, read), plainText(side->rateText).isEmpty() ? QString()
-                                                        : !side->builtInRate                ? texts.typed
-                                                        : side->rateSource.isEmpty()        ? texts.builtIn
-                                                                                     : plainText(side->rateSource)});
+            continue;
+        }
+        const QString source = plainText(side->rateSource);
+        const RateFrom from = rateFrom(plainText(side->rateText), side->builtInRate, source);
+        // An empty box's line says "no rate" already.
+        rates.append({rateLine(texts, *side, read), from == RateFrom::NoRate ? QString() : rateMark(from, source)});
+    }
     // Two dollar sides say it once.
     if (rates.size() == 2 && rates[0].rate == texts.perDollar && rates[1].rate == texts.perDollar)
         rates.removeLast();

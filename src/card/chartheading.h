@@ -21,8 +21,6 @@ public:
     const QString rateLine = tr("%1 USD = %2 %3");                    // one, in the locale's digits, like the figures
     const QString perDollar = tr("Every rate here is per US dollar"); // a dollar side's line
     const QString noRate = tr("no rate");
-    const QString builtIn = tr("built-in rate (mid-2001)");
-    const QString typed = tr("your rate");
     const QString direct = tr("%1 %2 = %3 %4");
     const QString printed = tr("Printed %1");
     const QString notCalculated = tr("Equivalents not calculated yet");

@@ -10,7 +10,8 @@
 //      rates: the currency the country paid in on the day of the rate, which for a catalogue
 //      currency gone by then is its successor, that rate or none (keep the catalogue's), and the
 //      one-line note; rateBoxText() writes the rate for a box.
-//   3. coveredCurrencies() and isStale() (rates/resolve.h) are for the dialog's summary.
+//   3. coveredCurrencies() (rates/resolve.h) and ratesAge() (table/ratesinsight.h) are for the
+//      dialog's summary.
 // The successor table behind step 2 is rates/successors.h.
 //
 // Three formats are told apart by their content: the ECB's daily or 90-day XML (units per euro),

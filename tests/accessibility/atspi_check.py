@@ -8,7 +8,7 @@ Starts PROGRAM (inside a11y_session.sh, which provides the display and both buse
 real pointer moves and key presses through xdotool, and reads what a client hears: the date and
 the hints in the status bar, both sides after a pick, a filled cell with its column header, a
 message box, every text boundary of the rate boxes and the help window's boxes, where the print
-preview saved the card's picture and the About window. Every wait has a deadline; any miss fails the
+preview saved the card's picture, the About window, and the age of rates brought in from a file. Every wait has a deadline; any miss fails the
 run. The program gets a home folder of its own, where the picture goes.
 """
 import datetime
@@ -303,6 +303,59 @@ def main():
     return 0
 
 
+MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+
+
+def check_old_rates(app, frame, home):
+    """Rates of almost ten years ago, brought in from a file with the keyboard: the rates window says
+    their age, the main window keeps it in sight for a client to read, and a pick that changes where a
+    side's rate comes from is told."""
+    today = datetime.date.today()
+    month = today.month + 2
+    day = datetime.date(today.year - 10 + (month - 1) // 12, (month - 1) % 12 + 1, min(today.day, 28))
+    dated = "%d %s %d" % (day.day, MONTHS[day.month - 1], day.year)
+    fixture = os.path.join(home, "eurofxref-old.xml")
+    with open(fixture, "w") as f:
+        f.write("<?xml version='1.0' encoding='UTF-8'?>\n"
+                "<gesmes:Envelope xmlns:gesmes='http://www.gesmes.org/xml/2002-08-01' "
+                "xmlns='http://www.ecb.int/vocabulary/2002-08-01/eurofxref'>"
+                "<Cube><Cube time='%s'><Cube currency='USD' rate='1.0555'/><Cube currency='JPY' rate='120.96'/>"
+                "<Cube currency='THB' rate='37.233'/></Cube></Cube></gesmes:Envelope>\n" % day.isoformat())
+    focus_main()
+    key("alt+r")
+    rates = wait_for("the rates window", lambda: named(app, "Today's Rates", pyatspi.ROLE_DIALOG))
+    if not rates:
+        return
+    key("alt+i")
+    if not wait_for("the rates' file dialog", lambda: named(app, "Bring in rates from a file", pyatspi.ROLE_DIALOG)):
+        return
+    time.sleep(0.3)
+    type_text(fixture)
+    key("Return")
+    warning = "Warning: these rates are almost 10 years old."
+    if wait_for("the rates' age told", lambda: any(warning in w for w, _ in notified)):
+        print("heard in the rates window: %r" % [w for w, _ in notified if warning in w][-1], flush=True)
+    close = named(rates, "Close", pyatspi.ROLE_PUSH_BUTTON)
+    if close:
+        click(close)
+    wait_for("the rates window to close", lambda: not rates.getState().contains(pyatspi.STATE_SHOWING))
+    focus_main()
+
+    # The origin keeps the rate typed into it; Albania's lek is not in the file.
+    line = ("ECB rates of %s, almost 10 years old; United Arab Emirates: your rate; Albania: built-in rate "
+            "(mid-2001)" % dated)
+    label = wait_for("the line of the rates in use", lambda: named(frame, line, pyatspi.ROLE_LABEL))
+    expect_equal("the line of the rates in use", label.name if label else None, line)
+    list2 = named(frame, "Country to convert to", pyatspi.ROLE_LIST)
+    click(list2)
+    pick_told("the lower list, a country the file has", lambda: type_text("Thailand"), list2, "Thailand")
+    told = "Thailand: ECB, %s" % dated
+    if wait_for("the side's new mark told", notification_heard(told)):
+        print("heard after the pick: %r" % told, flush=True)
+    line = "ECB rates of %s, almost 10 years old; United Arab Emirates: your rate" % dated
+    wait_for("the line's change heard", heard_change(line, "accessible-name", line))
+
+
 def run_checks(app_process, home):
     app = wait_for("the program on the accessibility bus", lambda: app_of(app_process.pid))
     if not app:
@@ -498,6 +551,8 @@ def run_checks(app_process, home):
         key("Escape")
         wait_for("the About window to close", lambda: named(app, "About Travamint", pyatspi.ROLE_DIALOG) is None)
         focus_main()
+
+    check_old_rates(app, frame, home)
 
     key("alt+x")
     try:

@@ -270,8 +270,8 @@ void tst_RatesDialog::outOfDateRatesAreCalledSo_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("today's") << 0 << "";
     QTest::newRow("three days old") << 3 << "";
-    QTest::newRow("four days old") << 4 << " Warning: these rates are 4 days older than today.";
-    QTest::newRow("a year old") << 365 << " Warning: these rates are 365 days older than today.";
+    QTest::newRow("four days old") << 4 << " Warning: these rates are 4 days old.";
+    QTest::newRow("two months old") << 62 << " Warning: these rates are 2 months old.";
 }
 
 void tst_RatesDialog::outOfDateRatesAreCalledSo()
@@ -295,10 +295,10 @@ void tst_RatesDialog::summaryFiguresFollowTheFigureDigits()
     setFigureDigits(bengali, FigureDigits::Latin);
     const auto restore = qScopeGuard([&] { setFigureDigits(bengali, FigureDigits::Locale); });
     open();
-    QVERIFY(m_dialog->take(datedRates(QDate::currentDate().addDays(-400)), QStringLiteral("rates.json")));
-    const QDate day = QDate::currentDate().addDays(-400);
-    QCOMPARE(summary(), QStringLiteral("In use: currency-api rates of %1 %2 %3, for 25 of the 179 currencies. "
-                                       "Warning: these rates are 400 days older than today.")
+    QVERIFY(m_dialog->take(datedRates(QDate::currentDate().addDays(-16)), QStringLiteral("rates.json")));
+    const QDate day = QDate::currentDate().addDays(-16);
+    QCOMPARE(summary(), QStringLiteral("In use: currency-api rates of %1 %2 %3, for 26 of the 179 currencies. "
+                                       "Warning: these rates are 16 days old.")
                             .arg(day.day())
                             .arg(QLocale::c().monthName(day.month(), QLocale::ShortFormat))
                             .arg(day.year()));

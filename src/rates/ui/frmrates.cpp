@@ -14,6 +14,7 @@
 #include "table/calculate.h"
 #include "table/carddate.h"
 #include "table/numbers.h"
+#include "table/ratesinsight.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -307,8 +308,8 @@ void frmRates::showSummary(const AppliedRates *applied)
         const TodaysRates &rates = m_current->rates;
         const QLocale locale;
         summary = summarySentence(rates, locale);
-        if (isStale(rates, QDate::currentDate()))
-            summary += u' ' + t.stale.arg(figureText(rates.date.daysTo(QDate::currentDate()), locale));
+        if (const QString age = ratesAge(rates.date, QDate::currentDate(), locale); !age.isEmpty())
+            summary += u' ' + t.stale.arg(age);
     }
     QString kept;
     if (applied && applied->originKept && applied->destinationKept)
