@@ -60,6 +60,8 @@ RatesFetch::RatesFetch(QObject *parent) : AbstractRatesFetch(parent), m_manager(
     connect(&m_deadline, &QTimer::timeout, this, &RatesFetch::onDeadline);
     m_refusal.setSingleShot(true);
     connect(&m_refusal, &QTimer::timeout, this, [this] { emit failed(std::exchange(m_refusalText, QString())); });
+    m_errorStatus.setSingleShot(true);
+    connect(&m_errorStatus, &QTimer::timeout, this, [this] { fail(replyFailure()); });
 }
 
 RatesFetch::~RatesFetch()
@@ -115,6 +117,9 @@ void RatesFetch::send(const QUrl &url)
         request.setSslConfiguration(tls);
     }
     m_reply = m_manager->get(request);
+    // Qt's network thread reads no further ahead than this, however fast a server sends.
+    m_reply->setReadBufferSize(readAheadBytes);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &RatesFetch::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &RatesFetch::onReadyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &RatesFetch::progress);
     connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) { m_sslErrors = errors; });
@@ -130,7 +135,9 @@ void RatesFetch::stop()
 {
     m_deadline.stop();
     m_refusal.stop();
+    m_errorStatus.stop();
     m_body.clear();
+    m_received = 0;
     m_sslErrors.clear();
     dropReply();
 }
@@ -152,15 +159,23 @@ void RatesFetch::fail(const QString &reason)
     emit failed(fetchFailureText(m_url, reason));
 }
 
+void RatesFetch::onMetaData()
+{
+    // An error page is not waited for: its status says what there is to say. Ended from the event
+    // loop, as Qt takes an abort within this signal for a second error.
+    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400)
+        m_errorStatus.start(0);
+}
+
 void RatesFetch::onReadyRead()
 {
     const QByteArray chunk = m_reply->readAll();
-    // An error page is not kept: its status says what there is to say.
-    if (!isSuccess(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
-        return;
-    m_body += chunk;
+    m_received += chunk.size();
+    // The page of a redirect or an error is not kept, but it is counted: it may be endless too.
+    if (isSuccess(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
+        m_body += chunk;
     // Counted as it arrives, decompressed, so that neither a long body nor a small packed one fills the memory.
-    if (m_body.size() > m_maxBodyBytes)
+    if (m_received > m_maxBodyBytes)
         fail(tr("the answer is larger than %1.").arg(sizeText(m_maxBodyBytes)));
 }
 
@@ -178,6 +193,7 @@ void RatesFetch::follow(const QUrl &target)
     ++m_redirects;
     dropReply();
     m_body.clear();
+    m_received = 0;
     m_sslErrors.clear();
     send(target);
 }

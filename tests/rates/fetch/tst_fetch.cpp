@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using travamint::rates::RatesFetch;
 using namespace std::chrono_literals;
 
@@ -28,6 +30,54 @@ QByteArray deflated(const QByteArray &data)
 {
     return qCompress(data).mid(4);
 }
+
+// A figure of /proc/self/status, in KiB: VmRSS for the memory in use, VmHWM for its peak.
+qint64 memoryKiB(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// The memory a fetch takes, from now on: its peak above what is in use now, and a watch every 10 ms
+// that cancels the fetch once it grows past the bound, so that a failing run does not take the
+// machine's memory. Its ticks show whether the event loop ran.
+class MemoryWatch {
+public:
+    static constexpr qint64 boundKiB = 64 * 1024;
+
+    explicit MemoryWatch(RatesFetch &fetch) : m_beforeKiB(memoryKiB("VmRSS"))
+    {
+        // Writing 5 there starts the peak over from the memory in use.
+        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+        m_ready = m_beforeKiB > 0 && clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+        QObject::connect(&m_timer, &QTimer::timeout, &fetch, [this, &fetch] {
+            ++m_ticks;
+            if (!m_overBound && memoryKiB("VmRSS") - m_beforeKiB > boundKiB) {
+                m_overBound = true;
+                fetch.cancel();
+            }
+        });
+        m_timer.start(10);
+    }
+
+    bool isReady() const { return m_ready; }
+    bool overBound() const { return m_overBound; }
+    int ticks() const { return m_ticks; }
+    qint64 grownKiB() const { return memoryKiB("VmHWM") - m_beforeKiB; }
+    bool keptBound() const { return !m_overBound && grownKiB() < boundKiB; }
+
+private:
+    qint64 m_beforeKiB;
+    bool m_ready = false;
+    bool m_overBound = false;
+    int m_ticks = 0;
+    QTimer m_timer;
+};
 
 Answer packed(const QByteArray &body)
 {
@@ -50,6 +100,9 @@ private slots:
     void redirectToPlainHttpIsNotFollowed_data();
     void redirectToPlainHttpIsNotFollowed();
     void cancelAnswersAtOnce();
+    void endlessAnswerIsStopped_data();
+    void endlessAnswerIsStopped();
+    void cancelDuringAnEndlessAnswer();
     void https_data();
     void https();
 
@@ -264,6 +317,86 @@ void tst_Fetch::cancelAnswersAtOnce()
 
     // And the same fetch goes on to the next address.
     checkOutcome(fetch, m_http->url(QStringLiteral("/rates.csv")), sampleRates, {});
+}
+
+void tst_Fetch::endlessAnswerIsStopped_data()
+{
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("500") << QByteArray("HTTP/1.1 500 Internal Server Error")
+                         << "the server answered 500 Internal Server Error.";
+    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found") << "the server answered 404 Not Found.";
+    QTest::newRow("200") << QByteArray("HTTP/1.1 200 OK") << "the answer is larger than 4 MiB.";
+}
+
+// A server that answers and then sends 64 KiB blocks as fast as it can, for ever: the fetch ends with
+// the reason, the memory stays bounded, and the event loop runs all the while.
+void tst_Fetch::endlessAnswerIsStopped()
+{
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QString, reason);
+    EndlessResponder server(statusLine);
+    const QString url = server.url(QStringLiteral("/rates.json"));
+    QVERIFY(!url.isEmpty());
+    RatesFetch fetch;
+    fetch.setDeadline(10s);
+    QSignalSpy finished(&fetch, &RatesFetch::finished);
+    QSignalSpy failed(&fetch, &RatesFetch::failed);
+    const MemoryWatch memory(fetch);
+    QVERIFY(memory.isReady());
+
+    fetch.start(QUrl(url));
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty() || memory.overBound(); }, 15000));
+    QVERIFY2(memory.keptBound(), qPrintable(QStringLiteral("grew by %1 KiB").arg(memory.grownKiB())));
+    QVERIFY(finished.isEmpty());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), "Could not fetch " + url + ": " + reason);
+    QVERIFY(!fetch.isRunning());
+    // The connection is dropped, not left to stream on.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
+}
+
+// An endless answer of a status whose body is not kept, and no limit to stop it: the memory stays
+// bounded while it streams, and Cancel is answered at once.
+void tst_Fetch::cancelDuringAnEndlessAnswer()
+{
+    EndlessResponder server("HTTP/1.1 302 Found");
+    const QString url = server.url(QStringLiteral("/rates.json"));
+    QVERIFY(!url.isEmpty());
+    RatesFetch fetch;
+    fetch.setMaxBodyBytes(std::numeric_limits<qint64>::max());
+    QSignalSpy progress(&fetch, &RatesFetch::progress);
+    QSignalSpy finished(&fetch, &RatesFetch::finished);
+    QSignalSpy failed(&fetch, &RatesFetch::failed);
+    const MemoryWatch memory(fetch);
+    QVERIFY(memory.isReady());
+
+    fetch.start(QUrl(url));
+    // Well past the memory's bound, had it all been held.
+    constexpr qint64 streamed = 2 * MemoryWatch::boundKiB * 1024;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return memory.overBound() || (!progress.isEmpty() && progress.last().at(0).toLongLong() > streamed); },
+        15000));
+    QVERIFY2(memory.keptBound(), qPrintable(QStringLiteral("grew by %1 KiB").arg(memory.grownKiB())));
+    QVERIFY(fetch.isRunning());
+
+    QElapsedTimer clock;
+    qint64 calledMs = -1;
+    qint64 answeredMs = -1;
+    clock.start();
+    QTimer::singleShot(0, &fetch, [&] {
+        calledMs = clock.elapsed();
+        fetch.cancel();
+        answeredMs = clock.elapsed();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answeredMs >= 0, 5000);
+    // The event loop comes round to the cancel, and the cancel ends the fetch, within 100 ms.
+    QVERIFY2(answeredMs < 100,
+             qPrintable(QStringLiteral("called at %1 ms, done at %2 ms").arg(calledMs).arg(answeredMs)));
+    QVERIFY(!fetch.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
+    QTest::qWait(100);
+    QCOMPARE(finished.count() + failed.count(), 0);
 }
 
 bool tst_Fetch::makeHttpsServer()
