@@ -110,6 +110,8 @@ void RatesFetch::send(const QUrl &url)
     // Qt 6.4 sends a redirected request several times over and ends a chain of redirects with a
     // status of 100, so each redirect is followed here as a request of its own.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // The program by its name, as a server's log and its owner see it, rather than Qt's.
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Travamint/" TRAVAMINT_VERSION));
     if (!m_extraCas.isEmpty()) {
         // The system's authorities named too: a list set or added here stops Qt looking them up on demand.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

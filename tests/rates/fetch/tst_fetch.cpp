@@ -100,6 +100,7 @@ private slots:
     void redirectToPlainHttpIsNotFollowed_data();
     void redirectToPlainHttpIsNotFollowed();
     void cancelAnswersAtOnce();
+    void namesTheProgram();
     void endlessAnswerIsStopped_data();
     void endlessAnswerIsStopped();
     void cancelDuringAnEndlessAnswer();
@@ -317,6 +318,18 @@ void tst_Fetch::cancelAnswersAtOnce()
 
     // And the same fetch goes on to the next address.
     checkOutcome(fetch, m_http->url(QStringLiteral("/rates.csv")), sampleRates, {});
+}
+
+// The request says which program asks, by its name and version, once.
+void tst_Fetch::namesTheProgram()
+{
+    RatesFetch fetch;
+    checkOutcome(fetch, m_http->url(QStringLiteral("/rates.csv")), sampleRates, {});
+    QStringList agents;
+    for (const QByteArray &line : m_http->lastRequest().split('\n'))
+        if (line.toLower().startsWith("user-agent:"))
+            agents << QString::fromLatin1(line.mid(11).trimmed());
+    QCOMPARE(agents, QStringList{QStringLiteral("Travamint/" TRAVAMINT_VERSION)});
 }
 
 void tst_Fetch::endlessAnswerIsStopped_data()
