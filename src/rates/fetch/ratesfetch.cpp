@@ -118,6 +118,9 @@ void RatesFetch::send(const QUrl &url)
         tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + m_extraCas);
         request.setSslConfiguration(tls);
     }
+    // Qt stops unpacking an answer that unpacks to far more than it sent (a bomb) from this size on,
+    // rather than from its own 10 MiB, which it would unpack whole first.
+    request.setDecompressedSafetyCheckThreshold(m_maxBodyBytes);
     m_reply = m_manager->get(request);
     // Qt's network thread reads no further ahead than this, however fast a server sends.
     m_reply->setReadBufferSize(readAheadBytes);
@@ -253,6 +256,13 @@ QString RatesFetch::replyFailure() const
         return tr("the network is not available.");
     case QNetworkReply::UnknownNetworkError:
         return tr("the network could not be reached (%1).").arg(m_reply->errorString());
+    case QNetworkReply::UnknownContentError:
+        // Qt 6.4 gives no reason for what it could not unpack, or would not: the bomb it stops.
+        if (m_reply->hasRawHeader("Content-Encoding"))
+            return tr("the answer came compressed and could not be unpacked: it is damaged, or it unpacks to "
+                      "more than %1.")
+                .arg(sizeText(m_maxBodyBytes));
+        return tr("the transfer failed (%1).").arg(m_reply->errorString());
     case QNetworkReply::SslHandshakeFailedError: {
         QStringList reasons;
         for (const QSslError &sslError : m_sslErrors)

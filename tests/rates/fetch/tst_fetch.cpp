@@ -79,10 +79,33 @@ private:
     QTimer m_timer;
 };
 
-Answer packed(const QByteArray &body)
+quint32 crc32(const QByteArray &data)
 {
-    Answer answer = Answer::ok(deflated(body));
-    answer.headers << "Content-Encoding: deflate";
+    quint32 crc = 0xffffffff;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// The same deflate data in a gzip file's frame: its head, and its checksum and length at the end.
+QByteArray gzipped(const QByteArray &data)
+{
+    const QByteArray zlib = deflated(data);
+    QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+    out += zlib.mid(2, zlib.size() - 6);
+    for (const quint32 word : {crc32(data), quint32(data.size())})
+        for (int shift = 0; shift < 32; shift += 8)
+            out += char(word >> shift);
+    return out;
+}
+
+Answer packed(const QByteArray &body, const QByteArray &encoding = "deflate")
+{
+    Answer answer = Answer::ok(encoding == "gzip" ? gzipped(body) : deflated(body));
+    answer.headers << "Content-Encoding: " + encoding;
     return answer;
 }
 
@@ -104,6 +127,8 @@ private slots:
     void endlessAnswerIsStopped_data();
     void endlessAnswerIsStopped();
     void cancelDuringAnEndlessAnswer();
+    void packedBombIsStopped_data();
+    void packedBombIsStopped();
     void https_data();
     void https();
 
@@ -132,7 +157,15 @@ void tst_Fetch::initTestCase()
     m_http->route("/packed.csv", packed(sampleRates));
     m_http->route("/exactly-4-mib", Answer::ok(QByteArray(4 * mebibyte, 'x')));
     m_http->route("/over-4-mib", Answer::ok(QByteArray(4 * mebibyte + 1, 'x')));
-    m_http->route("/packed-over-4-mib", packed(QByteArray(5 * mebibyte, '0')));
+    // Figures, as a rates file holds them, that pack to a third or so: no bomb, only too large.
+    QByteArray figures;
+    for (quint32 seed = 1; figures.size() < 5 * mebibyte; seed = seed * 1103515245 + 12345)
+        figures += QByteArray::number(seed % 100000) + ',';
+    m_http->route("/packed-over-4-mib", packed(figures));
+    m_http->route("/gzipped.csv", packed(sampleRates, "gzip"));
+    Answer damaged = packed(sampleRates, "gzip");
+    damaged.body[12] = char(~damaged.body[12]);
+    m_http->route("/damaged.csv", damaged);
     m_http->route("/broken", Answer::status("HTTP/1.1 500 Internal Server Error"));
     m_http->route("/no-phrase", Answer::status("HTTP/1.1 503 "));
     Answer bigError = Answer::status("HTTP/1.1 404 Not Found");
@@ -212,11 +245,15 @@ void tst_Fetch::outcomes_data()
     QTest::addColumn<int>("deadlineMs");
     const auto at = [this](const char *path) { return m_http->url(QLatin1String(path)); };
     const QString tooLarge = QStringLiteral("the answer is larger than 4 MiB.");
+    const QString unpackFailed = QStringLiteral(
+        "the answer came compressed and could not be unpacked: it is damaged, or it unpacks to more than 4 MiB.");
     QTest::newRow("good file") << at("/rates.csv") << sampleRates << QString() << 0;
     QTest::newRow("packed file") << at("/packed.csv") << sampleRates << QString() << 0;
     QTest::newRow("exactly 4 MiB") << at("/exactly-4-mib") << QByteArray(4 * mebibyte, 'x') << QString() << 0;
     QTest::newRow("a byte over 4 MiB") << at("/over-4-mib") << QByteArray() << tooLarge << 0;
     QTest::newRow("over 4 MiB once unpacked") << at("/packed-over-4-mib") << QByteArray() << tooLarge << 0;
+    QTest::newRow("gzipped file") << at("/gzipped.csv") << sampleRates << QString() << 0;
+    QTest::newRow("packed, and damaged") << at("/damaged.csv") << QByteArray() << unpackFailed << 0;
     QTest::newRow("404") << at("/missing") << QByteArray() << "the server answered 404 Not Found." << 0;
     QTest::newRow("404 with a large page")
         << at("/big-error") << QByteArray() << "the server answered 404 Not Found." << 0;
@@ -410,6 +447,29 @@ void tst_Fetch::cancelDuringAnEndlessAnswer()
     QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
     QTest::qWait(100);
     QCOMPARE(finished.count() + failed.count(), 0);
+}
+
+void tst_Fetch::packedBombIsStopped_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::newRow("deflate") << QByteArray("deflate");
+    QTest::newRow("gzip") << QByteArray("gzip");
+}
+
+// A small answer that unpacks to 256 MiB: stopped once it has unpacked past the size limit, with
+// the memory bounded.
+void tst_Fetch::packedBombIsStopped()
+{
+    QFETCH(QByteArray, encoding);
+    const QByteArray path = "/bomb." + encoding;
+    m_http->route(path, packed(QByteArray(256 * mebibyte, '0'), encoding));
+    RatesFetch fetch;
+    const MemoryWatch memory(fetch);
+    QVERIFY(memory.isReady());
+    checkOutcome(fetch, m_http->url(QString::fromLatin1(path)), {},
+                 QStringLiteral("the answer came compressed and could not be unpacked: it is damaged, or it unpacks "
+                                "to more than 4 MiB."));
+    QVERIFY2(memory.keptBound(), qPrintable(QStringLiteral("grew by %1 KiB").arg(memory.grownKiB())));
 }
 
 bool tst_Fetch::makeHttpsServer()
