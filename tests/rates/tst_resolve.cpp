@@ -122,7 +122,7 @@ void TestResolve::resolve_data()
                                              << "1 OZ"
                                              << "Gold" << 0.00023172 << "";
     QTest::newRow("Zimbabwe: no successor")
-        << true << QByteArray(R"("usd": 1, "zwg": 26.35, "zwl": 26.35)") << "Zimbabwe"
+        << true << QByteArray(R"("usd": 1, "eur": 0.86, "zwg": 26.35, "zwl": 26.35)") << "Zimbabwe"
         << "ZWD"
         << "1 Dollar = 100 Cents"
         << "Zimbabwe Dollars" << 0.0 << "";
@@ -207,7 +207,7 @@ void TestResolve::covered_data()
         << QByteArray(R"("eur": 0.86, "jpy": 156.65, "awg": 1.79, "xcg": 1.79)") << 28;
     QTest::newRow("Curacao through the old guilder")
         << QByteArray(R"("eur": 0.86, "jpy": 156.65, "awg": 1.79, "ang": 1.79)") << 28;
-    QTest::newRow("dollar only: the dollarised") << QByteArray(R"("usd": 1)") << 3;
+    QTest::newRow("dollar and yen: the dollarised too") << QByteArray(R"("usd": 1, "jpy": 156.65)") << 4;
 }
 
 void TestResolve::covered()
