@@ -73,6 +73,7 @@ private slots:
     void outOfDateRatesAreCalledSo();
     void typedRatesKeptAreSaid_data();
     void typedRatesKeptAreSaid();
+    void savesTheBytesAsReceived_data();
     void savesTheBytesAsReceived();
     void saveFailureNamesTheFile();
     void saveOntoAFullDiskKeepsTheOldFile();
@@ -291,12 +292,22 @@ void tst_RatesDialog::typedRatesKeptAreSaid()
     QCOMPARE(announced(), said.isEmpty() ? summary() : summary() + u' ' + said);
 }
 
+void tst_RatesDialog::savesTheBytesAsReceived_data()
+{
+    QTest::addColumn<QString>("folder"); // within the test's folder
+    QTest::newRow("a short path") << "";
+    QTest::newRow("a path longer than the window") << QString(120, u'f') + u'/';
+}
+
+// Saved as they came, and the window says where, in full to a screen reader and in a tooltip.
 void tst_RatesDialog::savesTheBytesAsReceived()
 {
+    QFETCH(QString, folder);
     open();
     const QByteArray bytes = ratesDataFile("currency-api-usd.json");
     QVERIFY(m_dialog->take(bytes, QStringLiteral("https://latest.currency-api.pages.dev/v1/currencies/usd.json")));
-    const QString path = m_dir.filePath(QStringLiteral("saved.json"));
+    QVERIFY(QDir(m_dir.path()).mkpath(folder.isEmpty() ? QStringLiteral(".") : folder));
+    const QString path = m_dir.filePath(folder + QStringLiteral("saved.json"));
     QString suggested;
     const auto answered = onModal(QStringLiteral("ratesFileDialog"), [&](QWidget *d) {
         suggested = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
@@ -308,7 +319,24 @@ void tst_RatesDialog::savesTheBytesAsReceived()
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), bytes);
-    QCOMPARE(announced(), "Saved as " + QDir::toNativeSeparators(path));
+    const QString said = "Saved as " + QDir::toNativeSeparators(path);
+    QCOMPARE(announced(), said);
+    auto *where = child<QLabel>("lblSaved");
+    QVERIFY(where->isVisible());
+    QCOMPARE(where->accessibleName(), said);
+    QCOMPARE(where->toolTip(), said);
+    // Whole where it fits; else its start and its file name, and never more than the label's room.
+    if (folder.isEmpty())
+        QCOMPARE(where->text(), said);
+    else
+        QVERIFY2(where->text().startsWith("Saved as /") && where->text().contains(u'\u2026') &&
+                     where->text().endsWith("/saved.json"),
+                 qPrintable(where->text()));
+    QVERIFY(where->fontMetrics().horizontalAdvance(where->text()) <= where->width());
+    // Other rates brought in are not the ones saved.
+    QVERIFY(m_dialog->take(datedRates(QDate::currentDate()), QStringLiteral("rates.json")));
+    QCOMPARE(where->text(), QString());
+    QCOMPARE(where->accessibleName(), QString());
 }
 
 void tst_RatesDialog::saveFailureNamesTheFile()
@@ -370,23 +398,33 @@ void tst_RatesDialog::saveOntoAFullDiskKeepsTheOldFile()
 
 void tst_RatesDialog::fetch_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("typed");   // "{port}" stands for the test server's
     QTest::addColumn<QString>("failure"); // the message after the address, or empty for rates brought in
-    QTest::newRow("the ECB's file") << "/eurofxref-daily.xml"
+    QTest::newRow("the ECB's file") << "http://127.0.0.1:{port}/eurofxref-daily.xml"
                                     << "";
-    QTest::newRow("not found") << "/missing.xml"
+    QTest::newRow("typed without a scheme") << "127.0.0.1:{port}/eurofxref-daily.xml"
+                                            << "";
+    QTest::newRow("localhost without a scheme") << "localhost:{port}/eurofxref-daily.xml"
+                                                << "";
+    QTest::newRow("not found") << "http://127.0.0.1:{port}/missing.xml"
                                << "Could not fetch %1: the server answered 404 Not Found.";
-    QTest::newRow("an error page served as 200") << "/error-page.json"
+    QTest::newRow("not found, typed without a scheme") << "127.0.0.1:{port}/missing.xml"
+                                                       << "Could not fetch %1: the server answered 404 Not Found.";
+    QTest::newRow("an error page served as 200") << "http://127.0.0.1:{port}/error-page.json"
                                                  << "%1 is a web page, not a rates file.";
+    QTest::newRow("a broken address")
+        << "https://[::1/eurofxref-daily.xml"
+        << "Could not fetch %1: it is not a complete web address (one that begins with https://).";
 }
 
-// Typed and fetched from the keyboard alone: Alt+A, the address, Return.
+// Typed and fetched from the keyboard alone: Alt+A, the address, Return. Every word of it names the
+// address as typed.
 void tst_RatesDialog::fetch()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, typed);
     QFETCH(QString, failure);
     open();
-    const QString url = m_http->url(path);
+    const QString url = typed.replace(QStringLiteral("{port}"), QString::number(QUrl(m_http->url("/")).port()));
     QTest::keyClick(m_dialog.get(), Qt::Key_A, Qt::AltModifier);
     auto *address = child<QLineEdit>("txtAddress");
     QCOMPARE(QApplication::focusWidget(), address);
@@ -398,6 +436,7 @@ void tst_RatesDialog::fetch()
     QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isFetching(), 10000);
     QVERIFY(child<QPushButton>("cmdFetch")->isEnabled());
     if (failure.isEmpty()) {
+        QCOMPARE(platform::takeRecordedMessages(), QStringList());
         QCOMPARE(m_applied.size(), 1);
         QCOMPARE(m_applied.first().bytes, ratesDataFile("eurofxref-daily.xml"));
         QCOMPARE(m_applied.first().from, url);

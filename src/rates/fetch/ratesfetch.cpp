@@ -16,12 +16,6 @@ namespace travamint::rates {
 
 namespace {
 
-// Plain http is for a server of the traveller's own on this computer, never for a remote one.
-bool isThisComputer(const QString &host)
-{
-    return host == QLatin1String("127.0.0.1") || host == QLatin1String("::1") || host == QLatin1String("localhost");
-}
-
 // Why an address is not fetched at all, or nothing when it may be.
 QString refusal(const QUrl &url)
 {
@@ -92,11 +86,10 @@ bool RatesFetch::isRunning() const
 void RatesFetch::start(const QUrl &url)
 {
     stop();
-    m_url = url;
     m_redirects = 0;
     if (const QString reason = refusal(url); !reason.isEmpty()) {
         // Told from the event loop like every other outcome, so that the caller is ready for it.
-        m_refusalText = fetchFailureText(url, reason);
+        m_refusalText = reason;
         m_refusal.start(0);
         return;
     }
@@ -161,7 +154,7 @@ void RatesFetch::dropReply()
 void RatesFetch::fail(const QString &reason)
 {
     stop();
-    emit failed(fetchFailureText(m_url, reason));
+    emit failed(reason);
 }
 
 void RatesFetch::onMetaData()

@@ -61,7 +61,6 @@ private:
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
-    QUrl m_url;
     QByteArray m_body;
     qint64 m_received = 0; // of this answer, whatever its status
     QList<QSslError> m_sslErrors;

@@ -7,6 +7,7 @@
 #include "platform/placement.h"
 #include "platform/twips.h"
 #include "platform/wholefile.h"
+#include "rates/fetch/fetchentry.h"
 #include "rates/fetch/lazyfetch.h"
 #include "rates/resolve.h"
 #include "rates/ui/frmrates_texts.h"
@@ -151,9 +152,14 @@ void frmRates::buildControls()
     cmdClose = button(this, "cmdClose", t.close, t.close);
     connect(cmdSave, &QPushButton::clicked, this, &frmRates::saveRates);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    // Where the rates were saved, beside the button that saved them; it takes the room there is.
+    lblSaved = new QLabel(this);
+    lblSaved->setObjectName(QStringLiteral("lblSaved"));
+    lblSaved->setTextFormat(Qt::PlainText);
+    lblSaved->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdSave);
-    buttons->addStretch(1);
+    buttons->addWidget(lblSaved, 1);
     buttons->addWidget(cmdClose);
 
     auto *layout = new QVBoxLayout(this);
@@ -224,15 +230,16 @@ void frmRates::fetch()
             prgFetch->setFormat(texts().fetched);
             take(body, m_fetchFrom);
         });
-        connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &message) {
+        connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &reason) {
             fetchEnded();
             prgFetch->setFormat(texts().notFetched);
-            platform::showMessage(this, message + u'\n' + texts().unchanged);
+            platform::showMessage(this, fetchFailureText(m_fetchFrom, reason) + u'\n' + texts().unchanged);
         });
     }
-    // The fetch refuses what it must not reach, with a message of its own.
-    const QUrl url(txtAddress->text().trimmed());
-    m_fetchFrom = url.toDisplayString();
+    // The fetch refuses what it must not reach, with a reason of its own; every word of it names the
+    // address as typed.
+    const QUrl url = typedAddress(txtAddress->text());
+    m_fetchFrom = txtAddress->text().trimmed();
     setFetching(true);
     platform::announce(this, texts().fetching.arg(m_fetchFrom));
     m_fetch->start(url);
@@ -264,6 +271,7 @@ bool frmRates::take(const QByteArray &bytes, const QString &from)
         return false;
     }
     m_current = BroughtRates{*read.rates, bytes, from};
+    showSaved(QString()); // said of the rates before these
     const AppliedRates applied = m_apply ? m_apply(*m_current) : AppliedRates{};
     cmdSave->setEnabled(true);
     showSummary(&applied);
@@ -319,10 +327,19 @@ void frmRates::saveRates()
         return;
     const QString shown = QDir::toNativeSeparators(path);
     QString reason;
-    if (platform::writeWholeFile(path, m_current->bytes, &reason))
-        platform::announce(this, texts().saved.arg(shown));
-    else
+    if (platform::writeWholeFile(path, m_current->bytes, &reason)) {
+        showSaved(texts().saved.arg(shown));
+        platform::announce(this, lblSaved->accessibleName());
+    } else
         platform::showMessage(this, texts().saveFailed.arg(isolated(shown), reason));
+}
+
+void frmRates::showSaved(const QString &saved)
+{
+    // A long path keeps its start and its file name; the whole of it is in the tooltip and the name.
+    lblSaved->setText(lblSaved->fontMetrics().elidedText(saved, Qt::ElideMiddle, lblSaved->width()));
+    lblSaved->setToolTip(saved);
+    lblSaved->setAccessibleName(saved);
 }
 
 void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply)

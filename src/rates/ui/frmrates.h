@@ -78,13 +78,14 @@ private:
     void fetchEnded();
     void fromFile();
     void saveRates();
+    void showSaved(const QString &saved);
     void showSummary(const AppliedRates *applied);
     void setFetching(bool on);
 
     Apply m_apply;
     std::optional<BroughtRates> m_current;
     AbstractRatesFetch *m_fetch = nullptr; // made at the first Fetch
-    QString m_fetchFrom;                   // the address being fetched, as shown
+    QString m_fetchFrom;                   // the address being fetched, as typed
     bool m_fetching = false;
 
     QComboBox *cboSource = nullptr;
@@ -96,6 +97,7 @@ private:
     QLabel *lblSummary = nullptr;
     QLabel *lblKept = nullptr;
     QPushButton *cmdSave = nullptr;
+    QLabel *lblSaved = nullptr;
     QPushButton *cmdClose = nullptr;
 };
 

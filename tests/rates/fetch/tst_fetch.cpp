@@ -133,8 +133,8 @@ private slots:
     void https();
 
 private:
-    // Starts url and checks its one outcome: body when reason is empty, else the failure that names
-    // url and the reason (only its beginning when reasonIsPrefix).
+    // Starts url and checks its one outcome: body when reason is empty, else the failure with that
+    // reason (only its beginning when reasonIsPrefix).
     void checkOutcome(RatesFetch &fetch, const QString &url, const QByteArray &body, const QString &reason,
                       bool reasonIsPrefix = false);
     bool makeHttpsServer();
@@ -199,13 +199,11 @@ void tst_Fetch::checkOutcome(RatesFetch &fetch, const QString &url, const QByteA
         return;
     }
     QVERIFY2(finished.isEmpty(), "fetched although a failure was expected");
-    const QString expected =
-        url.isEmpty() ? "Could not fetch: " + reason : QStringLiteral("Could not fetch %1: %2").arg(url, reason);
-    const QString message = failed.at(0).at(0).toString();
+    const QString told = failed.at(0).at(0).toString();
     if (reasonIsPrefix)
-        QVERIFY2(message.startsWith(expected), qPrintable(message));
+        QVERIFY2(told.startsWith(reason), qPrintable(told));
     else
-        QCOMPARE(message, expected);
+        QCOMPARE(told, reason);
 }
 
 void tst_Fetch::refusedBeforeAnyRequest_data()
@@ -400,7 +398,7 @@ void tst_Fetch::endlessAnswerIsStopped()
     QVERIFY2(memory.keptBound(), qPrintable(QStringLiteral("grew by %1 KiB").arg(memory.grownKiB())));
     QVERIFY(finished.isEmpty());
     QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.at(0).at(0).toString(), "Could not fetch " + url + ": " + reason);
+    QCOMPARE(failed.at(0).at(0).toString(), reason);
     QVERIFY(!fetch.isRunning());
     // The connection is dropped, not left to stream on.
     QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
