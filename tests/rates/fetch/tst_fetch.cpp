@@ -43,21 +43,25 @@ qint64 memoryKiB(const QByteArray &field)
     return -1;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer holds freed memory aside, 256 MiB of it by default, before it reuses any.
+constexpr qint64 memoryBoundKiB = (64 + 256) * 1024;
+#else
+constexpr qint64 memoryBoundKiB = 64 * 1024;
+#endif
+
 // The memory a fetch takes, from now on: its peak above what is in use now, and a watch every 10 ms
 // that cancels the fetch once it grows past the bound, so that a failing run does not take the
-// machine's memory. Its ticks show whether the event loop ran.
+// machine's memory.
 class MemoryWatch {
 public:
-    static constexpr qint64 boundKiB = 64 * 1024;
-
     explicit MemoryWatch(RatesFetch &fetch) : m_beforeKiB(memoryKiB("VmRSS"))
     {
         // Writing 5 there starts the peak over from the memory in use.
         QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
         m_ready = m_beforeKiB > 0 && clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
         QObject::connect(&m_timer, &QTimer::timeout, &fetch, [this, &fetch] {
-            ++m_ticks;
-            if (!m_overBound && memoryKiB("VmRSS") - m_beforeKiB > boundKiB) {
+            if (!m_overBound && memoryKiB("VmRSS") - m_beforeKiB > memoryBoundKiB) {
                 m_overBound = true;
                 fetch.cancel();
             }
@@ -67,15 +71,13 @@ public:
 
     bool isReady() const { return m_ready; }
     bool overBound() const { return m_overBound; }
-    int ticks() const { return m_ticks; }
     qint64 grownKiB() const { return memoryKiB("VmHWM") - m_beforeKiB; }
-    bool keptBound() const { return !m_overBound && grownKiB() < boundKiB; }
+    bool keptBound() const { return !m_overBound && grownKiB() < memoryBoundKiB; }
 
 private:
     qint64 m_beforeKiB;
     bool m_ready = false;
     bool m_overBound = false;
-    int m_ticks = 0;
     QTimer m_timer;
 };
 
@@ -378,7 +380,7 @@ void tst_Fetch::endlessAnswerIsStopped_data()
 }
 
 // A server that answers and then sends 64 KiB blocks as fast as it can, for ever: the fetch ends with
-// the reason, the memory stays bounded, and the event loop runs all the while.
+// the reason as soon as it may, and the memory stays bounded.
 void tst_Fetch::endlessAnswerIsStopped()
 {
     QFETCH(QByteArray, statusLine);
@@ -420,8 +422,8 @@ void tst_Fetch::cancelDuringAnEndlessAnswer()
     QVERIFY(memory.isReady());
 
     fetch.start(QUrl(url));
-    // Well past the memory's bound, had it all been held.
-    constexpr qint64 streamed = 2 * MemoryWatch::boundKiB * 1024;
+    // Twice the memory's bound in a plain build, had it all been held.
+    constexpr qint64 streamed = 128 * mebibyte;
     QVERIFY(QTest::qWaitFor(
         [&] { return memory.overBound() || (!progress.isEmpty() && progress.last().at(0).toLongLong() > streamed); },
         15000));
