@@ -14,10 +14,12 @@
 #include "rates/ui/ratesfiles.h"
 #include "table/calculate.h"
 #include "table/carddate.h"
+#include "table/numbers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +35,27 @@ namespace travamint::rates {
 namespace {
 
 QString g_moduleFolder;
+
+// What the rates in use are, whose, of which day, and how far they reach.
+QString summarySentence(const TodaysRates &rates, const QLocale &locale)
+{
+    const RatesTexts &t = texts();
+    const RatesPublisher publisher = publisherOf(rates);
+    const QString day = cardDate(rates.date, locale);
+    const QString covered = figureText(coveredCurrencies(rates), locale);
+    const QString all = figureText(qsizetype(catalogue::entries().size()), locale);
+    switch (publisher.kind) {
+    case RatesPublisher::Ecb:
+        return t.summaryEcb.arg(day, covered, all);
+    case RatesPublisher::CurrencyApi:
+        return t.summaryCurrencyApi.arg(day, covered, all);
+    case RatesPublisher::Host:
+        return t.summaryHost.arg(publisher.name, day, covered, all);
+    case RatesPublisher::Base:
+        return t.summaryBase.arg(publisher.name, day, covered, all);
+    }
+    return {};
+}
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, const QString &accessibleName)
 {
@@ -55,13 +78,14 @@ QList<WebSource> webSources()
     };
 }
 
-frmRates::frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply)
-    : QDialog(owner), m_apply(std::move(apply)), m_current(current)
+frmRates::frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply, RatesKeeping *keeping)
+    : QDialog(owner), m_apply(std::move(apply)), m_current(current), m_keeping(keeping)
 {
     setObjectName(QStringLiteral("frmRates"));
     setWindowTitle(texts().title);
     setAccessibleName(texts().title);
     buildControls();
+    openOnLastFetch();
     showSummary(nullptr);
     setFetching(false);
     // Fixed, like the program's other windows, at the size the controls want.
@@ -106,6 +130,8 @@ void frmRates::buildControls()
     lblAddress->setObjectName(QStringLiteral("lblAddress"));
     lblAddress->setBuddy(txtAddress);
     cmdFetch = button(web, "cmdFetch", t.fetch, t.fetchName);
+    // Enter fetches wherever the focus stands, so that Alt+R, Enter brings in the day's rates.
+    cmdFetch->setDefault(true);
     prgFetch = new QProgressBar(web);
     prgFetch->setObjectName(QStringLiteral("prgFetch"));
     prgFetch->setAccessibleName(t.progress);
@@ -152,22 +178,25 @@ void frmRates::buildControls()
     cmdClose = button(this, "cmdClose", t.close, t.close);
     connect(cmdSave, &QPushButton::clicked, this, &frmRates::saveRates);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    // Where the rates were saved, beside the button that saved them; it takes the room there is.
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSave);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdClose);
+    // Where the rates were saved, under the button that saved them, in the window's width and no more.
     lblSaved = new QLabel(this);
     lblSaved->setObjectName(QStringLiteral("lblSaved"));
     lblSaved->setTextFormat(Qt::PlainText);
-    lblSaved->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(lblSaved, 1);
-    buttons->addWidget(cmdClose);
+    lblSaved->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lblSaved->setMinimumHeight(lines);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(web);
     layout->addWidget(file);
     layout->addWidget(lblSummary);
     layout->addWidget(lblKept);
+    buildKeepControls(layout);
     layout->addLayout(buttons);
+    layout->addWidget(lblSaved);
 }
 
 void frmRates::showEvent(QShowEvent *event)
@@ -233,13 +262,16 @@ void frmRates::fetch()
         connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &reason) {
             fetchEnded();
             prgFetch->setFormat(texts().notFetched);
-            platform::showMessage(this, fetchFailureText(m_fetchFrom, reason) + u'\n' + texts().unchanged);
+            // The fetch module writes its seconds and sizes in the locale's own digits.
+            platform::showMessage(this,
+                                  fetchFailureText(m_fetchFrom, inFigureDigits(reason)) + u'\n' + texts().unchanged);
         });
     }
     // The fetch refuses what it must not reach, with a reason of its own; every word of it names the
     // address as typed.
     const QUrl url = typedAddress(txtAddress->text());
     m_fetchFrom = txtAddress->text().trimmed();
+    noteFetch();
     setFetching(true);
     platform::announce(this, texts().fetching.arg(m_fetchFrom));
     m_fetch->start(url);
@@ -270,11 +302,12 @@ bool frmRates::take(const QByteArray &bytes, const QString &from)
         platform::showMessage(this, texts().refused.arg(isolated(from), read.error) + u'\n' + texts().unchanged);
         return false;
     }
-    m_current = BroughtRates{*read.rates, bytes, from};
+    m_current = BroughtRates{*read.rates, bytes, from, QDateTime::currentDateTimeUtc()};
     showSaved(QString()); // said of the rates before these
     const AppliedRates applied = m_apply ? m_apply(*m_current) : AppliedRates{};
     cmdSave->setEnabled(true);
     showSummary(&applied);
+    keepCurrent();
     return true;
 }
 
@@ -285,10 +318,9 @@ void frmRates::showSummary(const AppliedRates *applied)
     if (m_current) {
         const TodaysRates &rates = m_current->rates;
         const QLocale locale;
-        summary = t.summary.arg(rates.source, cardDate(rates.date, locale), locale.toString(coveredCurrencies(rates)),
-                                locale.toString(qsizetype(catalogue::entries().size())));
+        summary = summarySentence(rates, locale);
         if (isStale(rates, QDate::currentDate()))
-            summary += u' ' + t.stale.arg(locale.toString(rates.date.daysTo(QDate::currentDate())));
+            summary += u' ' + t.stale.arg(figureText(rates.date.daysTo(QDate::currentDate()), locale));
     }
     QString kept;
     if (applied && applied->originKept && applied->destinationKept)
@@ -328,23 +360,37 @@ void frmRates::saveRates()
     const QString shown = QDir::toNativeSeparators(path);
     QString reason;
     if (platform::writeWholeFile(path, m_current->bytes, &reason)) {
-        showSaved(texts().saved.arg(shown));
+        showSaved(shown);
         platform::announce(this, lblSaved->accessibleName());
     } else
         platform::showMessage(this, texts().saveFailed.arg(isolated(shown), reason));
 }
 
-void frmRates::showSaved(const QString &saved)
+void frmRates::showSaved(const QString &path)
 {
-    // A long path keeps its start and its file name; the whole of it is in the tooltip and the name.
-    lblSaved->setText(lblSaved->fontMetrics().elidedText(saved, Qt::ElideMiddle, lblSaved->width()));
+    const QString saved = path.isEmpty() ? QString() : texts().saved.arg(path);
+    const QFontMetrics metrics = lblSaved->fontMetrics();
+    const int room = lblSaved->width();
+    QString shown = saved;
+    if (metrics.horizontalAdvance(saved) > room) {
+        // The folder gives way first, so that the file's own name stays whole; the whole path is in
+        // the tooltip and the name.
+        const qsizetype nameAt = path.lastIndexOf(QDir::separator()) + 1;
+        const QString name = path.mid(nameAt);
+        const int folderRoom = room - metrics.horizontalAdvance(texts().saved.arg(name));
+        shown = texts().saved.arg(metrics.elidedText(path.left(nameAt), Qt::ElideMiddle, folderRoom) + name);
+        if (metrics.horizontalAdvance(shown) > room)
+            shown = metrics.elidedText(saved, Qt::ElideMiddle, room);
+    }
+    lblSaved->setText(shown);
     lblSaved->setToolTip(saved);
     lblSaved->setAccessibleName(saved);
 }
 
-void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply)
+void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply,
+                     RatesKeeping *keeping)
 {
-    frmRates dialog(owner, current, apply);
+    frmRates dialog(owner, current, apply, keeping);
     dialog.exec();
 }
 
