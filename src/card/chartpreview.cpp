@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartpreview.h"
 
+#include "card/feebox.h"
 #include "card/savepicture.h"
 #include "platform/announce.h"
 #include "platform/hourglass.h"
 #include "platform/messagebox.h"
 #include "platform/quietdialogs.h"
 #include "table/calculate.h"
+#include "table/fee.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -33,7 +36,8 @@ QString previewDescription()
 
 } // namespace
 
-ChartPreview::ChartPreview(QWidget *owner) : QPrintPreviewDialog(&m_printer, owner)
+ChartPreview::ChartPreview(QWidget *owner, FeeSetting *fee)
+    : QPrintPreviewDialog(&m_printer, owner), m_fee(fee ? fee : new FeeSetting(this))
 {
     setObjectName(QStringLiteral("chartPreview"));
     setWindowTitle(tr("Print Travamint chart"));
@@ -50,6 +54,16 @@ ChartPreview::ChartPreview(QWidget *owner) : QPrintPreviewDialog(&m_printer, own
         fitWidth->trigger();
     setUpNotice();
     setUpKeyboard();
+    connect(m_fee, &FeeSetting::changed, this, &ChartPreview::chargeFee);
+}
+
+void ChartPreview::chargeFee(Fee fee)
+{
+    if (m_data.fee == fee)
+        return;
+    m_data.fee = fee;
+    if (auto *widget = findChild<QPrintPreviewWidget *>(); widget && isVisible())
+        widget->updatePreview();
 }
 
 void ChartPreview::setUpNotice()
@@ -178,10 +192,12 @@ void ChartPreview::setUpKeyboard()
             connect(other, &QAction::triggered, this, [this] { showSaved(QString()); });
     if (!m_printButton || !pageSetupButton || !pictureButton)
         return;
+    m_feeBox = new FeeBox(*m_fee, bar);
+    bar->addWidget(m_feeBox);
 
-    // The tool bar's buttons take no focus of their own; these three come first, before the zoom
-    // box, the page field and the page.
-    QList<QWidget *> chain{m_printButton, pageSetupButton, pictureButton};
+    // The tool bar's buttons take no focus of their own; these three and the fee come first, before
+    // the zoom box, the page field and the page.
+    QList<QWidget *> chain{m_printButton, pageSetupButton, pictureButton, m_feeBox->edit()};
     for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && !chain.contains(w))
             chain.append(w);
@@ -235,6 +251,7 @@ ChartPreview *ChartPreview::of(QWidget *owner)
 void ChartPreview::setChart(const ChartData &data)
 {
     m_data = data;
+    m_fee->set(data.fee);
     showSaved(QString());
     // The job's title in a queue, and the name Qt's dialog suggests for a file under X11.
     m_printer.setDocName(chartFileName(data, QString()));
