@@ -41,7 +41,7 @@ FeeBox::FeeBox(FeeSetting &fee, QWidget *parent) : QWidget(parent), m_fee(fee)
     layout->addWidget(m_reason);
     layout->addStretch();
 
-    showFee(m_fee.value());
+    m_edit->setText(feeText(m_fee.value()));
     connect(m_edit, &QLineEdit::textEdited, this, &FeeBox::typed);
     connect(&m_fee, &FeeSetting::changed, this, &FeeBox::showFee);
     m_edit->installEventFilter(this);
@@ -74,8 +74,9 @@ void FeeBox::showReason(const QString &reason)
 
 bool FeeBox::eventFilter(QObject *watched, QEvent *event)
 {
-    // A refused text gives way to the fee still in use once the box is left.
-    if (watched == m_edit && event->type() == QEvent::FocusOut && !readFee(m_edit->text()).fee) {
+    // A refused text, or none, gives way to the fee in use once the box is left.
+    if (watched == m_edit && event->type() == QEvent::FocusOut &&
+        (m_edit->text().trimmed().isEmpty() || !readFee(m_edit->text()).fee)) {
         m_edit->setText(feeText(m_fee.value()));
         showReason(QString());
     }

@@ -90,6 +90,8 @@ frmConvert::frmConvert(QWidget *owner, FeeSetting &fee) : QDialog(owner), m_fee(
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(u'0') * 30);
     setTabOrder(amountFrom, amountTo);
     setTabOrder(amountTo, feeBox->edit());
+    // Opens on the box a price is most often typed into; later it reopens where it was left.
+    amountFrom->setFocus();
 
     // Only what the traveller types converts: the box written to stays as the result left it.
     connect(amountFrom, &QLineEdit::textEdited, this, [this] { typedIn(ConvertFrom::Origin); });

@@ -93,11 +93,13 @@ QList<Shown> shownTexts(QWidget *w)
 {
     QList<Shown> out;
     if (auto *label = qobject_cast<QLabel *>(w)) {
-        if (!label->text().isEmpty())
+        // A label with a buddy shows its mnemonic underlined, not as "&".
+        const QString text = label->buddy() ? withoutMnemonic(label->text()) : label->text();
+        if (!text.isEmpty())
             out.append({label->textFormat() == Qt::RichText ||
-                                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))
-                            ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                            : label->text()});
+                                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))
+                            ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                            : text});
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         auto *tool = qobject_cast<QToolButton *>(w);
         if (!button->text().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
