@@ -25,10 +25,10 @@ public:
     const QString typed = tr("your rate");
     const QString direct = tr("%1 %2 = %3 %4");
     // The direct rate with the fee, the way the panel reads: "1 EUR buys 178.05 JPY after a 2.5 % fee
-    // (182.50 before)".
-    const QString buysAfterFee = tr("%1 %2 buys %3 %4 after a %5 % fee (%6 before)");
-    const QString costsAfterFee = tr("%1 %2 costs %3 %4 after a %5 % fee (%6 before)");
-    const QString feeIncluded = tr("Figures include a %1 % fee");
+    // (182.50 before)". A no-break space keeps the fee with its sign where the line breaks.
+    const QString buysAfterFee = tr("%1 %2 buys %3 %4 after a %5\u00a0% fee (%6 before)");
+    const QString costsAfterFee = tr("%1 %2 costs %3 %4 after a %5\u00a0% fee (%6 before)");
+    const QString feeIncluded = tr("Figures include a %1\u00a0% fee");
     const QString printed = tr("Printed %1");
     const QString notCalculated = tr("Equivalents not calculated yet");
     const QString refused = tr("These rates give figures too large to chart this way round.");

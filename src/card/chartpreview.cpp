@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace travamint::card {
 
 namespace {
@@ -50,10 +52,14 @@ ChartPreview::ChartPreview(QWidget *owner, FeeSetting *fee)
     // The card is small on a whole page: open wide enough to read it, at the page's full width.
     const QSize room = screen() ? screen()->availableSize() * 0.85 : QSize(960, 760);
     resize(room.boundedTo(QSize(960, 760)));
-    if (auto *fitWidth = findChild<QAction *>(QStringLiteral("fitWidthAction")))
-        fitWidth->trigger();
     setUpNotice();
     setUpKeyboard();
+    // Wide enough for every tool of the bar where the screen has room, so that none hides behind
+    // its extension button, out of the keyboard's reach.
+    if (auto *bar = findChild<QToolBar *>(); bar && screen())
+        resize(std::clamp(bar->sizeHint().width() + 24, width(), screen()->availableSize().width()), height());
+    if (auto *fitWidth = findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
     connect(m_fee, &FeeSetting::changed, this, &ChartPreview::chargeFee);
 }
 
@@ -76,6 +82,7 @@ void ChartPreview::setUpNotice()
         return;
     inner->takeCentralWidget();
     auto *area = new QWidget(inner);
+    m_abovePage = area;
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -192,8 +199,14 @@ void ChartPreview::setUpKeyboard()
             connect(other, &QAction::triggered, this, [this] { showSaved(QString()); });
     if (!m_printButton || !pageSetupButton || !pictureButton)
         return;
-    m_feeBox = new FeeBox(*m_fee, bar);
+    m_feeBox = new FeeBox(*m_fee, bar, m_abovePage);
     bar->addWidget(m_feeBox);
+    if (m_abovePage) {
+        // Below the tool bar and above the notice, in the notice's colours but for the rule.
+        m_feeBox->reason()->setStyleSheet(
+            QStringLiteral("QLabel { background: #fff4c2; color: #1a1a1a; padding: 4px 12px; }"));
+        static_cast<QVBoxLayout *>(m_abovePage->layout())->insertWidget(0, m_feeBox->reason());
+    }
 
     // The tool bar's buttons take no focus of their own; these three and the fee come first, before
     // the zoom box, the page field and the page.

@@ -65,7 +65,8 @@ private:
     FeeBox *m_feeBox = nullptr;
     QWidget *m_printButton = nullptr;
     QLabel *m_notice = nullptr;
-    QLabel *m_saved = nullptr; // where the picture went, in the page's status bar
+    QWidget *m_abovePage = nullptr; // the notice's area, where a refused fee's reason goes too
+    QLabel *m_saved = nullptr;      // where the picture went, in the page's status bar
 };
 
 } // namespace travamint::card

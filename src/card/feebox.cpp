@@ -12,7 +12,7 @@
 
 namespace travamint::card {
 
-FeeBox::FeeBox(FeeSetting &fee, QWidget *parent) : QWidget(parent), m_fee(fee)
+FeeBox::FeeBox(FeeSetting &fee, QWidget *parent, QWidget *reasonParent) : QWidget(parent), m_fee(fee)
 {
     setObjectName(QStringLiteral("feeBoxArea"));
     auto *layout = new QHBoxLayout(this);
@@ -31,14 +31,15 @@ FeeBox::FeeBox(FeeSetting &fee, QWidget *parent) : QWidget(parent), m_fee(fee)
     caption->setBuddy(m_edit);
     auto *percent = new QLabel(QStringLiteral("%"), this);
     percent->setObjectName(QStringLiteral("lblFeePercent"));
-    m_reason = new QLabel(this);
+    m_reason = new QLabel(reasonParent ? reasonParent : this);
     m_reason->setObjectName(QStringLiteral("feeReason"));
     m_reason->setTextFormat(Qt::PlainText);
     m_reason->hide();
     layout->addWidget(caption);
     layout->addWidget(m_edit);
     layout->addWidget(percent);
-    layout->addWidget(m_reason);
+    if (!reasonParent)
+        layout->addWidget(m_reason);
     layout->addStretch();
 
     m_edit->setText(feeText(m_fee.value()));

@@ -19,9 +19,12 @@ class FeeBox : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(FeeBox)
 
 public:
-    explicit FeeBox(FeeSetting &fee, QWidget *parent = nullptr);
+    // The reason stands beside the box, or, given a parent for it, wherever its owner lays it out: a
+    // tool bar has no room for a sentence.
+    explicit FeeBox(FeeSetting &fee, QWidget *parent = nullptr, QWidget *reasonParent = nullptr);
 
     QLineEdit *edit() const { return m_edit; }
+    QLabel *reason() const { return m_reason; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
