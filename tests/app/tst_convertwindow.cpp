@@ -65,9 +65,7 @@ private slots:
 
     void convertsAsTypedBothWaysByKeyboard()
     {
-        pickByTyping("List1", "United Arab Emirates");
-        pickByTyping("List2", "Albania");
-        QDialog *convert = openConvert();
+        QDialog *convert = convertUaeToAlbania();
         QVERIFY(convert);
         auto *from = namedChild<QLineEdit>(convert, "amountFrom");
         auto *to = namedChild<QLineEdit>(convert, "amountTo");
@@ -152,9 +150,7 @@ private slots:
 
     void feeIsTheWindowsOne()
     {
-        pickByTyping("List1", "United Arab Emirates");
-        pickByTyping("List2", "Albania");
-        QDialog *convert = openConvert();
+        QDialog *convert = convertUaeToAlbania();
         QVERIFY(convert);
         auto *to = namedChild<QLineEdit>(convert, "amountTo");
         typeKeyByKey(QApplication::focusWidget(), fromUsForm("1"));
@@ -210,6 +206,14 @@ private:
         QCOMPARE(view->currentItem() ? view->currentItem()->text() : QString(), country);
         // The list's type-ahead starts afresh after a pause.
         QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    }
+
+    // The UAE to Albania picked from the keyboard, and Convert opened for them.
+    QDialog *convertUaeToAlbania()
+    {
+        pickByTyping("List1", "United Arab Emirates");
+        pickByTyping("List2", "Albania");
+        return QTest::currentTestFailed() ? nullptr : openConvert();
     }
 
     // Alt+V in the main window, and the Convert window once it is the active one.

@@ -29,6 +29,19 @@ CalcInput uaeToAlbania(const QString &destinationRate, const QLocale &locale)
     return input;
 }
 
+// A pair with the origin's rate as picked and the destination's typed over its own.
+CalcInput typedPair(const QString &origin, const QString &destination, const QString &originRate,
+                    const QString &typedRate, const QString &destinationDefault)
+{
+    CalcInput input;
+    input.originCountry = origin;
+    input.destinationCountry = destination;
+    input.originRate = input.rateFromDefault = originRate;
+    input.destinationRate = typedRate;
+    input.rateToDefault = destinationDefault;
+    return input;
+}
+
 // The matrix but es_ES: the rates the chart writes are read back with QLocale, which on Qt 6.4 does not
 // read es_ES's own grouped figures ("1.270.000").
 QStringList chartLocales()
@@ -327,12 +340,7 @@ private slots:
     {
         // 100 dollars at 10^11 a dollar reach the largest figure exactly: a price with a fee on top
         // passes it and the panel says so, an amount that buys less still charts.
-        CalcInput input;
-        input.originCountry = "United States";
-        input.destinationCountry = "Albania";
-        input.originRate = input.rateFromDefault = "1";
-        input.destinationRate = "100000000000";
-        input.rateToDefault = "143";
+        const CalcInput input = typedPair("United States", "Albania", "1", "100000000000", "143");
         const auto panel = [&](int fee, travamint::FeeWay way) {
             return travamint::chartPanel(input, true, QLocale::c(), travamint::Equivalents::AsTable,
                                          travamint::Fee{fee}, way);
@@ -350,12 +358,7 @@ private slots:
     void backIsRefusedRatherThanWrong()
     {
         // 100 lek at the smallest usable rate pass 10^13: the way back has no table, the way there has one.
-        CalcInput input;
-        input.originCountry = "Albania";
-        input.destinationCountry = "United Arab Emirates";
-        input.originRate = input.rateFromDefault = "143";
-        input.destinationRate = "0.000000001";
-        input.rateToDefault = "3.6727";
+        const CalcInput input = typedPair("Albania", "United Arab Emirates", "143", "0.000000001", "3.6727");
         QCOMPARE(travamint::chartPanel(input, true, QLocale::c()).state, ChartPanel::State::Calculated);
         const ChartPanel back = travamint::chartPanel(travamint::swapSides(input), true, QLocale::c());
         QCOMPARE(back.state, ChartPanel::State::Refused);
