@@ -283,7 +283,7 @@ travamint::rates::BroughtRates broughtFrom(const char *name)
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     const travamint::rates::RatesRead read = travamint::rates::readRates(bytes);
-    return {read.rates.value_or(travamint::rates::TodaysRates{}), bytes, QLatin1String(name)};
+    return {read.rates.value_or(travamint::rates::TodaysRates{}), bytes, QLatin1String(name), {}};
 }
 
 // Rates brought in while Germany and Japan are picked: both sides looked up again with them, their

@@ -28,14 +28,15 @@ table of twenty round amounts beside their equivalents.
 Today's rates come from the European Central Bank's daily reference rates
 or another rates service on the web, or from a rates file saved before; a
 country whose currency has been replaced since then converts in the one it
-uses today. Without them, rates of mid-2001 are built in, and rates can
-always be typed by hand.
+uses today. The rates brought in are kept for the next start, for use on
+the road without a network, unless that is turned off. Without them, rates
+of mid-2001 are built in, and rates can always be typed by hand.
 
 The table prints as a card the size of a bank card that reads both ways, to
 carry on the journey, marked with where each rate came from. The program
-reaches the network only when asked to fetch rates, keeps no settings, and
-every window can be used from the keyboard alone and read by a screen
-reader.]=])
+reaches the network only when asked to fetch rates, keeps nothing but the
+rates, and every window can be used from the keyboard alone and read by a
+screen reader.]=])
 # The libraries come from what the binaries link, the modules too (libqt6network6 from the fetch).
 # Beyond them: Qt Help reads its file through Qt's SQLite driver, which libqt6help6 does not pull in;
 # an https fetch trusts the authorities of ca-certificates, which libssl3 does not pull in either;

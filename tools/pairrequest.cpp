@@ -39,7 +39,7 @@ bool requestPair(frmconvertDemo &window, const PairRequest &request)
         const travamint::rates::RatesRead read = travamint::rates::readRates(request.todaysRates);
         if (!read.rates)
             return false;
-        window.useTodaysRates({*read.rates, request.todaysRates, QStringLiteral("rates")});
+        window.useTodaysRates({*read.rates, request.todaysRates, QStringLiteral("rates"), {}});
     }
     if (!pick(window, "List1", request.origin) || !pick(window, "List2", request.destination))
         return false;

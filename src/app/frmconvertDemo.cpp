@@ -7,6 +7,8 @@
 #include "app/statuspanels.h"
 #include "catalogue/catalogue.h"
 #include "platform/announce.h"
+#include "platform/firstpaint.h"
+#include "platform/fonts.h"
 #include "platform/hourglass.h"
 #include "platform/icon.h"
 #include "platform/messagebox.h"
@@ -34,6 +36,11 @@ namespace travamint::app {
 
 frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
 {
+    // Digits no installed face draws are empty boxes: every figure is then written in 0-9, which the
+    // boxes read under every locale. Decided before the first figure is written, for the figures' locale
+    // and the status bar's.
+    for (const QLocale &locale : {QLocale(), QLocale::system()})
+        setFigureDigits(locale, platform::drawsDigits(locale) ? FigureDigits::Locale : FigureDigits::Latin);
     setObjectName(QStringLiteral("frmconvertDemo"));
     setWindowTitle(texts().caption);
     setWindowIcon(platform::programIcon());
@@ -46,6 +53,8 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
         connect(box, &QLineEdit::textChanged, this, &frmconvertDemo::updateConvert);
     }
     ui::installHints(this, [this](const QString &text) { setHintText(text); });
+    // The rates kept from the last run come in once the traveller sees the window.
+    platform::afterFirstPaint(this, [this] { bringInKeptRates(); });
 }
 
 void frmconvertDemo::setHintText(const QString &text)

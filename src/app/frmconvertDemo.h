@@ -81,6 +81,10 @@ private:
     void mnuCalculateClick();
     void mnuPrintClick();
     void mnuRatesClick();
+    // The kept rates, in frmconvertDemo_kept.cpp: brought in once the window is first painted, and
+    // forgotten at the traveller's word.
+    void bringInKeptRates();
+    void forgetTodaysRates();
     // Convert, in frmconvertDemo_convert.cpp: the window made at its first opening, and kept up to date
     // with the pair and the rate boxes from then on.
     void mnuConvertClick();
@@ -134,6 +138,9 @@ private:
         QString note;
     };
     RateOrigin m_rateOrigin[2];
+    // Whether and where rates are kept for the next start, and where the last fetch went.
+    travamint::rates::RatesKeeping m_keeping{
+        travamint::rates::keptRatesPath(), true, {}, [this] { forgetTodaysRates(); }};
 
     // The sides and rates as the last completed calculation used them; a pick forgets them.
     struct Calculated {

@@ -69,8 +69,9 @@ rates::AppliedRates frmconvertDemo::useTodaysRates(const rates::BroughtRates &br
 
 void frmconvertDemo::mnuRatesClick()
 {
-    rates::showTodaysRates(this, m_todaysRates,
-                           [this](const rates::BroughtRates &brought) { return useTodaysRates(brought); });
+    rates::showTodaysRates(
+        this, m_todaysRates, [this](const rates::BroughtRates &brought) { return useTodaysRates(brought); },
+        m_keeping.file.isEmpty() ? nullptr : &m_keeping);
 }
 
 } // namespace travamint::app

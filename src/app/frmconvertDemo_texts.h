@@ -51,6 +51,9 @@ struct Texts {
     QString statusBar = frmconvertDemo::tr("Status bar");
     // Told a screen reader once Calculate has filled the table: its first row, e.g. "1 AED = 38.94 ALL".
     QString filled = frmconvertDemo::tr("Table filled: %1 %2 = %3 %4");
+    // Said once at start-up when the rates kept from the last run cannot be used: the file and why.
+    QString keptUnusable = frmconvertDemo::tr(
+        "The rates kept from the last run could not be used: %1 %2. The built-in rates of mid-2001 are in use.");
 };
 
 inline const Texts &texts()

@@ -1,14 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
+#include "platform/display.h"
 #include "platform/lineeditaccessible.h"
 #include "platform/tempfolder.h"
 #include "platform/translations.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Before Qt's platform would abort for want of a display: one line, and a plain failure.
+    travamint::platform::DisplayCheck display(argc, argv);
+    if (!display.unavailable().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(display.unavailable()));
+        return 1;
+    }
     QApplication app(argc, argv);
+    display.release();
     travamint::platform::installLineEditAccessibility();
     QApplication::setApplicationName(QStringLiteral("Travamint"));
     QApplication::setApplicationVersion(QStringLiteral(TRAVAMINT_VERSION));

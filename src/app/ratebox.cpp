@@ -2,6 +2,7 @@
 #include "app/ratebox.h"
 
 #include "platform/fonts.h"
+#include "table/numbers.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -144,9 +145,8 @@ std::optional<QString> RateBox::arriving(const QString &text, qsizetype kept)
     const qsizetype room = std::max<qsizetype>(0, maxLength() - kept);
     if (trimmed.size() <= room)
         return trimmed;
-    const QLocale locale;
     emit arrivalRefused(tr("The text was not put in the box: it has %1 characters, and the box has room for %2.")
-                            .arg(locale.toString(trimmed.size()), locale.toString(room)));
+                            .arg(figureText(trimmed.size()), figureText(room)));
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/numlock.h"
 #include "platform/twips.h"
+#include "table/numbers.h"
 
 #include <QApplication>
 #include <QDate>
@@ -73,7 +74,8 @@ void StatusPanels::refreshNumLock()
 
 void StatusPanels::refreshDate()
 {
-    showDescribedText(m_date, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const QLocale system = QLocale::system();
+    showDescribedText(m_date, inFigureDigits(system.toString(QDate::currentDate(), QLocale::ShortFormat), system));
 }
 
 bool StatusPanels::eventFilter(QObject *watched, QEvent *event)

@@ -4,8 +4,7 @@
 #include "card/chartmeasure.h"
 #include "platform/fonts.h"
 #include "table/carddate.h"
-
-#include <QLocale>
+#include "table/numbers.h"
 
 #include <algorithm>
 
@@ -24,13 +23,13 @@ constexpr double kSmallestNamePoints = 6.0;
 QString rateLine(const ChartTexts &texts, const ChartSide &side, const QString &read)
 {
     const QString rate = read.isEmpty() ? plainText(side.rateText) : read;
-    return rate.isEmpty() ? texts.noRate : texts.rateLine.arg(QLocale().toString(1), rate, codeOf(side));
+    return rate.isEmpty() ? texts.noRate : texts.rateLine.arg(figureText(1), rate, codeOf(side));
 }
 
 // A dollar side at one dollar: its line would read "1 USD = 1 USD", which tells nothing.
 bool isTheDollar(const ChartSide &side, const QString &read)
 {
-    return codeOf(side) == u"USD" && read == QLocale().toString(1);
+    return codeOf(side) == u"USD" && read == figureText(1);
 }
 
 } // namespace
@@ -231,7 +230,7 @@ double ChartHeading::direct(double y)
                           8, FigureFloorPoints, true, Qt::black, y);
     }
     if (dir.panel.state == ChartPanel::State::Calculated)
-        direct = texts.direct.arg(QLocale().toString(1), codeOf(dir.from), dir.panel.directRate, codeOf(dir.to));
+        direct = texts.direct.arg(figureText(1), codeOf(dir.from), dir.panel.directRate, codeOf(dir.to));
     else if (dir.panel.state == ChartPanel::State::NotCalculated)
         direct = texts.notCalculated;
     if (direct.isEmpty())

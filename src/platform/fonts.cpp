@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
+#include <QLocale>
+#include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -39,6 +41,25 @@ QString installedFamily(const QString &family)
     return chosen;
 }
 
+// The families of the faces that draw the text in the font, run by run as the device lays it out; empty
+// when a part of it no installed face draws. Such a part comes from Qt's box engine, which has no font
+// tables and no family either (asking it for one crashed), or as a real face's empty glyphs.
+QStringList drawingFamilies(const QString &text, const QFont &font, const QPaintDevice *device)
+{
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        if (!raw.isValid() || raw.fontTable("cmap").isEmpty() || run.glyphIndexes().contains(0))
+            return {};
+        families << raw.familyName();
+    }
+    return families;
+}
+
 } // namespace
 
 QFont layoutFont(const QString &family, double pointSize, bool bold, bool italic)
@@ -66,18 +87,30 @@ QList<QFont> figureFaces(const QFont &font, const QString &sample, const QPaintD
         faces << font;
         faces.last().setFamily(narrowFamily());
     }
-    QTextLayout layout(sample, faces.last(), device);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    const QString drawing = runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+    const QString drawing = drawingFamilies(sample, faces.last(), device).value(0);
     if (!drawing.isEmpty() && drawing != faces.last().family()) {
         faces << font;
         faces.last().setFamily(drawing);
         faces.last().setStretch(QFont::Condensed);
     }
     return faces;
+}
+
+bool drawsDigits(const QLocale &locale)
+{
+    static QHash<QString, bool> drawn;
+    const QString zero = locale.zeroDigit();
+    const auto found = drawn.constFind(zero);
+    if (found != drawn.cend())
+        return *found;
+    const char32_t first = zero.toUcs4().value(0);
+    QString digits;
+    for (char32_t digit = first; digit < first + 10; ++digit)
+        digits += QString::fromUcs4(&digit, 1);
+    const bool draws =
+        first == U'0' || !drawingFamilies(digits, layoutFont(QStringLiteral("Arial"), 10), nullptr).isEmpty();
+    drawn.insert(zero, draws);
+    return draws;
 }
 
 QFont shrinkToFit(const QFont &font, double floorPoints, const std::function<double(const QFont &)> &overflow,

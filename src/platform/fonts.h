@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QLocale;
 class QPaintDevice;
 
 namespace travamint::platform {
@@ -20,8 +21,14 @@ QString narrowFamily();
 
 // The faces a figure may take, in the order they are tried, each a copy of the font: its own face, the
 // narrow cut, and for digits neither has (Arabic-Indic ones, which a fallback face draws), the face
-// that draws the sample, condensed. The sample is laid out as the device draws it, or the screen.
+// that draws the sample, condensed; none for a sample no installed face draws. The sample is laid out
+// as the device draws it, or the screen.
 QList<QFont> figureFaces(const QFont &font, const QString &sample, const QPaintDevice *device = nullptr);
+
+// Whether an installed face draws the locale's ten digits, the figures' own face or one the font
+// matcher falls back on. Asked once for each kind of digits; Bengali and Devanagari digits, for two,
+// have no face among the fonts the program is packaged with.
+bool drawsDigits(const QLocale &locale);
 
 // The smallest size a figure is drawn in, in a rate box, in the table as on the printed card: smaller
 // is no longer read at a glance.

@@ -4,11 +4,22 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include <memory>
+
 namespace travamint::platform {
 
 namespace {
 bool g_recording = false;
 QStringList g_recorded;
+
+QMessageBox *messageBox(QWidget *owner, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok, owner);
+    // A rate typed as "<b>1</b>" must show as typed.
+    box->setTextFormat(Qt::PlainText);
+    box->setObjectName(QStringLiteral("travamintMessage"));
+    return box;
+}
 } // namespace
 
 QString programTitle()
@@ -22,11 +33,20 @@ void showMessage(QWidget *owner, const QString &text)
         g_recorded.append(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok, owner);
-    // A rate typed as "<b>1</b>" must show as typed.
-    box.setTextFormat(Qt::PlainText);
-    box.setObjectName(QStringLiteral("travamintMessage"));
-    box.exec();
+    const std::unique_ptr<QMessageBox> box(messageBox(owner, text));
+    box->exec();
+}
+
+void showNotice(QWidget *owner, const QString &text)
+{
+    if (g_recording) {
+        g_recorded.append(text);
+        return;
+    }
+    QMessageBox *box = messageBox(owner, text);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void recordMessages(bool on)

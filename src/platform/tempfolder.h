@@ -44,7 +44,9 @@ private:
 };
 
 // Removes the temporary folders of runs that were killed: those of this user whose lock no living
-// copy holds. A folder without a lock is left alone, as one a starting copy has only just made.
+// copy holds. A folder without a lock is left alone, as one a starting copy has only just made, and
+// so is one that is a mount or holds one, which no run of ours made; nothing else on another mount
+// is touched, and no link is followed.
 void removeKilledRunsFolders();
 
 } // namespace travamint::platform

@@ -23,24 +23,53 @@ QString localeFactor(QStringView lawText)
     plain.remove(u',');
     const qsizetype point = plain.indexOf(u'.');
     const int decimals = point < 0 ? 0 : int(plain.size() - point - 1);
-    return QLocale().toString(plain.toDouble(), 'f', decimals);
+    return inFigureDigits(QLocale().toString(plain.toDouble(), 'f', decimals));
 }
+
+// The one key that names two countries, which went two ways: Serbia kept the dinar, Montenegro
+// took the euro.
+constexpr QStringView SerbiaAndMontenegro = u"Montenegro & Serbia";
+constexpr int MontenegroEuroYear = 2002;
 
 struct Notes {
     Q_DECLARE_TR_FUNCTIONS(Rates)
 public:
     static QString replaced(const Successor &row, const TodaysCurrency &today, QStringView country)
     {
+        const QString year = yearText(row.since.year);
+        if (country == SerbiaAndMontenegro)
+            return tr("Serbia has used the code %1 for the %2 since %3; Montenegro has used the euro since %4")
+                .arg(row.code, today.noun, year, yearText(MontenegroEuroYear));
+        // A key filed under a currency its country never paid in.
+        if (!row.since.year)
+            return tr("%1 uses the %2").arg(country, today.noun);
         // Where the catalogue already quoted today's unit under an older code, only the code changed.
         if (row.unitOf == row.code)
-            return tr("%1 has used the code %2 for the %3 since %4")
-                .arg(country, row.code, today.noun, yearText(row.year));
+            return tr("%1 has used the code %2 for the %3 since %4").arg(country, row.code, today.noun, year);
+        if (!row.hasFactor())
+            return tr("%1 has used the %2 since %3").arg(country, today.noun, year);
         return tr("%1 has used the %2 since %3 (%4 %5 = %6 %7)")
-            .arg(country, today.noun, yearText(row.year), QLocale().toString(1), row.code, localeFactor(row.factorText),
-                 row.unitOf);
+            .arg(country, today.noun, year, figureText(1), row.code, localeFactor(row.factorText), row.unitOf);
     }
     static QString source(const QString &source, const QString &date) { return tr("%1, %2").arg(source, date); }
 };
+
+// Today's currency at a rate of the changeover day or later: its own, or else the old unit's through
+// the fixed factor, as rate services still list some codes after their withdrawal. A listed code
+// without a fixed factor says nothing of today's currency, nor does one that other countries still
+// pay in (Ethiopia's birr floats apart from the nakfa that replaced it in Eritrea at par).
+std::optional<double> successorRate(const TodaysRates &rates, const Successor &row)
+{
+    if (const std::optional<DatedRate> today = rates.dated(row.code); today && row.appliesOn(today->day))
+        return today->perDollar;
+    const bool oldGoneEverywhere = row.country.isEmpty() || successorOf(row.from, {});
+    if (!row.hasFactor() || row.unitOf == row.code || !oldGoneEverywhere)
+        return std::nullopt;
+    const std::optional<DatedRate> old = rates.dated(row.unitOf);
+    if (old && row.appliesOn(old->day) && isUsableRate(old->perDollar / row.factor))
+        return old->perDollar / row.factor;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -55,18 +84,22 @@ SideView resolveSide(const TodaysRates *rates, const catalogue::CurrencyEntry &e
         view.rate = rates->rate(entry.CODE);
         return view;
     }
-    view.note = Notes::replaced(*row, *today, country);
-
-    std::optional<double> rate = rates->rate(row->code);
-    if (!rate && row->unitOf != row->code)
-        if (const std::optional<double> old = rates->rate(row->unitOf); old && isUsableRate(*old / row->factor))
-            rate = *old / row->factor;
-    if (!rate)
+    if (const std::optional<double> rate = successorRate(*rates, *row)) {
+        view.code = today->code.toString();
+        view.unitLine = today->unitLine.toString();
+        view.name = today->name.toString();
+        view.rate = rate;
+        view.note = Notes::replaced(*row, *today, country);
         return view;
-    view.code = today->code.toString();
-    view.unitLine = today->unitLine.toString();
-    view.name = today->name.toString();
-    view.rate = rate;
+    }
+    // Before the changeover the old currency was still the country's: its rate of then is its own.
+    if (const std::optional<DatedRate> old = rates->dated(row->unitOf); old && !row->appliesOn(old->day)) {
+        view.rate = old->perDollar;
+        return view;
+    }
+    // Nothing to show today's currency at: the catalogue's stays, and says why where it has gone.
+    if (row->appliesOn(rates->date))
+        view.note = Notes::replaced(*row, *today, country);
     return view;
 }
 

@@ -20,15 +20,17 @@ struct SideView {
     QString name;     // "Euro Dollars"
     // Today's units per dollar, for rateBoxText; empty when the side keeps the catalogue's rate.
     std::optional<double> rate;
-    // For a currency that has gone: "Germany has used the euro since 2002 (1 EUR = 1.95583 DEM)";
-    // empty otherwise. Given whenever rates are in, also when they cover neither currency.
+    // For a currency that has gone by the rates' day: "Germany has used the euro since 2002 (1 EUR =
+    // 1.95583 DEM)"; empty otherwise. Given also when the rates cover neither currency.
     QString note;
 };
 
 // The side for a catalogue entry and the country picked (one of the entry's keys). Without rates
-// (nullptr) it is the catalogue's entry as it stands. With them, a gone currency's side shows its
-// successor at the successor's rate, or at the old unit's rate divided by the factor where the file
-// lists only that; a file that gives neither leaves code and rate as the catalogue has them.
+// (nullptr) it is the catalogue's entry as it stands. With them, each rate's own day decides: a gone
+// currency's side shows its successor at a successor's rate of the changeover day or later, or at
+// the old unit's rate of then divided by the fixed factor where the rates list only that; before
+// the changeover it keeps the catalogue's code, at the old unit's rate where the rates have one.
+// Rates that give neither leave code and rate as the catalogue has them.
 SideView resolveSide(const TodaysRates *rates, const catalogue::CurrencyEntry &entry, QStringView country);
 
 // A rate as a rate box holds it: up to 8 significant digits, the locale's digits and decimal

@@ -19,6 +19,14 @@ std::optional<double> TodaysRates::rate(QStringView code) const
     return *it;
 }
 
+std::optional<DatedRate> TodaysRates::dated(QStringView code) const
+{
+    const std::optional<double> value = rate(code);
+    if (!value)
+        return std::nullopt;
+    return DatedRate{*value, dayOf.value(code.toString(), date)};
+}
+
 namespace detail {
 
 std::optional<double> numberText(QStringView text)
@@ -83,7 +91,7 @@ RatesRead RateCollector::finish(RatesFormat format, const QString &source, QDate
         dollar = m_rates[std::size_t(*it)].second;
     }
 
-    TodaysRates out{format, source, m_base, date, {}};
+    TodaysRates out{format, source, m_base, date, {}, {}};
     out.perDollar.reserve(qsizetype(m_rates.size()) + 1);
     for (const auto &[code, value] : m_rates) {
         // The base's own entry is 1 when a file gives it; anything else contradicts the rest.

@@ -7,8 +7,9 @@
 //      reason it refuses the file. The reason completes a sentence that names the file:
 //      "<address> " + reason + ".", for example "... gives no US dollar rate."
 //   2. resolveSide(rates, entry, country) (rates/resolve.h) says what one side shows with those
-//      rates: today's currency for a country whose catalogue currency has gone, today's rate or
-//      none (keep the catalogue's), and the one-line note; rateBoxText() writes the rate for a box.
+//      rates: the currency the country paid in on the day of the rate, which for a catalogue
+//      currency gone by then is its successor, that rate or none (keep the catalogue's), and the
+//      one-line note; rateBoxText() writes the rate for a box.
 //   3. coveredCurrencies() and isStale() (rates/resolve.h) are for the dialog's summary.
 // The successor table behind step 2 is rates/successors.h.
 //
@@ -20,6 +21,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -38,6 +40,12 @@ enum class RatesFormat {
     BaseAndRates // {"base": ..., "rates": {...}, "date": ...} and its variants
 };
 
+// One rate and the day it is for.
+struct DatedRate {
+    double perDollar;
+    QDate day;
+};
+
 struct TodaysRates {
     RatesFormat format = RatesFormat::Ecb;
     QString source; // for display: "ECB", "currency-api", the provider's host, or "EUR-based rates"
@@ -46,14 +54,28 @@ struct TodaysRates {
     // Units per 1 US dollar, by upper-case code, for every code the file gives that the program uses;
     // USD itself is 1. Metals (XAU, XAG, XPT, XPD) are ounces per dollar, as their boxes hold them.
     QHash<QString, double> perDollar;
+    // A rate's own day where it is not date: rates put together from more than one file. A file's
+    // reader leaves it empty.
+    QHash<QString, QDate> dayOf;
 
     std::optional<double> rate(QStringView code) const;
+    // The rate with its day, which decides whether a replaced currency's successor applies to it.
+    std::optional<DatedRate> dated(QStringView code) const;
 };
 
 // Either the rates, or why the file is refused.
 struct RatesRead {
     std::optional<TodaysRates> rates;
     QString error; // when rates is empty: "has no date", "gives JPY twice", ...
+};
+
+// Today's rates as brought in: what was read, the bytes as they came (for "Save these rates…" and the
+// kept rates), the address or file they came from, and when.
+struct BroughtRates {
+    TodaysRates rates;
+    QByteArray bytes;
+    QString from;
+    QDateTime broughtIn;
 };
 
 // Any of the formats, told apart by the first character after a byte-order mark and blanks.

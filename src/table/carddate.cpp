@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/carddate.h"
 
+#include "table/numbers.h"
+
 namespace travamint {
 
 QString yearText(int year, const QLocale &locale)
@@ -8,7 +10,7 @@ QString yearText(int year, const QLocale &locale)
     // A year is no amount: "2026", never "2,026".
     QLocale digits = locale;
     digits.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return digits.toString(year);
+    return inFigureDigits(digits.toString(year), locale);
 }
 
 QString cardDate(const QDate &date, const QLocale &locale)
@@ -16,7 +18,7 @@ QString cardDate(const QDate &date, const QLocale &locale)
     if (!date.isValid())
         return {};
     return QStringLiteral("%1 %2 %3")
-        .arg(locale.toString(date.day()), QLocale::c().monthName(date.month(), QLocale::ShortFormat),
+        .arg(figureText(date.day(), locale), QLocale::c().monthName(date.month(), QLocale::ShortFormat),
              yearText(date.year(), locale));
 }
 

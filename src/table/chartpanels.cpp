@@ -18,7 +18,7 @@ int decimalsOf(double value)
 }
 
 // The whole part comes from formatNumber, so that the chart groups and writes digits like the table;
-// the further decimals are written in the locale's digits.
+// the further decimals are written in the locale's figure digits.
 QString withDecimals(double value, int decimals, const QLocale &locale)
 {
     const QString ascii = QString::number(std::fabs(value), 'f', decimals); // rounded once, carry included
@@ -30,7 +30,7 @@ QString withDecimals(double value, int decimals, const QLocale &locale)
         text.chop(locale.decimalPoint().size());
     else
         for (QChar digit : ascii.mid(dot + 1))
-            text += locale.toString(digit.digitValue());
+            text += figureText(digit.digitValue(), locale);
     if (value < 0)
         text.prepend(locale.negativeSign());
     return text;

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -62,8 +63,9 @@ struct NumberForm {
         writer.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
         const QStringList parts = writer.toString(Q_INT64_C(1234567890123)).split(locale.groupSeparator());
         if (parts.size() >= 2 && !locale.groupSeparator().isEmpty()) {
-            primaryGroup = int(parts.last().size());
-            secondaryGroup = int(parts.at(parts.size() - 2).size());
+            // In digits, not UTF-16 units: Chakma's take two each.
+            primaryGroup = int(parts.last().toUcs4().size());
+            secondaryGroup = int(parts.at(parts.size() - 2).toUcs4().size());
         }
     }
 
@@ -153,6 +155,24 @@ const NumberForms &formsOf(const QLocale &locale)
 const NumberForm &formOf(const QLocale &locale)
 {
     return formsOf(locale).own;
+}
+
+// The zero digits of the locales whose figures are written in 0–9: set once by the window, read by
+// every figure written, from any thread.
+struct LatinFigures {
+    std::mutex lock;
+    std::vector<char32_t> zeros;
+};
+
+LatinFigures &latinFigures()
+{
+    static LatinFigures figures;
+    return figures;
+}
+
+char32_t figureZero(const QLocale &locale)
+{
+    return figureDigits(locale) == FigureDigits::Latin ? U'0' : formOf(locale).zero;
 }
 
 std::optional<double> readNumber(const Ucs4 &s, const NumberForm &form)
@@ -264,6 +284,42 @@ bool hasAmbiguousGroup(QStringView text, const QLocale &locale)
     return ambiguousIn(s, forms.own) || (forms.western && ambiguousIn(s, *forms.western));
 }
 
+void setFigureDigits(const QLocale &locale, FigureDigits digits)
+{
+    const char32_t zero = formOf(locale).zero;
+    LatinFigures &latin = latinFigures();
+    const std::scoped_lock held(latin.lock);
+    std::erase(latin.zeros, zero);
+    if (digits == FigureDigits::Latin && zero != U'0')
+        latin.zeros.push_back(zero);
+}
+
+FigureDigits figureDigits(const QLocale &locale)
+{
+    const char32_t zero = formOf(locale).zero;
+    LatinFigures &latin = latinFigures();
+    const std::scoped_lock held(latin.lock);
+    return std::find(latin.zeros.cbegin(), latin.zeros.cend(), zero) != latin.zeros.cend() ? FigureDigits::Latin
+                                                                                           : FigureDigits::Locale;
+}
+
+QString inFigureDigits(const QString &text, const QLocale &locale)
+{
+    const char32_t zero = formOf(locale).zero;
+    if (figureZero(locale) == zero)
+        return text;
+    QList<uint> points = text.toUcs4();
+    for (uint &c : points)
+        if (c >= zero && c <= zero + 9)
+            c = U'0' + (c - zero);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData()), points.size());
+}
+
+QString figureText(qint64 value, const QLocale &locale)
+{
+    return inFigureDigits(locale.toString(value), locale);
+}
+
 QString formatNumber(double value, NumberPattern pattern, const QLocale &locale)
 {
     if (!std::isfinite(value))
@@ -274,9 +330,10 @@ QString formatNumber(double value, NumberPattern pattern, const QLocale &locale)
 
     const int decimals = pattern == NumberPattern::Grouped ? 0 : 2;
     QString text = grouping.toString(std::fabs(value), 'f', decimals);
-    const bool zero = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.digitValue() > 0; });
-    if (zero)
-        return pattern == NumberPattern::Grouped ? QString() : text; // no "-0.00" for a tiny negative
+    const QList<uint> points = text.toUcs4(); // Chakma's and Adlam's digits lie beyond the first plane
+    const bool zero = std::none_of(points.cbegin(), points.cend(), [](uint c) { return QChar::digitValue(c) > 0; });
+    if (zero) // no "-0.00" for a tiny negative
+        return pattern == NumberPattern::Grouped ? QString() : inFigureDigits(text, locale);
 
     // Qt leaves the first group of a number ungrouped where the locale's rule asks for two digits
     // before a separator (es_ES "9000" above "10.000", and "2000.000" for two million); a column of
@@ -302,12 +359,12 @@ QString formatNumber(double value, NumberPattern pattern, const QLocale &locale)
     }
     if (value < 0)
         text.prepend(grouping.negativeSign());
-    return text;
+    return inFigureDigits(text, locale);
 }
 
 QString localeRateText(QStringView catalogueRate, const QLocale &locale)
 {
-    const char32_t zero = formOf(locale).zero;
+    const char32_t zero = figureZero(locale);
     QString text;
     for (QChar c : catalogueRate) {
         if (c == u'.') {

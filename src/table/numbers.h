@@ -34,13 +34,26 @@ enum class NumberPattern {
     Money,   // "###,##0.00": grouped, at least one integer digit, two decimals
 };
 
-// Formats with the locale's digits and its group and decimal separators; groups under every locale, C
+// The digits figures are written in under a locale: its own, or 0–9 where no installed face draws its own
+// (the window decides, as the core knows no fonts), always with the locale's separators and grouping.
+// The choice holds for every locale that writes the same digits; ParseStrictNumber reads both.
+enum class FigureDigits { Locale, Latin };
+void setFigureDigits(const QLocale &locale, FigureDigits digits);
+FigureDigits figureDigits(const QLocale &locale = QLocale());
+
+// The text with the locale's digits in the digits its figures are written in: for a figure Qt writes.
+QString inFigureDigits(const QString &text, const QLocale &locale = QLocale());
+
+// A whole number as the locale writes it, in its figures' digits: "1" in "1 USD = ...", a count.
+QString figureText(qint64 value, const QLocale &locale = QLocale());
+
+// Formats with the locale's figure digits and its group and decimal separators; groups under every locale, C
 // included, and four-digit numbers too ("9.000" under es_ES, beside "10.000"). Infinities and NaN give
 // the empty text.
 QString formatNumber(double value, NumberPattern pattern, const QLocale &locale = QLocale());
 
 // A catalogue rate (always ASCII digits and ".") in the form the user reads and types under the locale:
-// the locale's digits and decimal separator, no grouping ("\u0663\u066b\u0666\u0667\u0662\u0667" under ar_EG).
+// the locale's figure digits and decimal separator, no grouping ("\u0663\u066b\u0666\u0667\u0662\u0667" under ar_EG).
 QString localeRateText(QStringView catalogueRate, const QLocale &locale = QLocale());
 
 } // namespace travamint

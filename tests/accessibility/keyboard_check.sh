@@ -25,7 +25,9 @@ typed() { printf '%s' "$1" | xdotool type --delay 20 --file -; }
 # A window of the program with this exact title, within the deadline.
 window() { find_window 10 "$1" "$app_pid"; }
 
-"$program" 2>"$work/stderr" &
+# A home of its own: no rates kept by an earlier run come in.
+mkdir -p "$work/home"
+HOME=$work/home XDG_DATA_HOME= "$program" 2>"$work/stderr" &
 app_pid=$!
 main=$(window Travamint)
 [ -n "$main" ] || fail "no window titled \"Travamint\" within 10 s"

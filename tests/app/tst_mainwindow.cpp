@@ -9,7 +9,6 @@
 #include "platform/twips.h"
 #include "table/numbers.h"
 #include "testsupport.h"
-#include "ui/databank.h"
 #include "urlrecorder.h"
 #include "windowparts.h"
 
@@ -1398,7 +1397,7 @@ void tst_MainWindow::menuCommandsReachTheirWindows()
     {
         UrlRecorder browser;
         action("mnuDatabank")->trigger();
-        QCOMPARE(browser.urls, QList<QUrl>{ui::databankUrl()});
+        QCOMPARE(browser.urls, QList<QUrl>{QUrl(QStringLiteral("https://www.travamint.org/databank.htm"))});
     }
 
     // About and Print open modal windows; each closes here as soon as it shows.

@@ -11,7 +11,9 @@
 #include "platform/messagebox.h"
 #include "rates/resolve.h"
 #include "table/numbers.h"
+#include "temporaryhome.h"
 #include "testsupport.h"
+#include "todaysfixture.h"
 #include "windowparts.h"
 
 #include <QAction>
@@ -29,50 +31,17 @@
 using namespace travamint;
 using travamint::app::frmconvertDemo;
 using travamint::card::ChartPart;
+using namespace todaysfixture;
 
 namespace {
 
-const QString Fixture = QStringLiteral(TRAVAMINT_APP_DATA "/ecb-today.xml");
-const QString FromFile = QStringLiteral("ECB, 18 Dec 2026");
-const QString BuiltIn = QStringLiteral("built-in rate (mid-2001)");
+// A file of currency-api's, with the leftover Zimbabwe dollar its service still lists, and the ECB's of
+// a day before Croatia took the euro.
+const QString CurrencyApi = QStringLiteral(TRAVAMINT_RATES_DATA "/currency-api-usd-2026-09-29.json");
+const QString Ecb2022 = QStringLiteral(TRAVAMINT_RATES_DATA "/eurofxref-2022-07-08.xml");
 // The notes' figures are in the locale's number form, like the boxes'.
 const QString GermanyNote =
     QStringLiteral("Germany has used the euro since 2002 (1 EUR = %1 DEM)").arg(fromUsForm("1.95583"));
-
-// The fixture's rates per dollar as a rate box writes them: units per euro over dollars per euro.
-QString todays(double perEuro)
-{
-    return rates::rateBoxText(perEuro / 1.1650);
-}
-
-QString builtIn(const char *country)
-{
-    return localeRateText(catalogue::ratePerDollar(*catalogue::lookup(QString::fromLatin1(country))));
-}
-
-// A panel's heading texts in one role, line by line; the texts of one line (a rate and its mark) are
-// joined with "|".
-QStringList headingLines(const card::PanelLayout &panel, ChartPart::Role role)
-{
-    QStringList lines;
-    double baseline = -1;
-    for (const card::ChartText &t : panel.texts(role)) {
-        if (!lines.isEmpty() && qAbs(t.origin.y() - baseline) < 1e-9)
-            lines.last() += u'|' + t.text;
-        else
-            lines << t.text;
-        baseline = t.origin.y();
-    }
-    return lines;
-}
-
-std::array<card::PanelLayout, 2> cardOf(const card::ChartData &data)
-{
-    QImage device(1, 1, QImage::Format_ARGB32);
-    device.setDotsPerMeterX(qRound(1200 / 0.0254));
-    device.setDotsPerMeterY(qRound(1200 / 0.0254));
-    return card::layoutPanels(data, device);
-}
 
 } // namespace
 
@@ -88,10 +57,12 @@ private slots:
     void picksWithTodaysRates_data();
     void picksWithTodaysRates();
     void sidesPickedBeforeTakeThemUnlessTyped();
+    void currencyOfTheRatesDay_data();
+    void currencyOfTheRatesDay();
 
 private:
-    // Alt+R, "From a file…" with the fixture, and Close; the dialog's summary and its word on typed rates.
-    void bringInRates(QString *summary = nullptr, QString *kept = nullptr);
+    // Alt+R, "From a file…" with the file, and Close; the dialog's summary and its word on typed rates.
+    void bringInRates(QString *summary = nullptr, QString *kept = nullptr, const QString &file = Fixture);
     void pick(const char *listName, const QString &country);
     template <class T> T *child(const char *name) const { return namedChild<T>(m_window.get(), name); }
     QString text(const char *label) const { return child<QLabel>(label)->text(); }
@@ -103,6 +74,8 @@ private:
     }
     void calculate() { child<QAction>("mnuCalculate")->trigger(); }
 
+    // Rates brought in are kept: in a home of each test's own, so that none starts with another's.
+    std::unique_ptr<TemporaryHome> m_home;
     std::unique_ptr<frmconvertDemo> m_window;
 };
 
@@ -115,6 +88,7 @@ void tst_TodaysRates::initTestCase()
 
 void tst_TodaysRates::init()
 {
+    m_home = std::make_unique<TemporaryHome>(false);
     m_window = std::make_unique<frmconvertDemo>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -123,23 +97,19 @@ void tst_TodaysRates::init()
 void tst_TodaysRates::cleanup()
 {
     m_window.reset();
+    m_home.reset();
     const QStringList unexpected = platform::takeRecordedMessages();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'|')));
 }
 
-void tst_TodaysRates::bringInRates(QString *summary, QString *kept)
+void tst_TodaysRates::bringInRates(QString *summary, QString *kept, const QString &file)
 {
-    const auto closed = onModal(QStringLiteral("frmRates"), [&](QWidget *dialog) {
-        onModal(QStringLiteral("ratesFileDialog"), [&](QWidget *files) { answerFileDialog(files, Fixture); });
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdFile")), Qt::LeftButton);
+    QVERIFY(bringInRatesFile(m_window.get(), file, [&](QWidget *dialog) {
         if (summary)
             *summary = dialog->findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
         if (kept)
             *kept = dialog->findChild<QLabel *>(QStringLiteral("lblKept"))->text();
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
-    });
-    QTest::keyClick(m_window.get(), Qt::Key_R, Qt::AltModifier);
-    QVERIFY(*closed);
+    }));
 }
 
 void tst_TodaysRates::pick(const char *listName, const QString &country)
@@ -298,6 +268,70 @@ void tst_TodaysRates::sidesPickedBeforeTakeThemUnlessTyped()
     // Picked again, the destination takes today's rate too.
     pick("List2", QStringLiteral("Japan"));
     QCOMPARE(box("MaskEntry2"), todays(182.50));
+}
+
+void tst_TodaysRates::currencyOfTheRatesDay_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("rateLine"); // the end of the card's line for the side
+    QTest::addColumn<QString>("note");
+
+    const QString api = QStringLiteral("currency-api, 29 Sep 2026");
+    const QString dollarLine = QStringLiteral("Every rate here is per US dollar");
+    QTest::newRow("American Samoa-ESP, never in euros")
+        << CurrencyApi << "American Samoa-ESP"
+        << "USD" << rates::rateBoxText(1) << dollarLine << "American Samoa-ESP uses the US dollar";
+    QTest::newRow("East Timor, no longer in rupiahs")
+        << CurrencyApi << "East Timor"
+        << "USD" << rates::rateBoxText(1) << dollarLine << "East Timor has used the US dollar since 2000";
+    QTest::newRow("Guinea-Bissau") << CurrencyApi << "Guinea-Bissau"
+                                   << "XOF" << rates::rateBoxText(562.99) << api
+                                   << "Guinea-Bissau has used the West African CFA franc since 1997 (1 XOF = 1 XAF)";
+    QTest::newRow("Eritrea-ETB") << CurrencyApi << "Eritrea-ETB"
+                                 << "ERN" << rates::rateBoxText(15) << api
+                                 << "Eritrea-ETB has used the nakfa since 1997 (1 ERN = 1 ETB)";
+    QTest::newRow("Zimbabwe, not the leftover dollar")
+        << CurrencyApi << "Zimbabwe"
+        << "ZWG" << rates::rateBoxText(26.849) << api << "Zimbabwe has used the ZiG since 2024";
+    QTest::newRow("Montenegro & Serbia")
+        << CurrencyApi << "Montenegro & Serbia"
+        << "RSD" << rates::rateBoxText(100.58) << api
+        << "Serbia has used the code RSD for the Serbian dinar since 2006; Montenegro has used the euro since 2002";
+    QTest::newRow("Croatia, rates of 2022: the kuna")
+        << Ecb2022 << "Croatia"
+        << "HRK" << rates::rateBoxText(7.5172 / 1.0163) << "ECB, 8 Jul 2022"
+        << "";
+    QTest::newRow("Croatia, rates of 2026: the euro")
+        << Fixture << "Croatia"
+        << "EUR" << todays(1) << FromFile
+        << QString("Croatia has used the euro since 2023 (1 EUR = %1 HRK)").arg(fromUsForm("7.53450"));
+}
+
+// The destination in the currency its country paid in on the rates' day, with the line that says
+// why, in the window and on the card.
+void tst_TodaysRates::currencyOfTheRatesDay()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, country);
+    QFETCH(QString, code);
+    QFETCH(QString, rate);
+    QFETCH(QString, rateLine);
+    QFETCH(QString, note);
+    bringInRates(nullptr, nullptr, file);
+    pick("List1", QStringLiteral("Japan"));
+    pick("List2", country);
+    QCOMPARE(text("lblCodeTo"), code);
+    QCOMPARE(box("MaskEntry2"), rate);
+    for (const char *label : {"lblCodeTo", "lblTitle2", "Label2"})
+        QCOMPARE(child<QLabel>(label)->toolTip(), note);
+    const std::array<card::PanelLayout, 2> panels = cardOf(m_window->chartData());
+    const QStringList front = headingLines(panels[0], ChartPart::Role::Rate);
+    QCOMPARE(front.size(), 2);
+    QVERIFY2(front[1].endsWith(rateLine), qPrintable(front[1]));
+    QCOMPARE(headingLines(panels[0], ChartPart::Role::Replaced).join(u' '), note);
 }
 
 QTEST_MAIN(tst_TodaysRates)

@@ -12,7 +12,12 @@ bool isKnownNoise(const QString &msg)
 {
     static const char *const noise[] = {
         "This plugin does not support", // offscreen: propagateSizeHints, raise, grab...
-        "QFont::setPointSizeF",         "Fontconfig", "XDG_RUNTIME_DIR", "propagateSizeHints",
+        "QFont::setPointSizeF",
+        "Fontconfig",
+        "XDG_RUNTIME_DIR",
+        "propagateSizeHints",
+        // Qt trying every face for a script none of them has (Bengali digits with the project's fonts)
+        "OpenType support missing for",
     };
     for (const char *n : noise)
         if (msg.contains(QLatin1String(n)))

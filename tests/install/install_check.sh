@@ -138,6 +138,28 @@ else
         fail "changelog entry '$log_version $log_date', metainfo release '$release', project version $version"
 fi
 
+# Started from a text console or over ssh, with no display or one no server answers, it says so in
+# one line and ends with status 1, where Qt's platform would abort and leave a core.
+if [ -x "$launcher" ]; then
+    silent=99
+    while [ -e "/tmp/.X11-unix/X$silent" ]; do silent=$((silent + 1)); done
+    no_display="travamint: no display to show the window on; start it from a desktop session, or under a virtual one with: xvfb-run -a travamint"
+    unreachable="travamint: the display :$silent cannot be reached; start it from a desktop session, or under a virtual one with: xvfb-run -a travamint"
+    for display in "" ":$silent"; do
+        if [ -z "$display" ]; then expected=$no_display how="without a display"; else expected=$unreachable how="with DISPLAY=$display"; fi
+        said=$(cd "$work" && ulimit -c unlimited 2>/dev/null
+            env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE ${display:+DISPLAY=$display} \
+                PATH="$prefix/$bindir:$PATH" travamint 2>&1)
+        status=$?
+        cores=$(find "$work" -maxdepth 1 -name 'core*' | wc -l)
+        if [ "$status" -eq 1 ] && [ "$said" = "$expected" ] && [ "$cores" -eq 0 ]; then
+            pass "$how: one line and status 1"
+        else
+            fail "$how: status $status, $cores core file(s), and it printed: $said"
+        fi
+    done
+fi
+
 # Start it as a user would, by name from the PATH, on a display of its own: its window must show and
 # be painted, it must run the program in its own folder, print nothing, and end through Exit (Alt+X).
 if [ -x "$launcher" ]; then

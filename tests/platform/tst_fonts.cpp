@@ -1,21 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/projectfonts.h"
 #include "common/testsupport.h"
 #include "platform/fonts.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <limits>
 
 // shrinkToFit against a text whose width is a straight line in the size (perSize * size + fixed), as
-// glyph advances nearly are; the figures' floor, the grid's and the names' all go through it.
+// glyph advances nearly are; the figures' floor, the grid's and the names' all go through it. The
+// faces a figure may take, and whether a face draws a locale's digits, with the program's own fonts
+// alone: neither draws Bengali, Devanagari or Myanmar digits, DejaVu Sans draws the Arabic ones.
 class tst_Fonts : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { failOnQtWarnings(); }
+    void initTestCase();
     void shrinkToFit_data();
     void shrinkToFit();
+    void figureFaces_data();
+    void figureFaces();
+    void drawsDigits_data();
+    void drawsDigits();
 };
+
+void tst_Fonts::initTestCase()
+{
+    failOnQtWarnings();
+    const QStringList beyond = familiesBeyondProjectFonts();
+    QVERIFY2(beyond.isEmpty(), qPrintable("fonts beyond the program's own: " + beyond.join(u", ")));
+}
 
 void tst_Fonts::shrinkToFit_data()
 {
@@ -74,6 +89,74 @@ void tst_Fonts::shrinkToFit()
     QCOMPARE(fitted.pointSizeF() > 0, !pixels);
     // A few measurements, not one for every step down.
     QVERIFY2(tries <= 12, qPrintable(QString::number(tries)));
+}
+
+// A sample as a locale writes it: 12,34,567.80 in its digits and separators.
+static QString sampleOf(const char *locale)
+{
+    QLocale form{QLatin1String(locale)};
+    form.setNumberOptions(QLocale::DefaultNumberOptions);
+    return form.toString(1234567.8, 'f', 2);
+}
+
+void tst_Fonts::figureFaces_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QStringList>("families");
+
+    const QStringList own{"Liberation Sans", "Liberation Sans Narrow"};
+    QTest::newRow("ASCII digits: the face and its narrow cut") << sampleOf("en_US") << own;
+    QTest::newRow("Arabic-Indic digits: the face that draws them")
+        << sampleOf("ar_EG") << (own + QStringList{"DejaVu Sans"});
+    QTest::newRow("Eastern Arabic-Indic digits") << sampleOf("fa_IR") << (own + QStringList{"DejaVu Sans"});
+    // Qt's box engine lays these out: it has no family to ask for.
+    QTest::newRow("Bengali digits no face draws") << sampleOf("bn_BD") << own;
+    QTest::newRow("Devanagari digits no face draws") << sampleOf("mr_IN") << own;
+    // The regular face lays these out, as its empty glyph.
+    QTest::newRow("Myanmar digits no face draws") << sampleOf("my_MM") << own;
+    QTest::newRow("no sample") << QString() << own;
+}
+
+void tst_Fonts::figureFaces()
+{
+    QFETCH(QString, sample);
+    QFETCH(QStringList, families);
+    const QFont font = travamint::platform::layoutFont(QStringLiteral("Arial"), 9);
+    const QList<QFont> faces = travamint::platform::figureFaces(font, sample);
+    QStringList got;
+    for (const QFont &face : faces) {
+        got << face.family();
+        QCOMPARE(face.pointSizeF(), 9.0);
+    }
+    QCOMPARE(got, families);
+    // The face that draws what the others lack is condensed, as the others are narrower.
+    if (faces.size() > 2)
+        QCOMPARE(faces.last().stretch(), int(QFont::Condensed));
+}
+
+void tst_Fonts::drawsDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("en_US, 0-9") << "en_US" << true;
+    QTest::newRow("hi_IN, 0-9 in Qt's data") << "hi_IN" << true;
+    QTest::newRow("ar_EG, Arabic-Indic") << "ar_EG" << true;
+    QTest::newRow("fa_IR, Eastern Arabic-Indic") << "fa_IR" << true;
+    QTest::newRow("bn_BD, Bengali") << "bn_BD" << false;
+    QTest::newRow("as_IN, Bengali") << "as_IN" << false;
+    QTest::newRow("mr_IN, Devanagari") << "mr_IN" << false;
+    QTest::newRow("ne_NP, Devanagari") << "ne_NP" << false;
+    QTest::newRow("my_MM, Myanmar") << "my_MM" << false;
+    QTest::newRow("dz_BT, Tibetan") << "dz_BT" << false;
+    QTest::newRow("ccp_BD, Chakma, beyond the first plane") << "ccp_BD" << false;
+}
+
+void tst_Fonts::drawsDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, drawn);
+    QCOMPARE(travamint::platform::drawsDigits(QLocale(locale)), drawn);
 }
 
 QTEST_MAIN(tst_Fonts)

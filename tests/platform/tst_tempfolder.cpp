@@ -8,7 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +74,69 @@ private:
     pid_t m_pid = -1;
     QString m_path;
 };
+
+// Writes all of text to fd; false when it cannot.
+bool writeAll(int fd, const QByteArray &text)
+{
+    return ::write(fd, text.constData(), text.size()) == text.size();
+}
+
+bool writeProcFile(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    const bool written = fd >= 0 && writeAll(fd, text);
+    if (fd >= 0)
+        ::close(fd);
+    return written;
+}
+
+// What body says, run in a process with mounts of its own, in a mount namespace that ends with it
+// (inside a user namespace of its own where the test is not root, with this user's ids). Empty with
+// why not in *reason where no such namespace can be made.
+QString withOwnMounts(const std::function<QString()> &body, QString *reason)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        qFatal("no pipe");
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        auto refuse = [&](const char *what) {
+            writeAll(fds[1], QByteArray(what) + ": " + std::strerror(errno));
+            ::_exit(77);
+        };
+        if (::unshare(CLONE_NEWNS) != 0) {
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                refuse("no mount namespace, as root or in a user namespace");
+            if (!writeProcFile("/proc/self/setgroups", "deny") ||
+                !writeProcFile("/proc/self/uid_map", QByteArray::number(uid) + ' ' + QByteArray::number(uid) + " 1") ||
+                !writeProcFile("/proc/self/gid_map", QByteArray::number(gid) + ' ' + QByteArray::number(gid) + " 1"))
+                refuse("no ids in the user namespace");
+        }
+        // Nothing mounted here reaches the test's own namespace.
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            refuse("no private mounts");
+        writeAll(fds[1], body().toUtf8());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+        *reason = QString::fromUtf8(said);
+        return {};
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        qFatal("the process with mounts of its own ended with status %d", status);
+    return QString::fromUtf8(said);
+}
 
 } // namespace
 
@@ -139,6 +208,9 @@ private slots:
         }
         QVERIFY(QFile::link(target, temp.filePath("Travamint-linked")));
         const QStringList targetBefore = folderContents(target);
+        // Links in a killed run's folder go, and what they lead to stays.
+        QVERIFY(QFile::link(target, killed.path() + "/index/to-folder"));
+        QVERIFY(QFile::link(target + "/QtProject.conf", killed.path() + "/to-file"));
 
         removeKilledRunsFolders();
         QVERIFY2(!QFileInfo::exists(killed.path()), qPrintable(folderContents(killed.path()).join(", ")));
@@ -153,6 +225,66 @@ private slots:
         alive.kill();
         removeKilledRunsFolders();
         QVERIFY(!QFileInfo::exists(alive.path()));
+    }
+
+    void leavesAFolderThatHoldsAMount_data()
+    {
+        QTest::addColumn<QString>("mounted"); // where in the killed run's folder, "" for the folder itself
+        QTest::addColumn<bool>("bound");      // a folder of the same file system bound in, or a tmpfs
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("another file system in a folder of its own")
+            << "mnt" << false << QStringList{"QtProject.conf", "index", "index/part", "lock", "mnt", "mnt/kept"};
+        QTest::newRow("a folder of the same file system bound in, deeper down")
+            << "index/part" << true << QStringList{"QtProject.conf", "index", "index/part", "index/part/kept", "lock"};
+        QTest::newRow("the folder itself a mount") << "" << false << QStringList{"kept", "lock"};
+    }
+
+    // The sweep never leaves the temporary folder's file system: a killed run's folder with a mount in
+    // it, however deep, or mounted itself, stays as it is, while a plain killed run's folder goes.
+    void leavesAFolderThatHoldsAMount()
+    {
+        QFETCH(QString, mounted);
+        QFETCH(bool, bound);
+        QFETCH(QStringList, left);
+        Copy killed;
+        Copy plain;
+        killed.kill();
+        plain.kill();
+        QFile lockFile(killed.path() + "/lock");
+        QVERIFY(lockFile.open(QIODevice::ReadOnly));
+        const QByteArray staleLock = lockFile.readAll();
+        QTemporaryDir source(m_temp.filePath("source-XXXXXX")); // on the temporary folder's file system
+        QVERIFY(QDir().mkpath(killed.path() + u'/' + mounted));
+
+        QString reason;
+        const QString said = withOwnMounts(
+            [&] {
+                const QByteArray point = QFile::encodeName(killed.path() + u'/' + mounted);
+                const int done = bound ? ::mount(QFile::encodeName(source.path()).constData(), point.constData(),
+                                                 nullptr, MS_BIND, nullptr)
+                                       : ::mount("tmpfs", point.constData(), "tmpfs", 0, "size=64k");
+                if (done != 0)
+                    return QStringLiteral("no mount: ") + QString::fromLocal8Bit(std::strerror(errno));
+                QFile kept(QString::fromLocal8Bit(point) + "/kept");
+                if (!kept.open(QIODevice::WriteOnly) || kept.write("the mount's own") != 15)
+                    return QStringLiteral("nothing written onto the mount");
+                kept.close();
+                if (mounted.isEmpty()) {
+                    QFile lock(killed.path() + "/lock");
+                    if (!lock.open(QIODevice::WriteOnly) || lock.write(staleLock) != staleLock.size())
+                        return QStringLiteral("no lock on the mount");
+                }
+                removeKilledRunsFolders();
+                return (QFileInfo::exists(plain.path()) ? QStringLiteral("plain folder kept|")
+                                                        : QStringLiteral("plain folder removed|")) +
+                       folderContents(killed.path()).join(u',');
+            },
+            &reason);
+        if (said.isEmpty())
+            QSKIP(qPrintable("a mount of the test's own needs root or user namespaces: " + reason));
+        QCOMPARE(said, "plain folder removed|" + left.join(u','));
+        if (bound)
+            QVERIFY(QFileInfo(source.filePath("kept")).isFile());
     }
 
     void noTemporaryFolderNoneOfOurs()

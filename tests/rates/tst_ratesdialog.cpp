@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "common/filesizelimit.h"
 #include "fetch/httpresponder.h"
+#include "localesupport.h"
 #include "modal.h"
 #include "platform/announce.h"
 #include "platform/messagebox.h"
@@ -12,6 +13,7 @@
 #include "rates/ui/frmrates.h"
 #include "ratesdata.h"
 #include "table/calculate.h"
+#include "table/numbers.h"
 #include "testsupport.h"
 #include "windowparts.h"
 
@@ -24,6 +26,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,13 +47,31 @@ QByteArray datedRates(QDate date)
     return R"({"date": ")" + date.toString(Qt::ISODate).toLatin1() + R"(", "usd": {"eur": 0.86, "jpy": 156.65}})";
 }
 
-QString summaryOf(const QByteArray &bytes)
+const QString EcbSummary = QStringLiteral("In use: ECB rates of 18 Dec 2026, for 53 of the 179 currencies.");
+
+// A file of each kind of publisher: what it is called, which says nothing of its content, its
+// bytes, and the summary and the saved file's name that must read right for it.
+void addPublisherRows()
 {
-    const rates::RatesRead read = rates::readRates(bytes);
-    return QStringLiteral("In use: %1 rates of %2, for %3 of the %4 currencies.")
-        .arg(read.rates->source, QLocale::c().toString(read.rates->date, QStringLiteral("d MMM yyyy")))
-        .arg(rates::coveredCurrencies(*read.rates))
-        .arg(catalogue::entries().size());
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("savedName");
+    QTest::newRow("the ECB's daily XML") << "rates.txt" << ratesDataFile("eurofxref-daily.xml") << EcbSummary
+                                         << "ECB rates 2026-12-18.xml";
+    QTest::newRow("currency-api's JSON") << "usd" << ratesDataFile("currency-api-usd.json")
+                                         << "In use: currency-api rates of 18 Dec 2026, for 179 of the 179 currencies."
+                                         << "currency-api rates 2026-12-18.json";
+    QTest::newRow("a service that names its host")
+        << "latest"
+        << QByteArray(R"({"provider": "https://www.exchangerate-api.com", "base": "USD", "date": "2026-12-17",)"
+                      R"( "rates": {"USD": 1, "EUR": 0.862, "GBP": 0.748}})")
+        << "In use: exchangerate-api.com rates of 17 Dec 2026, for 26 of the 179 currencies."
+        << "exchangerate-api.com rates 2026-12-17.json";
+    QTest::newRow("a file that names only its base")
+        << "rates.json" << QByteArray(R"({"base":"EUR","date":"2026-12-18","rates":{"USD":1.16,"JPY":182.5}})")
+        << "In use: EUR-based rates of 18 Dec 2026, for 26 of the 179 currencies."
+        << "EUR-based rates 2026-12-18.json";
 }
 
 } // namespace
@@ -71,8 +92,10 @@ private slots:
     void fileRefused();
     void outOfDateRatesAreCalledSo_data();
     void outOfDateRatesAreCalledSo();
+    void summaryFiguresFollowTheFigureDigits();
     void typedRatesKeptAreSaid_data();
     void typedRatesKeptAreSaid();
+    void savesTheBytesAsReceived_data();
     void savesTheBytesAsReceived();
     void saveFailureNamesTheFile();
     void saveOntoAFullDiskKeepsTheOldFile();
@@ -192,23 +215,22 @@ void tst_RatesDialog::choosingASourceShowsItsAddress()
 
 void tst_RatesDialog::fileBroughtIn_data()
 {
-    QTest::addColumn<QString>("name"); // what the file is called, which says nothing of its content
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("the ECB's daily XML") << "rates.txt" << ratesDataFile("eurofxref-daily.xml");
-    QTest::newRow("currency-api's JSON") << "usd" << ratesDataFile("currency-api-usd.json");
+    addPublisherRows();
 }
 
 void tst_RatesDialog::fileBroughtIn()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, sentence);
     open();
     const QString path = writeFile(name, bytes);
     bringInFile(path);
     QCOMPARE(m_applied.size(), 1);
     QCOMPARE(m_applied.first().bytes, bytes);
     QCOMPARE(m_applied.first().from, QDir::toNativeSeparators(path));
-    QVERIFY(summary().startsWith(summaryOf(bytes)));
+    // A warning of the rates' age may follow, as the clock says.
+    QVERIFY2(summary().startsWith(sentence), qPrintable(summary()));
     QCOMPARE(announced(), summary());
     QVERIFY(child<QPushButton>("cmdSave")->isEnabled());
 }
@@ -231,7 +253,7 @@ void tst_RatesDialog::fileRefused()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     const QByteArray good = ratesDataFile("eurofxref-daily.xml");
-    open(BroughtRates{*rates::readRates(good).rates, good, QStringLiteral("eurofxref-daily.xml")});
+    open(BroughtRates{*rates::readRates(good).rates, good, QStringLiteral("eurofxref-daily.xml"), {}});
     const QString before = summary();
     const QString path = writeFile(QStringLiteral("refused.json"), bytes);
     bringInFile(path);
@@ -259,8 +281,27 @@ void tst_RatesDialog::outOfDateRatesAreCalledSo()
     open();
     const QByteArray bytes = datedRates(QDate::currentDate().addDays(-daysOld));
     QVERIFY(m_dialog->take(bytes, QStringLiteral("rates.json")));
-    QCOMPARE(summary(), summaryOf(bytes) + warning);
+    const QString day = QLocale::c().toString(QDate::currentDate().addDays(-daysOld), QStringLiteral("d MMM yyyy"));
+    QCOMPARE(summary(), "In use: currency-api rates of " + day + ", for 26 of the 179 currencies." + warning);
     QCOMPARE(announced(), summary());
+}
+
+// Where no face draws the locale's digits, the window writes its counts and days in 0-9 like every
+// other figure, with the locale's own forms.
+void tst_RatesDialog::summaryFiguresFollowTheFigureDigits()
+{
+    const QLocale bengali(QStringLiteral("bn_BD"));
+    const DefaultLocale form{bengali};
+    setFigureDigits(bengali, FigureDigits::Latin);
+    const auto restore = qScopeGuard([&] { setFigureDigits(bengali, FigureDigits::Locale); });
+    open();
+    QVERIFY(m_dialog->take(datedRates(QDate::currentDate().addDays(-400)), QStringLiteral("rates.json")));
+    const QDate day = QDate::currentDate().addDays(-400);
+    QCOMPARE(summary(), QStringLiteral("In use: currency-api rates of %1 %2 %3, for 25 of the 179 currencies. "
+                                       "Warning: these rates are 400 days older than today.")
+                            .arg(day.day())
+                            .arg(QLocale::c().monthName(day.month(), QLocale::ShortFormat))
+                            .arg(day.year()));
 }
 
 void tst_RatesDialog::typedRatesKeptAreSaid_data()
@@ -291,12 +332,18 @@ void tst_RatesDialog::typedRatesKeptAreSaid()
     QCOMPARE(announced(), said.isEmpty() ? summary() : summary() + u' ' + said);
 }
 
+void tst_RatesDialog::savesTheBytesAsReceived_data()
+{
+    addPublisherRows();
+}
+
 void tst_RatesDialog::savesTheBytesAsReceived()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, savedName);
     open();
-    const QByteArray bytes = ratesDataFile("currency-api-usd.json");
-    QVERIFY(m_dialog->take(bytes, QStringLiteral("https://latest.currency-api.pages.dev/v1/currencies/usd.json")));
-    const QString path = m_dir.filePath(QStringLiteral("saved.json"));
+    QVERIFY(m_dialog->take(bytes, QStringLiteral("rates.json")));
+    const QString path = m_dir.filePath(savedName);
     QString suggested;
     const auto answered = onModal(QStringLiteral("ratesFileDialog"), [&](QWidget *d) {
         suggested = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
@@ -304,7 +351,7 @@ void tst_RatesDialog::savesTheBytesAsReceived()
     });
     QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
     QVERIFY(*answered);
-    QCOMPARE(suggested, "currency-api rates 2026-12-18.json");
+    QCOMPARE(suggested, savedName);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), bytes);
@@ -401,7 +448,7 @@ void tst_RatesDialog::fetch()
         QCOMPARE(m_applied.size(), 1);
         QCOMPARE(m_applied.first().bytes, ratesDataFile("eurofxref-daily.xml"));
         QCOMPARE(m_applied.first().from, url);
-        QVERIFY(summary().startsWith(summaryOf(ratesDataFile("eurofxref-daily.xml"))));
+        QVERIFY2(summary().startsWith(EcbSummary), qPrintable(summary()));
         QCOMPARE(child<QProgressBar>("prgFetch")->text(), "Fetched");
     } else {
         const QString shown = failure.startsWith(u'%') ? isolated(url) : url;

@@ -13,13 +13,24 @@ using namespace travamint::rates;
 
 namespace {
 
-// Rates of 18 December 2026 in US dollars, in currency-api's form.
-TodaysRates ratesOf(const QByteArray &entries)
+// Rates in US dollars in currency-api's form, of 18 December 2026 unless told.
+TodaysRates ratesOf(const QByteArray &entries, QDate date = QDate(2026, 12, 18))
 {
-    const RatesRead read = readRates(R"({"date": "2026-12-18", "usd": {)" + entries + "}}");
+    const RatesRead read =
+        readRates(R"({"date": ")" + date.toString(Qt::ISODate).toLatin1() + R"(", "usd": {)" + entries + "}}");
     if (!read.rates)
         qFatal("fixture refused: %s", qPrintable(read.error));
     return *read.rates;
+}
+
+// A side's code, its rate (0: the catalogue's stays) and its note.
+void compareSide(const SideView &side, const QString &code, double rate, const QString &note)
+{
+    QCOMPARE(side.code, code);
+    QCOMPARE(side.rate.has_value(), rate != 0);
+    if (side.rate)
+        QCOMPARE(*side.rate, rate);
+    QCOMPARE(side.note, note);
 }
 
 const QString EuroLine = QStringLiteral("1 Euro = 100 euro-cents");
@@ -37,6 +48,10 @@ private slots:
 
     void resolve_data();
     void resolve();
+    void byTheRatesDay_data();
+    void byTheRatesDay();
+    void eachRateItsOwnDay_data();
+    void eachRateItsOwnDay();
     void rateBoxText_data();
     void rateBoxText();
     void covered_data();
@@ -121,11 +136,18 @@ void TestResolve::resolve_data()
                                              << "XAU"
                                              << "1 OZ"
                                              << "Gold" << 0.00023172 << "";
-    QTest::newRow("Zimbabwe: no successor")
-        << true << QByteArray(R"("usd": 1, "zwg": 26.35, "zwl": 26.35)") << "Zimbabwe"
-        << "ZWD"
+    QTest::newRow("Zimbabwe in ZiG") << true << QByteArray(R"("usd": 1, "zwg": 26.35, "zwl": 26.35)") << "Zimbabwe"
+                                     << "ZWG"
+                                     << "1 ZiG = 100 Cents"
+                                     << "Zimbabwe Gold" << 26.35 << "Zimbabwe has used the ZiG since 2024";
+    QTest::newRow("American Samoa-ESP, never in pesetas")
+        << true << all << "American Samoa-ESP"
+        << "USD"
         << "1 Dollar = 100 Cents"
-        << "Zimbabwe Dollars" << 0.0 << "";
+        << "US Dollar" << 1.0 << "American Samoa-ESP uses the US dollar";
+    QTest::newRow("Spain, the same entry, in euros")
+        << true << all << "Spain"
+        << "EUR" << EuroLine << EuroName << 0.85828 << "Spain has used the euro since 2002 (1 EUR = 166.386 ESP)";
 }
 
 void TestResolve::resolve()
@@ -143,13 +165,137 @@ void TestResolve::resolve()
     QVERIFY(entry);
     const TodaysRates rates = withRates ? ratesOf(entries) : TodaysRates{};
     const SideView side = resolveSide(withRates ? &rates : nullptr, *entry, country);
-    QCOMPARE(side.code, code);
     QCOMPARE(side.unitLine, unitLine);
     QCOMPARE(side.name, name);
-    QCOMPARE(side.rate.has_value(), rate != 0);
-    if (side.rate)
-        QCOMPARE(*side.rate, rate);
-    QCOMPARE(side.note, note);
+    compareSide(side, code, rate, note);
+}
+
+// Each side in the currency its country used on the rates' day: a successor from its changeover day
+// on, the old currency before it, and a code listed after its withdrawal never as its own.
+void TestResolve::byTheRatesDay_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QByteArray>("entries");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<double>("rate"); // 0: the side keeps the catalogue's rate
+    QTest::addColumn<QString>("note");
+
+    const QString croatia = QStringLiteral("Croatia has used the euro since 2023 (1 EUR = 7.53450 HRK)");
+    const QString sierraLeone = QStringLiteral("Sierra Leone has used the leone since 2022 (1 SLE = 1,000 SLL)");
+    const QString zimbabwe = QStringLiteral("Zimbabwe has used the ZiG since 2024");
+    const QString eastTimor = QStringLiteral("East Timor has used the US dollar since 2000");
+    const QString guineaBissau =
+        QStringLiteral("Guinea-Bissau has used the West African CFA franc since 1997 (1 XOF = 1 XAF)");
+    const QString eritrea = QStringLiteral("Eritrea-ETB has used the nakfa since 1997 (1 ERN = 1 ETB)");
+    const QByteArray euroAndKuna = R"("eur": 0.98396, "hrk": 7.39547)";
+
+    QTest::newRow("Croatia, 8 July 2022: the kuna at its rate") << QDate(2022, 7, 8) << euroAndKuna << "Croatia"
+                                                                << "HRK" << 7.39547 << "";
+    QTest::newRow("Croatia, 31 December 2022: still the kuna") << QDate(2022, 12, 31) << euroAndKuna << "Croatia"
+                                                               << "HRK" << 7.39547 << "";
+    QTest::newRow("Croatia, 2022, no kuna rate: the built-in one")
+        << QDate(2022, 7, 8) << QByteArray(R"("eur": 0.98396)") << "Croatia"
+        << "HRK" << 0.0 << "";
+    QTest::newRow("Croatia, 1 January 2023: the euro") << QDate(2023, 1, 1) << euroAndKuna << "Croatia"
+                                                       << "EUR" << 0.98396 << croatia;
+    QTest::newRow("Croatia, 2023, only a leftover kuna: through the factor")
+        << QDate(2023, 1, 2) << QByteArray(R"("hrk": 7.39547)") << "Croatia"
+        << "EUR" << 7.39547 / 7.5345 << croatia;
+    QTest::newRow("Sierra Leone, 30 June 2022: the old leone")
+        << QDate(2022, 6, 30) << QByteArray(R"("sll": 12913.5, "sle": 12.9135)") << "Sierra Leone"
+        << "SLL" << 12913.5 << "";
+    QTest::newRow("Sierra Leone, 1 July 2022: the new leone")
+        << QDate(2022, 7, 1) << QByteArray(R"("sll": 12913.5, "sle": 12.9135)") << "Sierra Leone"
+        << "SLE" << 12.9135 << sierraLeone;
+    QTest::newRow("Zimbabwe, 29 September 2026: the ZiG, not the leftover dollar")
+        << QDate(2026, 9, 29) << QByteArray(R"("zwd": 361.9, "zwg": 26.849)") << "Zimbabwe"
+        << "ZWG" << 26.849 << zimbabwe;
+    QTest::newRow("Zimbabwe, 2026, only the leftover dollar: the built-in rate")
+        << QDate(2026, 9, 29) << QByteArray(R"("zwd": 361.9)") << "Zimbabwe"
+        << "ZWD" << 0.0 << zimbabwe;
+    QTest::newRow("Zimbabwe, 4 April 2024: the dollar of then")
+        << QDate(2024, 4, 4) << QByteArray(R"("zwd": 361.9)") << "Zimbabwe"
+        << "ZWD" << 361.9 << "";
+    QTest::newRow("East Timor, 1999: the rupiah") << QDate(1999, 12, 30) << QByteArray(R"("idr": 7085)") << "East Timor"
+                                                  << "IDR" << 7085.0 << "";
+    QTest::newRow("East Timor, 2026: the US dollar, whatever the rupiah")
+        << QDate(2026, 12, 18) << QByteArray(R"("idr": 16655)") << "East Timor"
+        << "USD" << 1.0 << eastTimor;
+    QTest::newRow("Indonesia, the same entry: the rupiah")
+        << QDate(2026, 12, 18) << QByteArray(R"("idr": 16655)") << "Indonesia"
+        << "IDR" << 16655.0 << "";
+    QTest::newRow("American Samoa-ESP, 1999: dollars already")
+        << QDate(1999, 1, 4) << QByteArray(R"("esp": 142.5)") << "American Samoa-ESP"
+        << "USD" << 1.0 << "American Samoa-ESP uses the US dollar";
+    QTest::newRow("Guinea-Bissau in West African francs")
+        << QDate(2026, 12, 18) << QByteArray(R"("xaf": 562.99, "xof": 562.99)") << "Guinea-Bissau"
+        << "XOF" << 562.99 << guineaBissau;
+    // Central Africa's franc is no leftover: its rate is its own.
+    QTest::newRow("Guinea-Bissau, only the Central African franc listed")
+        << QDate(2026, 12, 18) << QByteArray(R"("xaf": 562.99)") << "Guinea-Bissau"
+        << "XAF" << 0.0 << guineaBissau;
+    QTest::newRow("Chad, the same entry: the Central African franc")
+        << QDate(2026, 12, 18) << QByteArray(R"("xaf": 562.99, "xof": 562.99)") << "Chad"
+        << "XAF" << 562.99 << "";
+    QTest::newRow("Eritrea-ETB in nakfa")
+        << QDate(2026, 12, 18) << QByteArray(R"("etb": 154.2, "ern": 15)") << "Eritrea-ETB"
+        << "ERN" << 15.0 << eritrea;
+    // Ethiopia's birr floats apart from the nakfa: at par only in 1997.
+    QTest::newRow("Eritrea-ETB, only the birr listed")
+        << QDate(2026, 12, 18) << QByteArray(R"("etb": 154.2)") << "Eritrea-ETB"
+        << "ETB" << 0.0 << eritrea;
+    QTest::newRow("Eritrea-ETB, 1996: the birr") << QDate(1996, 6, 28) << QByteArray(R"("etb": 6.32)") << "Eritrea-ETB"
+                                                 << "ETB" << 6.32 << "";
+    QTest::newRow("Montenegro & Serbia in Serbian dinars")
+        << QDate(2026, 12, 18) << QByteArray(R"("rsd": 100.58, "eur": 0.85828)") << "Montenegro & Serbia"
+        << "RSD" << 100.58
+        << "Serbia has used the code RSD for the Serbian dinar since 2006; Montenegro has used the euro since 2002";
+}
+
+void TestResolve::byTheRatesDay()
+{
+    QFETCH(QDate, date);
+    QFETCH(QByteArray, entries);
+    QFETCH(QString, country);
+    QFETCH(QString, code);
+    QFETCH(double, rate);
+    QFETCH(QString, note);
+
+    const TodaysRates rates = ratesOf(R"("usd": 1, )" + entries, date);
+    compareSide(resolveSide(&rates, *catalogue::lookup(country), country), code, rate, note);
+}
+
+// Rates put together from two files of two days: the day of the rate used decides, not the newest.
+void TestResolve::eachRateItsOwnDay_data()
+{
+    QTest::addColumn<QDate>("euroDay");
+    QTest::addColumn<QDate>("kunaDay");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<double>("rate");
+
+    const QDate kuna(2022, 12, 30);
+    const QDate euro(2023, 1, 2);
+    QTest::newRow("both of 2023") << euro << euro << "EUR" << 0.93;
+    QTest::newRow("a euro rate of 2023, a kuna rate of 2022") << euro << kuna << "EUR" << 0.93;
+    QTest::newRow("both of 2022, in a set of 2023") << kuna << kuna << "HRK" << 7.01;
+    QTest::newRow("a euro rate of 2022, a leftover kuna rate of 2023") << kuna << euro << "EUR" << 7.01 / 7.5345;
+}
+
+void TestResolve::eachRateItsOwnDay()
+{
+    QFETCH(QDate, euroDay);
+    QFETCH(QDate, kunaDay);
+    QFETCH(QString, code);
+    QFETCH(double, rate);
+
+    TodaysRates rates = ratesOf(R"("eur": 0.93, "hrk": 7.01)", QDate(2023, 1, 2));
+    rates.dayOf.insert(QStringLiteral("EUR"), euroDay);
+    rates.dayOf.insert(QStringLiteral("HRK"), kunaDay);
+    const SideView side = resolveSide(&rates, *catalogue::lookup(u"Croatia"), u"Croatia");
+    QCOMPARE(side.code, code);
+    QVERIFY(side.rate);
+    QCOMPARE(*side.rate, rate);
 }
 
 void TestResolve::rateBoxText_data()

@@ -41,8 +41,11 @@ private slots:
 
     void factorsAgreeWithCatalogue_data();
     void factorsAgreeWithCatalogue();
+    void rowsWithoutFactor();
     void fixedFigures_data();
     void fixedFigures();
+    void appliesOn_data();
+    void appliesOn();
     void rowsLeadToToday();
     void programUses_data();
     void programUses();
@@ -51,6 +54,7 @@ private slots:
 // A factor off by a power of ten, or one counted from the wrong unit (BGL's 1,000 old leva), puts
 // the old rate, converted, far from the successor's own rate of the same year. Between 2001 and a
 // later euro entry rates drifted (Slovakia's koruna gained some 45 %), so the band is a factor of 2.
+// A row without a factor has nothing to check here (rowsWithoutFactor names them).
 void TestSuccessors::factorsAgreeWithCatalogue_data()
 {
     QTest::addColumn<double>("converted");
@@ -60,7 +64,7 @@ void TestSuccessors::factorsAgreeWithCatalogue_data()
         const catalogue::CurrencyEntry *from = entryOf(row.from);
         const catalogue::CurrencyEntry *today = entryOf(row.code);
         QVERIFY2(from, qPrintable(rowName(row)));
-        if (today && from != today)
+        if (today && from != today && row.hasFactor())
             QTest::newRow(qPrintable(rowName(row))) << catalogueRate(*from) / row.factor << catalogueRate(*today);
     }
 }
@@ -73,15 +77,27 @@ void TestSuccessors::factorsAgreeWithCatalogue()
              qPrintable(QStringLiteral("%1 against %2").arg(converted).arg(successorRate)));
 }
 
-// The irrevocable euro rates and the redenominations as the acts fix them.
+// The rows the factor check skips, so that a factor lost from any other row shows.
+void TestSuccessors::rowsWithoutFactor()
+{
+    QStringList names;
+    for (const Successor &row : successors())
+        if (!row.hasFactor()) {
+            names << rowName(row);
+            QVERIFY2(row.factorText.isEmpty(), qPrintable(rowName(row)));
+        }
+    QCOMPARE(names, (QStringList{"ESP (American Samoa-ESP) to USD", "IDR (East Timor) to USD", "ZWD to ZWG"}));
+}
+
+// The irrevocable euro rates and the redenominations as the acts fix them, with the day of each.
 void TestSuccessors::fixedFigures_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("country");
-    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("code"); // empty: no row
     QTest::addColumn<QString>("unitOf");
     QTest::addColumn<double>("factor");
-    QTest::addColumn<int>("year");
+    QTest::addColumn<QDate>("since");
 
     const struct {
         const char *from;
@@ -94,37 +110,44 @@ void TestSuccessors::fixedFigures_data()
                 {"EEK", 15.6466, 2011}, {"LVL", 0.702804, 2014}, {"LTL", 3.45280, 2015},  {"HRK", 7.53450, 2023}};
     for (const auto &e : euro) {
         const catalogue::CurrencyEntry *entry = entryOf(QString::fromLatin1(e.from));
-        QTest::newRow(e.from) << e.from << entry->Country.front().toString() << "EUR" << e.from << e.factor << e.year;
+        const QString country = entry->Country.back().toString();
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(e.from, country)))
+            << e.from << country << "EUR" << e.from << e.factor << QDate(e.year, 1, 1);
     }
-    // The catalogue's lev is already the lev of 1999: 1.95583 of them to the euro, not 1,955.83.
-    QTest::newRow("BGL") << "BGL"
-                         << "Bulgaria"
-                         << "EUR"
-                         << "BGN" << 1.95583 << 2026;
-    QTest::newRow("TRL") << "TRL"
-                         << "Turkey"
-                         << "TRY"
-                         << "TRL" << 1e6 << 2005;
-    QTest::newRow("ROL") << "ROL"
-                         << "Romania"
-                         << "RON"
-                         << "ROL" << 1e4 << 2005;
-    QTest::newRow("ANG, Bonaire") << "ANG"
-                                  << "Bonaire Netherland Antilles"
-                                  << "USD"
-                                  << "ANG" << 1.79 << 2011;
-    QTest::newRow("ANG, Curacao") << "ANG"
-                                  << "Curacao"
-                                  << "XCG"
-                                  << "ANG" << 1.0 << 2025;
-    QTest::newRow("ZWD: no fixed factor") << "ZWD"
-                                          << "Zimbabwe"
-                                          << ""
-                                          << "" << 0.0 << 0;
-    QTest::newRow("JPY: in use") << "JPY"
-                                 << "Japan"
-                                 << ""
-                                 << "" << 0.0 << 0;
+    const struct {
+        const char *name;
+        const char *from;
+        const char *country;
+        const char *code;
+        const char *unitOf;
+        double factor;
+        QDate since;
+    } rows[] = {
+        // The catalogue's lev is already the lev of 1999: 1.95583 of them to the euro, not 1,955.83.
+        {"BGL", "BGL", "Bulgaria", "EUR", "BGN", 1.95583, {2026, 1, 1}},
+        {"TRL", "TRL", "Turkey", "TRY", "TRL", 1e6, {2005, 1, 1}},
+        {"ROL", "ROL", "Romania", "RON", "ROL", 1e4, {2005, 7, 1}},
+        {"SLL", "SLL", "Sierra Leone", "SLE", "SLL", 1000, {2022, 7, 1}},
+        {"BYR", "BYR", "Belarus", "BYN", "BYR", 10000, {2016, 7, 1}},
+        {"MZM", "MZM", "Mozambique", "MZN", "MZM", 1000, {2006, 7, 1}},
+        {"VEB", "VEB", "Venezuela", "VES", "VEB", 1e14, {2021, 10, 1}},
+        {"ANG, Bonaire", "ANG", "Bonaire Netherland Antilles", "USD", "ANG", 1.79, {2011, 1, 1}},
+        {"ANG, Curacao", "ANG", "Curacao", "XCG", "ANG", 1.0, {2025, 3, 31}},
+        {"XAF, Guinea-Bissau", "XAF", "Guinea-Bissau", "XOF", "XAF", 1.0, {1997, 5, 2}},
+        {"ETB, Eritrea", "ETB", "Eritrea-ETB", "ERN", "ETB", 1.0, {1997, 11, 8}},
+        {"YUN", "YUN", "Montenegro & Serbia", "RSD", "RSD", 1.0, {2006, 10, 25}},
+        {"ZWD: no fixed factor", "ZWD", "Zimbabwe", "ZWG", "ZWD", 0.0, {2024, 4, 5}},
+        {"IDR, East Timor: no factor", "IDR", "East Timor", "USD", "IDR", 0.0, {2000, 1, 24}},
+        {"ESP, American Samoa: always in dollars", "ESP", "American Samoa-ESP", "USD", "ESP", 0.0, {}},
+        // The rows for one key leave the entry's other keys alone.
+        {"XAF, Chad: in use", "XAF", "Chad", "", "", 0.0, {}},
+        {"ETB, Ethiopia: in use", "ETB", "Ethiopia", "", "", 0.0, {}},
+        {"IDR, Indonesia: in use", "IDR", "Indonesia", "", "", 0.0, {}},
+        {"ERN: in use", "ERN", "Eritrea-ERN", "", "", 0.0, {}},
+        {"JPY: in use", "JPY", "Japan", "", "", 0.0, {}},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << r.from << r.country << r.code << r.unitOf << r.factor << r.since;
 }
 
 void TestSuccessors::fixedFigures()
@@ -134,8 +157,9 @@ void TestSuccessors::fixedFigures()
     QFETCH(QString, code);
     QFETCH(QString, unitOf);
     QFETCH(double, factor);
-    QFETCH(int, year);
+    QFETCH(QDate, since);
 
+    QVERIFY2(catalogue::lookup(country) == entryOf(from), "the country is not one of the entry's keys");
     const Successor *row = successorOf(from, country);
     if (code.isEmpty()) {
         QVERIFY(!row);
@@ -145,7 +169,34 @@ void TestSuccessors::fixedFigures()
     QCOMPARE(row->code.toString(), code);
     QCOMPARE(row->unitOf.toString(), unitOf);
     QCOMPARE(row->factor, factor);
-    QCOMPARE(row->year, year);
+    QCOMPARE(row->since.date(), since);
+}
+
+// A rate of the changeover day is today's currency's; one of the day before is the old one's.
+void TestSuccessors::appliesOn_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QDate>("rateDay");
+    QTest::addColumn<bool>("applies");
+
+    QTest::newRow("Croatia, last day of the kuna") << "Croatia" << QDate(2022, 12, 31) << false;
+    QTest::newRow("Croatia, first day of the euro") << "Croatia" << QDate(2023, 1, 1) << true;
+    QTest::newRow("Croatia, July 2022") << "Croatia" << QDate(2022, 7, 8) << false;
+    QTest::newRow("Zimbabwe, the day before the ZiG") << "Zimbabwe" << QDate(2024, 4, 4) << false;
+    QTest::newRow("Zimbabwe, the ZiG's first day") << "Zimbabwe" << QDate(2024, 4, 5) << true;
+    QTest::newRow("Sierra Leone, June 2022") << "Sierra Leone" << QDate(2022, 6, 30) << false;
+    QTest::newRow("Sierra Leone, July 2022") << "Sierra Leone" << QDate(2022, 7, 1) << true;
+    QTest::newRow("American Samoa-ESP, any day") << "American Samoa-ESP" << QDate(1999, 1, 4) << true;
+}
+
+void TestSuccessors::appliesOn()
+{
+    QFETCH(QString, country);
+    QFETCH(QDate, rateDay);
+    QFETCH(bool, applies);
+    const Successor *row = successorOf(catalogue::lookup(country)->CODE, country);
+    QVERIFY(row);
+    QCOMPARE(row->appliesOn(rateDay), applies);
 }
 
 // Every row ends at a currency in use today, with what a side needs to show it.
@@ -158,14 +209,22 @@ void TestSuccessors::rowsLeadToToday()
         if (!row.country.isEmpty())
             QVERIFY2(std::find(from->Country.begin(), from->Country.end(), row.country) != from->Country.end(),
                      qPrintable(name + ": no such country in the entry"));
+        // successorOf takes the first row that fits: a country's own row after the general one is never read.
+        QVERIFY2(successorOf(row.from, row.country) == &row, qPrintable(name + ": hidden by an earlier row"));
         QVERIFY2(!successorOf(row.code, {}), qPrintable(name + ": the chain goes on"));
 
         const TodaysCurrency *today = todaysCurrency(row.code);
         QVERIFY2(today && !today->unitLine.isEmpty() && !today->name.isEmpty() && !today->noun.isEmpty(),
                  qPrintable(name + ": no texts"));
         QVERIFY2(!row.source.isEmpty(), qPrintable(name + ": no source"));
-        QVERIFY2(row.year >= 1986 && row.year <= 2026, qPrintable(name));
-        QCOMPARE(row.factorText.toString().remove(u',').toDouble(), row.factor);
+        // Only a key its country never paid in lacks a day.
+        if (row.since.year)
+            QVERIFY2(row.since.date() >= QDate(1986, 1, 1) && row.since.date() <= QDate(2026, 12, 31),
+                     qPrintable(name));
+        else
+            QVERIFY2(!row.hasFactor(), qPrintable(name + ": a factor without a day"));
+        if (row.hasFactor())
+            QCOMPARE(row.factorText.toString().remove(u',').toDouble(), row.factor);
         // A row that only renames has nothing to convert.
         if (row.unitOf == row.code)
             QCOMPARE(row.factor, 1.0);

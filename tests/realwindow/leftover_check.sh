@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# leftover_check.sh PROGRAM OUTDIR home|killed
+# leftover_check.sh PROGRAM OUTDIR home|killed|mounted
 # What the program leaves on the disk, run as a user would: in a real window under openbox on an
 # Xvfb display of its own, with a home folder and a temporary folder (TMPDIR) of its own, both empty.
 #  home:   picks United Arab Emirates and Albania, calculates, opens the print preview, Page setup and
@@ -11,6 +11,10 @@
 #  killed: two copies of the program open Help Topics; the first is killed (SIGKILL) and leaves its
 #          folder behind. A third copy's start removes that folder and leaves the second copy's; once
 #          both end, the temporary folder is empty.
+#  mounted: (root only, in a mount namespace of the check's own) a killed run's folder with another
+#          file system (a tmpfs) mounted in it, a copy of it with a folder of the same file system
+#          bound in, and a plain copy. The next start removes the plain copy and leaves the other two
+#          as they were, the files on their mounts included.
 # Screenshots go to OUTDIR. Fails on anything the program printed.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,6 +26,15 @@ program=$1 outdir=$2 mode=$3
 check=leftover-$mode
 
 require_tools Xvfb xdotool xwininfo xprop import openbox pdfinfo
+if [ "$mode" = mounted ]; then
+    [ "$(id -u)" -eq 0 ] || { echo "SKIP: mounting a file system in the temporary folder needs root"; exit 77; }
+    # The mounts go with the check's last process, even when the check is killed outright.
+    if [ -z "${TRAVAMINT_OWN_MOUNTS:-}" ]; then
+        unshare --mount true 2>/dev/null || { echo "SKIP: no mount namespace of the check's own (unshare)"; exit 77; }
+        export TRAVAMINT_OWN_MOUNTS=1
+        exec unshare --mount --propagation private bash "$0" "$@"
+    fi
+fi
 begin_window_run
 home=$work/home tmp=$work/tmp
 mkdir -p "$outdir" "$home" "$tmp"
@@ -100,6 +113,37 @@ if [ "$mode" = home ]; then
     expected="./Travamint AED-ALL $(date +%F).png ./chosen.pdf "
     [ "$(listing "$home")" = "$expected" ] || fail "the home folder holds: $(listing "$home")"
     echo "the home folder holds only: $(listing "$home")"
+elif [ "$mode" = mounted ]; then
+    start_copy 1
+    open_help >/dev/null || fail "copy 1 opened no help window"
+    killed=$(folders)
+    [ -n "$killed" ] || fail "copy 1's help made no folder in $tmp"
+    kill -KILL "$app_pid"
+    wait "$app_pid" 2>/dev/null
+    # Copies of the killed run's folder hold its stale lock too.
+    bound=$tmp/Travamint-bound1 plain=$tmp/Travamint-plain1
+    cp -a "$killed" "$bound" && cp -a "$killed" "$plain" || fail "the killed run's folder could not be copied"
+    mkdir -p "$killed/mounted" "$bound/index/bound" "$work/source"
+    mount -t tmpfs -o size=64k tmpfs "$killed/mounted" || { echo "SKIP: no tmpfs could be mounted"; exit 77; }
+    echo "on a file system of its own" >"$killed/mounted/kept"
+    echo "in a folder bound in" >"$work/source/kept"
+    mount --bind "$work/source" "$bound/index/bound" || { echo "SKIP: no folder could be bound in"; exit 77; }
+    killed_before=$(listing "$killed") bound_before=$(listing "$bound")
+    echo "planted: $(listing "$tmp")"
+
+    start_copy 2
+    shot 1-started
+    [ -d "$plain" ] && fail "the start left the plain killed run's folder: $(listing "$plain")"
+    [ "$(listing "$killed")" = "$killed_before" ] || fail "the folder with a tmpfs in it holds: $(listing "$killed")"
+    [ "$(listing "$bound")" = "$bound_before" ] || fail "the folder with a folder bound in holds: $(listing "$bound")"
+    [ "$(cat "$killed/mounted/kept")" = "on a file system of its own" ] || fail "the tmpfs's file changed"
+    [ "$(cat "$work/source/kept")" = "in a folder bound in" ] || fail "the bound folder's file changed"
+    echo "after the start: the plain folder removed, the two with mounts as they were"
+    choose_exit "$main" || fail "Alt+X did not end copy 2"
+    cat "$work"/stderr-* >"$work/stderr"
+    [ -z "$(listing "$home")" ] || fail "the home folder holds: $(listing "$home")"
+    umount "$killed/mounted" "$bound/index/bound" || fail "the mounts could not be taken down"
+    rm -rf "$killed" "$bound"
 else
     start_copy 1
     first=$app_pid

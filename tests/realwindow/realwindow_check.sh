@@ -87,7 +87,9 @@ check_window() {
 }
 
 
-"$program" 2>"$work/stderr" >"$work/stdout" &
+# A home of its own: no rates kept by an earlier run come in.
+mkdir -p "$work/home"
+HOME=$work/home XDG_DATA_HOME= "$program" 2>"$work/stderr" >"$work/stdout" &
 app_pid=$!
 
 check_window Travamint half "$work/empty.png"

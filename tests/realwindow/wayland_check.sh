@@ -54,7 +54,9 @@ xdotool windowfocus --sync "$compositor" 2>/dev/null
 # by libwayland-client and by Qt's Wayland plugin, which is unloaded at exit so that its frames no
 # longer name it. The same program runs with leak checks in every other test.
 [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
-QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=travamint "$program" 2>"$work/stderr" >/dev/null &
+# A home of its own: no rates kept by an earlier run come in.
+mkdir -p "$work/home"
+HOME=$work/home XDG_DATA_HOME= QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=travamint "$program" 2>"$work/stderr" >/dev/null &
 app_pid=$!
 
 # The panel: 1440 twips wide, in the 375-twip status bar along the bottom, inside its sunken frame.

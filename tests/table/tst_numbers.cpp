@@ -3,7 +3,11 @@
 
 #include "common/testsupport.h"
 #include "localesupport.h"
+#include "table/carddate.h"
+#include "table/chartpanels.h"
 
+#include <QDate>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -27,7 +31,37 @@ private slots:
     void rateText();
     void ambiguousGroup_data();
     void ambiguousGroup();
+    void figureDigits_data();
+    void figureDigits();
 };
+
+namespace {
+
+// Each of the core's ways of writing a figure.
+enum class Writer { Money, Amount, BoxRate, CardRate, Year, Day, Count };
+
+QString written(Writer writer, double value, const QLocale &locale)
+{
+    switch (writer) {
+    case Writer::Money:
+        return formatNumber(value, NumberPattern::Money, locale);
+    case Writer::Amount:
+        return formatNumber(value, NumberPattern::Grouped, locale);
+    case Writer::BoxRate:
+        return localeRateText(QString::number(value, 'g', 10), locale);
+    case Writer::CardRate:
+        return formatRate(value, locale);
+    case Writer::Year:
+        return yearText(int(value), locale);
+    case Writer::Day:
+        return cardDate(QDate(2026, 12, int(value)), locale);
+    case Writer::Count:
+        return figureText(qint64(value), locale);
+    }
+    return {};
+}
+
+} // namespace
 
 void TestNumbers::leadingNumber_data()
 {
@@ -479,6 +513,93 @@ void TestNumbers::ambiguousGroup()
     QFETCH(QString, localeName);
     QFETCH(bool, ambiguous);
     QCOMPARE(hasAmbiguousGroup(text, testLocale(localeName)), ambiguous);
+}
+
+// Where the window finds no face for a locale's digits, every figure is written in 0-9 with the
+// locale's own separators and grouping, and reads back as it did.
+void TestNumbers::figureDigits_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("latinFor"); // the locale whose digits are chosen as 0-9; empty for none
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("bn_BD money, in lakhs") << Writer::Money << 1234567.8 << "bn_BD"
+                                           << "bn_BD"
+                                           << "12,34,567.80";
+    QTest::newRow("bn_BD money without the choice")
+        << Writer::Money << 1234567.8 << ""
+        << "bn_BD" << QStringLiteral("\u09e7\u09e8,\u09e9\u09ea,\u09eb\u09ec\u09ed.\u09ee\u09e6");
+    QTest::newRow("bn_BD amount") << Writer::Amount << 1270000.0 << "bn_BD"
+                                  << "bn_BD"
+                                  << "12,70,000";
+    QTest::newRow("bn_BD rate box") << Writer::BoxRate << 3.6727 << "bn_BD"
+                                    << "bn_BD"
+                                    << "3.6727";
+    QTest::newRow("bn_BD card rate, decimals past the cents") << Writer::CardRate << 0.0001126 << "bn_BD"
+                                                              << "bn_BD"
+                                                              << "0.0001126";
+    QTest::newRow("bn_BD card rate, whole") << Writer::CardRate << 1270000.0 << "bn_BD"
+                                            << "bn_BD"
+                                            << "12,70,000";
+    QTest::newRow("bn_BD year") << Writer::Year << 2002.0 << "bn_BD"
+                                << "bn_BD"
+                                << "2002";
+    QTest::newRow("bn_BD card's day") << Writer::Day << 18.0 << "bn_BD"
+                                      << "bn_BD"
+                                      << "18 Dec 2026";
+    QTest::newRow("bn_BD count") << Writer::Count << 179.0 << "bn_BD"
+                                 << "bn_BD"
+                                 << "179";
+    QTest::newRow("bn_IN writes bn_BD's digits") << Writer::Money << 1234567.8 << "bn_BD"
+                                                 << "bn_IN"
+                                                 << "12,34,567.80";
+    QTest::newRow("mr_IN, Devanagari") << Writer::Money << 1234567.8 << "mr_IN"
+                                       << "mr_IN"
+                                       << "12,34,567.80";
+    QTest::newRow("ne_NP writes mr_IN's digits") << Writer::Amount << 1270000.0 << "mr_IN"
+                                                 << "ne_NP"
+                                                 << "12,70,000";
+    QTest::newRow("ccp_BD, digits beyond the first plane") << Writer::Amount << 1270000.0 << "ccp_BD"
+                                                           << "ccp_BD"
+                                                           << "12,70,000";
+    QTest::newRow("ccp_BD without the choice")
+        << Writer::Amount << 1270000.0 << ""
+        << "ccp_BD" << QString::fromUcs4(U"\U00011137\U00011138,\U0001113d\U00011136,\U00011136\U00011136\U00011136");
+    QTest::newRow("ar_EG keeps its digits beside bn_BD's choice")
+        << Writer::Money << 1234567.8 << "bn_BD"
+        << "ar_EG" << QStringLiteral("\u0661\u066c\u0662\u0663\u0664\u066c\u0665\u0666\u0667\u066b\u0668\u0660");
+    QTest::newRow("ar_EG chosen keeps its separators") << Writer::Money << 1234567.8 << "ar_EG"
+                                                       << "ar_EG" << QStringLiteral("1\u066c234\u066c567\u066b80");
+    QTest::newRow("en_US, nothing to change") << Writer::Money << 1234567.8 << "en_US"
+                                              << "en_US"
+                                              << "1,234,567.80";
+}
+
+void TestNumbers::figureDigits()
+{
+    QFETCH(Writer, writer);
+    QFETCH(double, value);
+    QFETCH(QString, latinFor);
+    QFETCH(QString, localeName);
+    QFETCH(QString, expected);
+
+    if (!latinFor.isEmpty())
+        setFigureDigits(QLocale(latinFor), FigureDigits::Latin);
+    const auto restore = qScopeGuard([&] {
+        if (!latinFor.isEmpty())
+            setFigureDigits(QLocale(latinFor), FigureDigits::Locale);
+    });
+    const QLocale locale(localeName);
+    const QString text = written(writer, value, locale);
+    QCOMPARE(text, expected);
+    if (writer == Writer::Money || writer == Writer::Amount || writer == Writer::BoxRate ||
+        writer == Writer::CardRate) {
+        const std::optional<double> back = ParseStrictNumber(text, locale);
+        QVERIFY2(back.has_value(), qPrintable(text));
+        QCOMPARE(*back, value);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

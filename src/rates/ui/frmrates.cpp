@@ -13,6 +13,7 @@
 #include "rates/ui/ratesfiles.h"
 #include "table/calculate.h"
 #include "table/carddate.h"
+#include "table/numbers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,6 +33,27 @@ namespace travamint::rates {
 namespace {
 
 QString g_moduleFolder;
+
+// What the rates in use are, whose, of which day, and how far they reach.
+QString summarySentence(const TodaysRates &rates, const QLocale &locale)
+{
+    const RatesTexts &t = texts();
+    const RatesPublisher publisher = publisherOf(rates);
+    const QString day = cardDate(rates.date, locale);
+    const QString covered = figureText(coveredCurrencies(rates), locale);
+    const QString all = figureText(qsizetype(catalogue::entries().size()), locale);
+    switch (publisher.kind) {
+    case RatesPublisher::Ecb:
+        return t.summaryEcb.arg(day, covered, all);
+    case RatesPublisher::CurrencyApi:
+        return t.summaryCurrencyApi.arg(day, covered, all);
+    case RatesPublisher::Host:
+        return t.summaryHost.arg(publisher.name, day, covered, all);
+    case RatesPublisher::Base:
+        return t.summaryBase.arg(publisher.name, day, covered, all);
+    }
+    return {};
+}
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, const QString &accessibleName)
 {
@@ -54,13 +76,14 @@ QList<WebSource> webSources()
     };
 }
 
-frmRates::frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply)
-    : QDialog(owner), m_apply(std::move(apply)), m_current(current)
+frmRates::frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply, RatesKeeping *keeping)
+    : QDialog(owner), m_apply(std::move(apply)), m_current(current), m_keeping(keeping)
 {
     setObjectName(QStringLiteral("frmRates"));
     setWindowTitle(texts().title);
     setAccessibleName(texts().title);
     buildControls();
+    openOnLastFetch();
     showSummary(nullptr);
     setFetching(false);
     // Fixed, like the program's other windows, at the size the controls want.
@@ -105,6 +128,8 @@ void frmRates::buildControls()
     lblAddress->setObjectName(QStringLiteral("lblAddress"));
     lblAddress->setBuddy(txtAddress);
     cmdFetch = button(web, "cmdFetch", t.fetch, t.fetchName);
+    // Enter fetches wherever the focus stands, so that Alt+R, Enter brings in the day's rates.
+    cmdFetch->setDefault(true);
     prgFetch = new QProgressBar(web);
     prgFetch->setObjectName(QStringLiteral("prgFetch"));
     prgFetch->setAccessibleName(t.progress);
@@ -161,6 +186,7 @@ void frmRates::buildControls()
     layout->addWidget(file);
     layout->addWidget(lblSummary);
     layout->addWidget(lblKept);
+    buildKeepControls(layout);
     layout->addLayout(buttons);
 }
 
@@ -227,12 +253,14 @@ void frmRates::fetch()
         connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &message) {
             fetchEnded();
             prgFetch->setFormat(texts().notFetched);
-            platform::showMessage(this, message + u'\n' + texts().unchanged);
+            // The fetch module writes its seconds and sizes in the locale's own digits.
+            platform::showMessage(this, inFigureDigits(message) + u'\n' + texts().unchanged);
         });
     }
     // The fetch refuses what it must not reach, with a message of its own.
     const QUrl url(txtAddress->text().trimmed());
     m_fetchFrom = url.toDisplayString();
+    noteFetch();
     setFetching(true);
     platform::announce(this, texts().fetching.arg(m_fetchFrom));
     m_fetch->start(url);
@@ -263,10 +291,11 @@ bool frmRates::take(const QByteArray &bytes, const QString &from)
         platform::showMessage(this, texts().refused.arg(isolated(from), read.error) + u'\n' + texts().unchanged);
         return false;
     }
-    m_current = BroughtRates{*read.rates, bytes, from};
+    m_current = BroughtRates{*read.rates, bytes, from, QDateTime::currentDateTimeUtc()};
     const AppliedRates applied = m_apply ? m_apply(*m_current) : AppliedRates{};
     cmdSave->setEnabled(true);
     showSummary(&applied);
+    keepCurrent();
     return true;
 }
 
@@ -277,10 +306,9 @@ void frmRates::showSummary(const AppliedRates *applied)
     if (m_current) {
         const TodaysRates &rates = m_current->rates;
         const QLocale locale;
-        summary = t.summary.arg(rates.source, cardDate(rates.date, locale), locale.toString(coveredCurrencies(rates)),
-                                locale.toString(qsizetype(catalogue::entries().size())));
+        summary = summarySentence(rates, locale);
         if (isStale(rates, QDate::currentDate()))
-            summary += u' ' + t.stale.arg(locale.toString(rates.date.daysTo(QDate::currentDate())));
+            summary += u' ' + t.stale.arg(figureText(rates.date.daysTo(QDate::currentDate()), locale));
     }
     QString kept;
     if (applied && applied->originKept && applied->destinationKept)
@@ -325,9 +353,10 @@ void frmRates::saveRates()
         platform::showMessage(this, texts().saveFailed.arg(isolated(shown), reason));
 }
 
-void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply)
+void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply,
+                     RatesKeeping *keeping)
 {
-    frmRates dialog(owner, current, apply);
+    frmRates dialog(owner, current, apply, keeping);
     dialog.exec();
 }
 

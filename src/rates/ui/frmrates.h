@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rates/keptrates.h"
 #include "rates/todaysrates.h"
 
 #include <QByteArray>
@@ -12,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,14 +24,6 @@ class QPushButton;
 namespace travamint::rates {
 
 class AbstractRatesFetch;
-
-// Today's rates as brought in: what was read, the bytes as they came, for "Save these rates…",
-// and the address or file they came from.
-struct BroughtRates {
-    TodaysRates rates;
-    QByteArray bytes;
-    QString from;
-};
 
 // What the main window made of rates just brought in: the rate boxes that keep a rate typed there.
 struct AppliedRates {
@@ -43,16 +38,28 @@ struct WebSource {
 };
 QList<WebSource> webSources();
 
+// What the rates window keeps from one opening to the next, held by the window that owns the rates:
+// whether rates brought in are kept for the next start, and in which file, where the last fetch went,
+// and how every side goes back to the built-in rates when the traveller forgets them.
+struct RatesKeeping {
+    QString file;
+    bool keep = true;
+    WebChoice web;
+    std::function<void()> forget;
+};
+
 // "Today's Rates": brings in the day's rates from the web or from a file, says what they cover,
 // and saves them as they came. Rates are handed to apply the moment they are in; what is in use
-// stays with the caller, which hands it back at the next opening.
+// stays with the caller, which hands it back at the next opening. With keeping, the window opens on
+// the last fetch's source and address, keeps the rates brought in for the next start (unless the
+// traveller turns it off) and offers to forget them.
 class frmRates : public QDialog {
     Q_OBJECT
 
 public:
     using Apply = std::function<AppliedRates(const BroughtRates &)>;
 
-    frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply);
+    frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply, RatesKeeping *keeping = nullptr);
     ~frmRates() override;
 
     // Where the fetch module is looked for; beside the program unless a test says otherwise.
@@ -80,12 +87,21 @@ private:
     void saveRates();
     void showSummary(const AppliedRates *applied);
     void setFetching(bool on);
+    // The kept rates' part, in frmrates_kept.cpp.
+    void buildKeepControls(QBoxLayout *layout);
+    void openOnLastFetch();
+    void noteFetch();
+    void keepCurrent();
+    void keepToggled(bool on);
+    void forget();
+    void showKeeping();
 
     Apply m_apply;
     std::optional<BroughtRates> m_current;
     AbstractRatesFetch *m_fetch = nullptr; // made at the first Fetch
     QString m_fetchFrom;                   // the address being fetched, as shown
     bool m_fetching = false;
+    RatesKeeping *m_keeping = nullptr; // none: nothing is kept
 
     QComboBox *cboSource = nullptr;
     QLineEdit *txtAddress = nullptr;
@@ -97,9 +113,13 @@ private:
     QLabel *lblKept = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdClose = nullptr;
+    QCheckBox *chkKeep = nullptr;
+    QPushButton *cmdForget = nullptr;
+    QLabel *lblKeptFile = nullptr;
 };
 
 // Opens the dialog, modal over owner, and returns once it is closed.
-void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply);
+void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply,
+                     RatesKeeping *keeping = nullptr);
 
 } // namespace travamint::rates

@@ -28,7 +28,13 @@ public:
     const QString saveName = tr("Save these rates");
     const QString close = tr("Close");
     const QString none = tr("No rates brought in: the built-in rates of mid-2001 are in use.");
-    const QString summary = tr("In use: %1 rates of %2, for %3 of the %4 currencies.");
+    // One summary for each kind of publisher, so that each reads as a sentence of its own.
+    const QString summaryEcb = tr("In use: ECB rates of %1, for %2 of the %3 currencies.");
+    const QString summaryCurrencyApi = tr("In use: currency-api rates of %1, for %2 of the %3 currencies.");
+    //: %1 is the host of the service that published the rates, "exchangerate-api.com"
+    const QString summaryHost = tr("In use: %1 rates of %2, for %3 of the %4 currencies.");
+    //: %1 is the code of the currency the file counts its rates in, "EUR"
+    const QString summaryBase = tr("In use: %1-based rates of %2, for %3 of the %4 currencies.");
     const QString stale = tr("Warning: these rates are %1 days older than today.");
     const QString keptOrigin = tr("The origin rate box keeps the rate you typed; pick its country again for "
                                   "today's rate.");
@@ -48,9 +54,23 @@ public:
     const QString saveTitle = tr("Save these rates");
     const QString filters = tr("Rates files (*.xml *.json)");
     const QString allFiles = tr("All files (*)");
-    const QString savedName = tr("%1 rates %2");
+    // The name a saved file is offered under, without its extension; the day as 2026-12-18.
+    const QString savedNameEcb = tr("ECB rates %1");
+    const QString savedNameCurrencyApi = tr("currency-api rates %1");
+    const QString savedNameHost = tr("%1 rates %2");
+    const QString savedNameBase = tr("%1-based rates %2");
     const QString saved = tr("Saved as %1");
     const QString saveFailed = tr("The rates could not be saved as %1:\n%2");
+    // The rates kept for the next start.
+    const QString keep = tr("&Keep these rates for the next start");
+    const QString keepName = tr("Keep these rates for the next start");
+    const QString forget = tr("For&get these rates");
+    const QString forgetName = tr("Forget these rates and use the built-in rates");
+    const QString keptIn = tr("Rates brought in are kept for the next start in %1.");
+    const QString notKept = tr("Rates brought in are not kept: the next start uses the built-in rates of mid-2001.");
+    const QString keepFailed = tr("The rates are in use, but could not be kept for the next start in %1:\n%2");
+    const QString forgetFailed = tr("The kept rates could not be removed from %1:\n%2");
+    const QString forgotten = tr("The rates are forgotten: the built-in rates of mid-2001 are in use.");
 };
 
 inline const RatesTexts &texts()

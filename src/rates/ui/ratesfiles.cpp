@@ -2,6 +2,7 @@
 #include "rates/ui/ratesfiles.h"
 
 #include "platform/quietdialogs.h"
+#include "rates/ratecollector.h"
 #include "rates/ui/frmrates_texts.h"
 
 #include <QFile>
@@ -32,13 +33,47 @@ QString askRatesFile(QWidget *owner, QFileDialog::AcceptMode mode, const QString
     return dialog.selectedFiles().value(0);
 }
 
+RatesPublisher publisherOf(const TodaysRates &rates)
+{
+    switch (rates.format) {
+    case RatesFormat::Ecb:
+        return {RatesPublisher::Ecb, {}};
+    case RatesFormat::CurrencyApi:
+        return {RatesPublisher::CurrencyApi, {}};
+    case RatesFormat::BaseAndRates:
+        break;
+    }
+    // The reader names a file that gives no provider by its base alone.
+    if (rates.source == detail::Reasons::baseNamed(rates.base))
+        return {RatesPublisher::Base, rates.base};
+    return {RatesPublisher::Host, rates.source};
+}
+
 QString savedFileName(const TodaysRates &rates)
 {
-    QString source;
-    for (const QChar c : rates.source)
-        source += c.isLetterOrNumber() || c == u'-' || c == u'.' ? c : u' ';
-    return texts().savedName.arg(source.simplified(), rates.date.toString(Qt::ISODate)) +
-           (rates.format == RatesFormat::Ecb ? QStringLiteral(".xml") : QStringLiteral(".json"));
+    const RatesTexts &t = texts();
+    const RatesPublisher publisher = publisherOf(rates);
+    QString name;
+    for (const QChar c : publisher.name)
+        name += c.isLetterOrNumber() || c == u'-' || c == u'.' ? c : u' ';
+    name = name.simplified();
+    const QString day = rates.date.toString(Qt::ISODate);
+    QString file;
+    switch (publisher.kind) {
+    case RatesPublisher::Ecb:
+        file = t.savedNameEcb.arg(day);
+        break;
+    case RatesPublisher::CurrencyApi:
+        file = t.savedNameCurrencyApi.arg(day);
+        break;
+    case RatesPublisher::Host:
+        file = t.savedNameHost.arg(name, day);
+        break;
+    case RatesPublisher::Base:
+        file = t.savedNameBase.arg(name, day);
+        break;
+    }
+    return file + (rates.format == RatesFormat::Ecb ? QStringLiteral(".xml") : QStringLiteral(".json"));
 }
 
 bool readRatesFile(const QString &path, QByteArray *bytes, QString *reason)

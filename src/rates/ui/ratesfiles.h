@@ -16,6 +16,14 @@ namespace travamint::rates {
 // not used. Empty when cancelled.
 QString askRatesFile(QWidget *owner, QFileDialog::AcceptMode mode, const QString &suggestedName = QString());
 
+// Who published a file's rates, as the dialog's sentences name them: the ECB, currency-api, the
+// service whose host the file gives, or, for a file that names no one, the base it counts in.
+struct RatesPublisher {
+    enum Kind { Ecb, CurrencyApi, Host, Base } kind;
+    QString name; // the host or the base code; empty for the ECB and currency-api
+};
+RatesPublisher publisherOf(const TodaysRates &rates);
+
 // What a saved file is suggested to be called: its source and day, and what its content is.
 QString savedFileName(const TodaysRates &rates);
 

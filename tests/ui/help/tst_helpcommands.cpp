@@ -143,9 +143,9 @@ void tst_HelpCommands::helpFileMissingShowsMessage()
 
 void tst_HelpCommands::databankAsksOncePerChoice()
 {
-    const QUrl expected(QStringLiteral("https://" TRAVAMINT_DATABANK_HOST "/databank.htm"));
+    // The address of the default build, written out.
+    const QUrl expected(QStringLiteral("https://www.travamint.org/databank.htm"));
     QCOMPARE(ui::databankUrl(), expected);
-    QCOMPARE(ui::databankUrl().host(), QStringLiteral(TRAVAMINT_DATABANK_HOST));
 
     UrlRecorder browser;
     platform::recordMessages(true);

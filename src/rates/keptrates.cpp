@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rates/keptrates.h"
+
+#include "platform/wholefile.h"
+#include "table/calculate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+namespace travamint::rates {
+
+namespace {
+
+const QString Kind = QStringLiteral("Travamint kept rates");
+
+// Room for every source at the largest a rates file may be, in base64, and what goes round them.
+constexpr qsizetype MaxKeptFileBytes = MaxKeptSources * (MaxRatesFileBytes / 3 + 1) * 4 + 64 * 1024;
+
+struct Reasons {
+    Q_DECLARE_TR_FUNCTIONS(KeptRates)
+public:
+    static QString empty() { return tr("is empty"); }
+    static QString tooLarge() { return tr("is too large to hold kept rates"); }
+    static QString cutShort() { return tr("is cut short"); }
+    static QString damaged() { return tr("is damaged"); }
+    static QString notKept() { return tr("does not hold kept rates"); }
+    static QString newer() { return tr("was written by a newer version of Travamint"); }
+    static QString folder() { return tr("is a folder"); }
+    static QString unreadable(const QString &why) { return tr("could not be read (%1)").arg(why); }
+    static QString refused(const QString &from, const QString &why)
+    {
+        return tr("keeps the rates of %1, which %2").arg(isolated(from), why);
+    }
+    static QString noFolder(const QString &folder) { return tr("its folder %1 could not be made").arg(folder); }
+};
+
+KeptRead refused(const QString &reason)
+{
+    return {std::nullopt, reason};
+}
+
+std::optional<BroughtRates> readSource(const QJsonValue &value, QString *error)
+{
+    const QJsonObject source = value.toObject();
+    const QJsonValue from = source.value(QLatin1String("from"));
+    const QJsonValue encoded = source.value(QLatin1String("bytes"));
+    const QDateTime broughtIn = QDateTime::fromString(source.value(QLatin1String("broughtIn")).toString(), Qt::ISODate);
+    const auto bytes =
+        QByteArray::fromBase64Encoding(encoded.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    // The name is for whoever looks into the file: the readers name the source again from the bytes.
+    if (!value.isObject() || !source.value(QLatin1String("name")).isString() || !from.isString() ||
+        !encoded.isString() || !bytes || !broughtIn.isValid()) {
+        *error = Reasons::damaged();
+        return std::nullopt;
+    }
+    // Read again as a file is, with every check: a rule made since they were kept applies to them too.
+    const RatesRead read = readRates(*bytes);
+    if (!read.rates) {
+        *error = Reasons::refused(from.toString(), read.error);
+        return std::nullopt;
+    }
+    return BroughtRates{*read.rates, *bytes, from.toString(), broughtIn};
+}
+
+} // namespace
+
+QString keptRatesPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/kept-rates.json");
+}
+
+QByteArray keptRatesContent(const KeptRates &kept)
+{
+    QJsonArray sources;
+    for (const BroughtRates &s : kept.sources)
+        sources.append(QJsonObject{
+            {QStringLiteral("name"), s.rates.source},
+            {QStringLiteral("from"), s.from},
+            {QStringLiteral("broughtIn"), s.broughtIn.toUTC().toString(Qt::ISODate)},
+            {QStringLiteral("bytes"), QString::fromLatin1(s.bytes.toBase64())},
+        });
+    QJsonObject root{
+        {QStringLiteral("kind"), Kind},
+        {QStringLiteral("version"), KeptRatesVersion},
+        {QStringLiteral("sources"), sources},
+    };
+    if (!kept.web.address.isEmpty())
+        root.insert(QStringLiteral("web"), QJsonObject{{QStringLiteral("source"), kept.web.source.toString()},
+                                                       {QStringLiteral("address"), kept.web.address}});
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+KeptRead readKeptRates(const QByteArray &content)
+{
+    if (content.isEmpty())
+        return refused(Reasons::empty());
+    if (content.size() > MaxKeptFileBytes)
+        return refused(Reasons::tooLarge());
+    QJsonParseError parsed;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parsed);
+    if (parsed.error != QJsonParseError::NoError)
+        // The parser stops at the end of what is there when the rest is missing.
+        return refused(parsed.offset >= content.size() ? Reasons::cutShort() : Reasons::damaged());
+    const QJsonObject root = document.object();
+    if (root.value(QLatin1String("kind")).toString() != Kind)
+        return refused(Reasons::notKept());
+    const QJsonValue version = root.value(QLatin1String("version"));
+    if (!version.isDouble() || version.toDouble() != version.toInt() || version.toInt() < 1)
+        return refused(Reasons::damaged());
+    if (version.toInt() > KeptRatesVersion)
+        return refused(Reasons::newer());
+
+    const QJsonValue sources = root.value(QLatin1String("sources"));
+    const QJsonArray list = sources.toArray();
+    if (!sources.isArray() || list.isEmpty() || list.size() > MaxKeptSources)
+        return refused(Reasons::damaged());
+    KeptRates kept;
+    for (const QJsonValue &value : list) {
+        QString error;
+        std::optional<BroughtRates> source = readSource(value, &error);
+        if (!source)
+            return refused(error);
+        kept.sources.append(std::move(*source));
+    }
+    // Where the window opens matters less than the rates: an odd one is left, not the rates with it.
+    const QJsonObject web = root.value(QLatin1String("web")).toObject();
+    const QUrl offered(web.value(QLatin1String("source")).toString());
+    const QString address = web.value(QLatin1String("address")).toString();
+    if (offered.isValid() && !address.isEmpty())
+        kept.web = {offered, address};
+    return {std::move(kept), {}};
+}
+
+KeptRead loadKeptRates(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return {};
+    if (info.isDir())
+        return refused(Reasons::folder());
+    QFile file(path);
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly))
+        content = file.read(MaxKeptFileBytes + 1); // one byte more than allowed says it is too large
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        return refused(Reasons::unreadable(file.errorString()));
+    return readKeptRates(content);
+}
+
+bool keepRates(const QString &path, const KeptRates &kept, QString *reason)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        *reason = Reasons::noFolder(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    return platform::writeWholeFile(path, keptRatesContent(kept), reason);
+}
+
+bool forgetKeptRates(const QString &path, QString *reason)
+{
+    QFile file(path);
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return true;
+    if (file.remove())
+        return true;
+    *reason = file.errorString();
+    return false;
+}
+
+} // namespace travamint::rates

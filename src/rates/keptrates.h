@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The kept rates: the rates in use, kept for the next start in one file of the user's data folder,
+// the one thing the program keeps. No widget: the windows decide when to keep and forget.
+//
+// The file is JSON:
+//   {"kind": "Travamint kept rates", "version": 1,
+//    "sources": [{"name": "ECB", "from": "https://...", "broughtIn": "2026-12-18T09:30:00Z",
+//                 "bytes": "<the file as received, in base64>"}],
+//    "web": {"source": "<the offered source's address>", "address": "<the address as typed>"}}
+// "sources" lists the sources in use, the first the one brought in, at most MaxKeptSources; each
+// source's bytes go through readRates() again, with all its checks, as a file would. A reader takes
+// what it knows and leaves the rest, so that a later program can add what this one has no use for
+// (a fee, say) and still be read here; a change this reader could not follow raises "version".
+
+#include "rates/todaysrates.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace travamint::rates {
+
+inline constexpr int KeptRatesVersion = 1;
+inline constexpr qsizetype MaxKeptSources = 2;
+
+// What the rates window's web part held at the last fetch: the source offered (by its address) and
+// the address as typed. The window opens on it again.
+struct WebChoice {
+    QUrl source;
+    QString address;
+};
+
+struct KeptRates {
+    QList<BroughtRates> sources;
+    WebChoice web; // an empty address when no fetch was made
+};
+
+// Where the rates are kept: kept-rates.json in QStandardPaths::AppDataLocation.
+QString keptRatesPath();
+
+// The file's content for kept, and back. A content that cannot be used gives the reason, which
+// completes a sentence that names the file: "<file> " + reason + ".".
+QByteArray keptRatesContent(const KeptRates &kept);
+struct KeptRead {
+    std::optional<KeptRates> kept;
+    QString error; // empty with no rates: there is no kept file
+};
+KeptRead readKeptRates(const QByteArray &content);
+
+// The kept file at path: nothing when there is none, else its rates or why they cannot be used. It is
+// only read, never changed.
+KeptRead loadKeptRates(const QString &path);
+
+// Writes kept at path, whole or not at all, making its folder if need be; removes the file. False
+// with the reason when they cannot. Forgetting what is not there succeeds.
+bool keepRates(const QString &path, const KeptRates &kept, QString *reason);
+bool forgetKeptRates(const QString &path, QString *reason);
+
+} // namespace travamint::rates

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept rates' file without a window: what is written comes back as it went, what a later
+// program adds is left alone, and every content that cannot be used says why.
+
+#include "rates/keptrates.h"
+#include "ratesdata.h"
+#include "temporaryhome.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace travamint;
+using travamint::rates::BroughtRates;
+using travamint::rates::KeptRates;
+
+namespace {
+
+BroughtRates brought(const QByteArray &bytes, const QString &from)
+{
+    return {*rates::readRates(bytes).rates, bytes, from, QDateTime(QDate(2026, 12, 18), QTime(9, 30), Qt::UTC)};
+}
+
+KeptRates ecbKept()
+{
+    return {{brought(ratesDataFile("eurofxref-daily.xml"), QStringLiteral("http://127.0.0.1:8765/r.xml"))},
+            {QUrl(QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml")),
+             QStringLiteral("127.0.0.1:8765/r.xml")}};
+}
+
+QJsonObject keptObject()
+{
+    return QJsonDocument::fromJson(rates::keptRatesContent(ecbKept())).object();
+}
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson();
+}
+
+// The kept object with its first source changed by change.
+QByteArray withSource(const std::function<void(QJsonObject &)> &change)
+{
+    QJsonObject root = keptObject();
+    QJsonArray sources = root.value(QLatin1String("sources")).toArray();
+    QJsonObject first = sources.first().toObject();
+    change(first);
+    sources.replace(0, first);
+    root.insert(QLatin1String("sources"), sources);
+    return json(root);
+}
+
+} // namespace
+
+class tst_KeptRates : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { failOnQtWarnings(); }
+    void keptAsTheyCame();
+    void whatALaterProgramAddsIsLeftAlone();
+    void unusable_data();
+    void unusable();
+    void forgetting();
+};
+
+// Written and read back through a folder not made yet: the bytes as received, where they came from,
+// when, the rates the readers make of them, and where the last fetch went.
+void tst_KeptRates::keptAsTheyCame()
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("data/Travamint/kept-rates.json"));
+    const rates::KeptRead none = rates::loadKeptRates(path);
+    QVERIFY(!none.kept);
+    QCOMPARE(none.error, QString());
+
+    const KeptRates kept = ecbKept();
+    QString reason;
+    QVERIFY2(rates::keepRates(path, kept, &reason), qPrintable(reason));
+    const rates::KeptRead read = rates::loadKeptRates(path);
+    QVERIFY2(read.kept, qPrintable(read.error));
+    QCOMPARE(read.kept->sources.size(), 1);
+    const BroughtRates &back = read.kept->sources.first();
+    QCOMPARE(back.bytes, kept.sources.first().bytes);
+    QCOMPARE(back.from, "http://127.0.0.1:8765/r.xml");
+    QCOMPARE(back.broughtIn, QDateTime(QDate(2026, 12, 18), QTime(9, 30), Qt::UTC));
+    QCOMPARE(back.rates.source, "ECB");
+    QCOMPARE(back.rates.date, QDate(2026, 12, 18));
+    QCOMPARE(back.rates.perDollar, kept.sources.first().rates.perDollar);
+    QCOMPARE(read.kept->web.source, kept.web.source);
+    QCOMPARE(read.kept->web.address, "127.0.0.1:8765/r.xml");
+    QCOMPARE(folderContents(home.path()), (QStringList{"data", "data/Travamint", "data/Travamint/kept-rates.json"}));
+
+    // Kept again, over the first, from a file and with no fetch made: the last one kept is what stays.
+    const QByteArray json = ratesDataFile("currency-api-usd.json");
+    QVERIFY2(rates::keepRates(path, {{brought(json, QStringLiteral("/tmp/usd.json"))}, {}}, &reason),
+             qPrintable(reason));
+    const rates::KeptRead again = rates::loadKeptRates(path);
+    QVERIFY2(again.kept, qPrintable(again.error));
+    QCOMPARE(again.kept->sources.first().bytes, json);
+    QCOMPARE(again.kept->web.address, QString());
+}
+
+// Fields this program does not know, such as a fee or a second source's extra, and a second source,
+// are read past; the rates in use are the first source's.
+void tst_KeptRates::whatALaterProgramAddsIsLeftAlone()
+{
+    QJsonObject root = keptObject();
+    root.insert(QLatin1String("fee"), QJsonObject{{QLatin1String("percent"), 2.5}});
+    QJsonArray sources = root.value(QLatin1String("sources")).toArray();
+    QJsonObject second =
+        QJsonDocument::fromJson(rates::keptRatesContent({{brought(ratesDataFile("currency-api-usd.json"),
+                                                                  QStringLiteral("https://example.org/usd.json"))},
+                                                         {}}))
+            .object()
+            .value(QLatin1String("sources"))
+            .toArray()
+            .first()
+            .toObject();
+    second.insert(QLatin1String("fills"), QJsonArray{QLatin1String("VND")});
+    sources.append(second);
+    root.insert(QLatin1String("sources"), sources);
+
+    const rates::KeptRead read = rates::readKeptRates(json(root));
+    QVERIFY2(read.kept, qPrintable(read.error));
+    QCOMPARE(read.kept->sources.size(), 2);
+    QCOMPARE(read.kept->sources.first().rates.source, "ECB");
+    QCOMPARE(read.kept->sources.last().from, "https://example.org/usd.json");
+}
+
+void tst_KeptRates::unusable_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray whole = rates::keptRatesContent(ecbKept());
+    QTest::newRow("empty") << QByteArray() << "is empty";
+    QTest::newRow("cut short") << whole.left(whole.size() / 2) << "is cut short";
+    QByteArray garbled = whole;
+    garbled[garbled.indexOf(':')] = ';';
+    QTest::newRow("a character changed") << garbled << "is damaged";
+    QTest::newRow("someone else's JSON") << QByteArray(R"({"date": "2026-12-18", "usd": {"eur": 0.86}})")
+                                         << "does not hold kept rates";
+    QTest::newRow("a rates file itself") << ratesDataFile("eurofxref-daily.xml") << "is damaged";
+
+    QJsonObject root = keptObject();
+    root.insert(QLatin1String("version"), rates::KeptRatesVersion + 1);
+    QTest::newRow("a newer format") << json(root) << "was written by a newer version of Travamint";
+    root.insert(QLatin1String("version"), QLatin1String("1"));
+    QTest::newRow("a version that is no number") << json(root) << "is damaged";
+    root = keptObject();
+    root.insert(QLatin1String("sources"), QJsonArray());
+    QTest::newRow("no source") << json(root) << "is damaged";
+    const QJsonValue one = keptObject().value(QLatin1String("sources")).toArray().first();
+    root.insert(QLatin1String("sources"), QJsonArray{one, one, one});
+    QTest::newRow("three sources") << json(root) << "is damaged";
+
+    QTest::newRow("bytes not in base64") << withSource([](QJsonObject &s) {
+        s.insert(QLatin1String("bytes"), QLatin1String("PD94b*WwgdmVy"));
+    }) << "is damaged";
+    QTest::newRow("no time brought in") << withSource([](QJsonObject &s) { s.remove(QLatin1String("broughtIn")); })
+                                        << "is damaged";
+    QTest::newRow("no address or file") << withSource([](QJsonObject &s) { s.remove(QLatin1String("from")); })
+                                        << "is damaged";
+    // Kept by an older program, or changed since: the readers' rules hold for kept rates as for a file.
+    QTest::newRow("rates the readers refuse")
+        << withSource([](QJsonObject &s) {
+               s.insert(QLatin1String("bytes"),
+                        QString::fromLatin1(
+                            QByteArray(R"({"date": "2026-12-18", "usd": {"eur": 0.86, "jpy": -1}})").toBase64()));
+           })
+        << QStringLiteral("keeps the rates of \u2068http://127.0.0.1:8765/r.xml\u2069, which has an unusable rate "
+                          "for JPY");
+}
+
+void tst_KeptRates::unusable()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const rates::KeptRead read = rates::readKeptRates(content);
+    QVERIFY(!read.kept);
+    QCOMPARE(read.error, reason);
+}
+
+// Forgetting removes the file, and forgetting what is not there is no fault.
+void tst_KeptRates::forgetting()
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("kept-rates.json"));
+    QString reason;
+    QVERIFY(rates::forgetKeptRates(path, &reason));
+    QVERIFY2(rates::keepRates(path, ecbKept(), &reason), qPrintable(reason));
+    QVERIFY(QFile::exists(path));
+    QVERIFY2(rates::forgetKeptRates(path, &reason), qPrintable(reason));
+    QCOMPARE(folderContents(home.path()), QStringList());
+    QVERIFY(!rates::loadKeptRates(path).kept);
+}
+
+QTEST_GUILESS_MAIN(tst_KeptRates)
+#include "tst_keptrates.moc"
