@@ -6,6 +6,7 @@
 #include "card/chartpicture.h"
 #include "card/printchart.h"
 #include "pairrequest.h"
+#include "table/fee.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,7 +30,10 @@ int main(int argc, char **argv)
                                   QStringLiteral("date"));
     const QCommandLineOption picture(QStringLiteral("picture"),
                                      QStringLiteral("Saves the phone picture (PNG) to the file instead of a PDF."));
-    args.addOptions({originRate, destinationRate, uncalculated, date, picture});
+    const QCommandLineOption fee(QStringLiteral("fee"),
+                                 QStringLiteral("Charges this fee in per cent, in the locale's form, on the figures."),
+                                 QStringLiteral("percent"));
+    args.addOptions({originRate, destinationRate, uncalculated, date, picture, fee});
     args.addPositionalArgument(QStringLiteral("origin"), QStringLiteral("The origin country, as the list shows it."));
     args.addPositionalArgument(QStringLiteral("destination"), QStringLiteral("The destination country."));
     args.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to write."));
@@ -47,6 +51,14 @@ int main(int argc, char **argv)
     }
     if (args.isSet(date))
         data.printed = QDate::fromString(args.value(date), Qt::ISODate);
+    if (args.isSet(fee)) {
+        const travamint::FeeReading reading = travamint::readFee(args.value(fee));
+        if (!reading.fee) {
+            std::fprintf(stderr, "%s\n", qPrintable(reading.reason));
+            return 1;
+        }
+        data.fee = *reading.fee;
+    }
 
     if (args.isSet(picture)) {
         QString reason;
