@@ -981,6 +981,8 @@ private slots:
         // figures worked out by hand.
         const auto us = [&](const char *text) { return fromUsForm(text, here); };
         const QString line = "Figures include a " + fee + " % fee";
+        // The table keeps the plain rate of the boxes.
+        QCOMPARE(window.chartData().cells[1][1], us("38.94"));
         const Card card = printCard(window.chartData(), m_dir.filePath("again.pdf"));
         verifyLegibleLayout(card.page, card.rect);
         for (const auto &[there, backAgain] : {printedPanels(pdf), std::pair(card.front, card.back)}) {
