@@ -106,7 +106,10 @@ private slots:
         typeOver(fromUsForm("100"));
         QCOMPARE(from->text(), fromUsForm("36.73"));
 
-        // Alt+V again brings back the same window, the amounts as they were.
+        // Esc closes it; Alt+V brings back the same window, the amounts as they were.
+        QCOMPARE(openConvert(), convert);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!convert->isVisible());
         QCOMPARE(openConvert(), convert);
         QCOMPARE(m_window->findChildren<QDialog *>("frmConvert").size(), 1);
         QCOMPARE(to->text(), fromUsForm("1000"));
