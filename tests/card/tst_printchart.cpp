@@ -926,7 +926,7 @@ private slots:
 
         struct Seen {
             bool shown = false;
-            QString focused; // where three Tabs from Print lead
+            QString focused;    // where three Tabs from Print lead
             bool notice = true; // as it opened
             QString feeBox;
         };
