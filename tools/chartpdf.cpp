@@ -6,6 +6,7 @@
 #include "card/chartpicture.h"
 #include "card/printchart.h"
 #include "pairrequest.h"
+#include "table/fee.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -33,7 +34,10 @@ int main(int argc, char **argv)
     const QCommandLineOption rates(QStringLiteral("rates"),
                                    QStringLiteral("Brings in this rates file before the picks, as Today's rates does."),
                                    QStringLiteral("file"));
-    args.addOptions({originRate, destinationRate, uncalculated, date, picture, rates});
+    const QCommandLineOption fee(QStringLiteral("fee"),
+                                 QStringLiteral("Charges this fee in per cent, in the locale's form, on the figures."),
+                                 QStringLiteral("percent"));
+    args.addOptions({originRate, destinationRate, uncalculated, date, picture, rates, fee});
     args.addPositionalArgument(QStringLiteral("origin"), QStringLiteral("The origin country, as the list shows it."));
     args.addPositionalArgument(QStringLiteral("destination"), QStringLiteral("The destination country."));
     args.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to write."));
@@ -62,6 +66,14 @@ int main(int argc, char **argv)
     }
     if (args.isSet(date))
         data.printed = QDate::fromString(args.value(date), Qt::ISODate);
+    if (args.isSet(fee)) {
+        const travamint::FeeReading reading = travamint::readFee(args.value(fee));
+        if (!reading.fee) {
+            std::fprintf(stderr, "%s\n", qPrintable(reading.reason));
+            return 1;
+        }
+        data.fee = *reading.fee;
+    }
 
     if (args.isSet(picture)) {
         QString reason;

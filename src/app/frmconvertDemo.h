@@ -4,6 +4,8 @@
 #include "card/printchart.h"
 #include "rates/ui/frmrates.h"
 #include "table/chartnotice.h"
+#include "table/convert.h"
+#include "table/fee.h"
 #include "table/ratesinsight.h"
 
 #include <QMainWindow>
@@ -13,6 +15,10 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+
+namespace travamint::convert {
+class frmConvert;
+}
 
 namespace travamint::app {
 
@@ -43,6 +49,9 @@ public:
     // Today's rates, for this run: a side picked from now on shows them, and a side picked before
     // takes them at once unless its box holds a rate typed there. Says which boxes kept theirs.
     travamint::rates::AppliedRates useTodaysRates(const travamint::rates::BroughtRates &brought);
+
+    // The run's one fee, which the print preview's and the Convert window's fee boxes set.
+    travamint::FeeSetting &fee() { return m_fee; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,6 +88,11 @@ private:
     // forgotten at the traveller's word.
     void bringInKeptRates();
     void forgetTodaysRates();
+    // Convert, in frmconvertDemo_convert.cpp: the window made at its first opening, and kept up to date
+    // with the pair and the rate boxes from then on.
+    void mnuConvertClick();
+    travamint::ConvertPair convertPair() const;
+    void updateConvert();
     void writeColumn(int col, const QStringList &texts);
     SideWidgets side(Side s) const;
     travamint::card::ChartSide chartSide(Side s) const;
@@ -129,6 +143,7 @@ private:
     QAction *mnuCalculate = nullptr;
     QAction *mnuDatabank = nullptr;
     QAction *mnuRates = nullptr;
+    QAction *mnuConvert = nullptr;
     QAction *mnuPrint = nullptr;
     QAction *mnuWandrilHelp = nullptr;
     QAction *mnuAbout = nullptr;
@@ -162,6 +177,9 @@ private:
         travamint::CalculatedRates rates;
     };
     std::optional<Calculated> m_calculated;
+
+    travamint::FeeSetting m_fee;
+    travamint::convert::frmConvert *m_convert = nullptr; // made at the first Convert
 };
 
 } // namespace travamint::app

@@ -96,6 +96,7 @@ rates::AppliedRates frmconvertDemo::useTodaysRates(const rates::BroughtRates &br
         if (s == Side::Origin && !m_calculated)
             FillAmountColumns(saved);
     }
+    updateConvert();
     return applied;
 }
 

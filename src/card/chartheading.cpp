@@ -215,10 +215,29 @@ double ChartHeading::notes(double y)
     return y > top ? y + 0.3 : y;
 }
 
+// What every figure below allows for, where a fee is charged on them.
+double ChartHeading::fee(double y)
+{
+    if (dir.panel.fee.isEmpty())
+        return y;
+    const QString line = texts.feeIncluded.arg(dir.panel.fee);
+    const QFont font = m.fitted(line, chartFont(7, true), inner.width());
+    put(ChartPart::Role::Fee, line, font, Qt::black, y + m.ascent(font));
+    return y + m.lineSpacing(font);
+}
+
 // The direct rate, or why there are no equivalents.
 double ChartHeading::direct(double y)
 {
     QString direct;
+    if (dir.panel.state == ChartPanel::State::Calculated && !dir.panel.fee.isEmpty()) {
+        // With the rate before the fee: too long for one line at the size of the figures, it takes two.
+        const QString &sentence = dir.way == FeeWay::Buys ? texts.buysAfterFee : texts.costsAfterFee;
+        return putWrapped(ChartPart::Role::Direct,
+                          sentence.arg(QLocale().toString(1), codeOf(dir.from), dir.panel.directRate, codeOf(dir.to),
+                                       dir.panel.fee, dir.panel.directBefore),
+                          8, FigureFloorPoints, true, Qt::black, y);
+    }
     if (dir.panel.state == ChartPanel::State::Calculated)
         direct = texts.direct.arg(figureText(1), codeOf(dir.from), dir.panel.directRate, codeOf(dir.to));
     else if (dir.panel.state == ChartPanel::State::NotCalculated)

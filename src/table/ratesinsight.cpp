@@ -15,7 +15,9 @@ struct Texts {
 
 public:
     static QString builtInMark() { return tr("built-in rate (mid-2001)"); }
-    static QString builtInShortMark() { return tr("built-in rate"); }
+    static QString builtInShortMark() { return tr("built-in"); }
+    static QString typedShortMark() { return tr("typed"); }
+    static QString builtInShortRates() { return tr("Built-in rates"); }
     static QString typedMark() { return tr("your rate"); }
     static QString noRateMark() { return tr("no rate"); }
     static QString builtInRates() { return tr("Built-in rates of mid-2001"); }
@@ -173,7 +175,7 @@ QString RatesInSight::line() const
 
 QString RatesInSight::shortLine() const
 {
-    return named[0] || named[1] ? joinedNamed(shortRates, shortSides, named) : line();
+    return joinedNamed(shortRates, shortSides, named);
 }
 
 RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std::array<SideInSight, 2> &sides,
@@ -191,15 +193,17 @@ RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std
         }
     } else {
         sight.rates = Texts::builtInRates();
-        sight.shortRates = sight.rates;
+        sight.shortRates = Texts::builtInShortRates();
     }
     for (std::size_t s = 0; s < sides.size(); ++s) {
         const SideInSight &side = sides[s];
         if (side.country.isEmpty())
             continue;
         sight.sides[s] = Texts::side(side.country, rateMark(side.from, side.sourceLine));
-        sight.shortSides[s] =
-            side.from == RateFrom::BuiltIn ? Texts::side(side.country, Texts::builtInShortMark()) : sight.sides[s];
+        // The menu bar leaves little room: the fewest words that still tell the three apart.
+        sight.shortSides[s] = side.from == RateFrom::BuiltIn ? Texts::side(side.country, Texts::builtInShortMark())
+                              : side.from == RateFrom::Typed ? Texts::side(side.country, Texts::typedShortMark())
+                                                             : sight.sides[s];
         sight.named[s] = side.from != (brought ? RateFrom::Brought : RateFrom::BuiltIn);
     }
     return sight;

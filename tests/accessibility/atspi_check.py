@@ -7,8 +7,9 @@ atspi_check.py PROGRAM
 Starts PROGRAM (inside a11y_session.sh, which provides the display and both buses), drives it with
 real pointer moves and key presses through xdotool, and reads what a client hears: the date and
 the hints in the status bar, both sides after a pick, a filled cell with its column header, a
-message box, every text boundary of the rate boxes and the help window's boxes, where the print
-preview saved the card's picture, the About window, and the age of rates brought in from a file. Every wait has a deadline; any miss fails the
+message box, a price typed into Convert, every text boundary of the rate boxes, of Convert's result and
+of the help window's boxes, where the print preview saved the card's picture, the About window, and
+the age of rates brought in from a file. Every wait has a deadline; any miss fails the
 run. The program gets a home folder of its own, where the picture goes.
 """
 import datetime
@@ -119,9 +120,10 @@ def click_item(list_node, name):
     return lambda: click(find(list_node, lambda n: n.name == name, skip_lists=False))
 
 
-def notification_heard(words):
-    """A notification with these words showed in the status bar, where a screen reader reads it alone."""
-    return lambda: (words, pyatspi.ROLE_STATUS_BAR) in notified
+def notification_heard(words, where=pyatspi.ROLE_STATUS_BAR):
+    """A notification with these words showed in the status bar, where a screen reader reads it alone, or
+    in the window itself where it has none."""
+    return lambda: (words, where) in notified
 
 
 def find(root, predicate, skip_lists=True):
@@ -449,6 +451,27 @@ def run_checks(app_process, home):
             print("heard the clicked cell: %r" % "Albania, 38.94", flush=True)
         expect_equal("the focus after the click", table.getAccessibleAt(1, 1).getState().contains(pyatspi.STATE_FOCUSED),
                      True)
+
+    # Convert, opened with Alt+V on its origin box: a price typed there is converted as it is typed,
+    # and a screen reader hears what it buys while the focus stays in the box.
+    focus_main()
+    key("alt+v")
+    convert = wait_for("the Convert window", lambda: named(app, "Convert", pyatspi.ROLE_DIALOG))
+    if convert:
+        wait_for("the origin amount box focused", lambda: find(
+            convert, lambda n: n.name == "Amount in United Arab Emirates (AED)"
+            and n.getState().contains(pyatspi.STATE_FOCUSED)))
+        type_text("37.50")
+        said = "37.50 AED buys 1,460.10 ALL"
+        if wait_for("Convert's result announced", notification_heard(said, pyatspi.ROLE_DIALOG)):
+            print("heard in Convert: %r" % said, flush=True)
+        result = named(convert, "Amount in Albania (ALL)", pyatspi.ROLE_TEXT)
+        if result:
+            ask_every_boundary("Convert's destination box", result, "1,460.10")
+        else:
+            fail("Convert's destination box by its name")
+        key("Escape")
+        wait_for("Convert to close", lambda: not convert.getState().contains(pyatspi.STATE_SHOWING))
 
     # A rate typed without Calculate: the print preview says so in its description, read with its
     # name when it opens, and the focus is on Print.

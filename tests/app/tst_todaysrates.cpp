@@ -418,17 +418,18 @@ void tst_TodaysRates::theRatesInUseAndEachSideInSight_data()
     QTest::newRow("a typed one among the built-in rates") << -1 << "Japan"
                                                           << "150"
                                                           << "Built-in rates of mid-2001; Japan: your rate"
-                                                          << "Built-in rates of mid-2001; Japan: your rate"
+                                                          << "Built-in rates; Japan: typed"
                                                           << "";
     QTest::newRow("the day's on both sides") << 16 << "Japan"
-                                             << "" << ecb << ecb << "";
+                                             << "" << ecb << "ECB, 16 days old"
+                                             << "";
     QTest::newRow("a built-in one among the day's") << 16 << "India"
                                                     << "" << ecb + "; India: built-in rate (mid-2001)"
-                                                    << "ECB, 16 days old; India: built-in rate"
+                                                    << "ECB, 16 days old; India: built-in"
                                                     << "India: built-in rate (mid-2001)";
     QTest::newRow("a typed one among the day's") << 16 << "Japan"
                                                  << "150" << ecb + "; Japan: your rate"
-                                                 << "ECB, 16 days old; Japan: your rate"
+                                                 << "ECB, 16 days old; Japan: typed"
                                                  << "";
     QTest::newRow("rates of today") << 0 << "Japan"
                                     << ""

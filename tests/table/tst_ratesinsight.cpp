@@ -159,32 +159,34 @@ void TestRatesInSight::line_data()
     QTest::addColumn<QString>("shortLine");
     const QString builtIn = QStringLiteral("Built-in rates of mid-2001");
     const QString ecb = QStringLiteral("ECB rates of 18 Dec 2026, 16 days old");
+    const QString ecbShort = QStringLiteral("ECB, 16 days old");
+    const QString builtInShort = QStringLiteral("Built-in rates");
     QTest::newRow("nothing brought in or picked") << ""
                                                   << "|"
-                                                  << "en_US" << builtIn << builtIn;
+                                                  << "en_US" << builtIn << builtInShort;
     // The built-in rates are far older than three days, and say so by their name alone.
     QTest::newRow("built-in on both sides") << ""
                                             << "Albania=built-in|Japan=built-in"
-                                            << "en_US" << builtIn << builtIn;
+                                            << "en_US" << builtIn << builtInShort;
     QTest::newRow("built-in, the destination typed") << ""
                                                      << "Albania=built-in|Japan=typed"
                                                      << "en_US"
                                                      << "Built-in rates of mid-2001; Japan: your rate"
-                                                     << "Built-in rates of mid-2001; Japan: your rate";
+                                                     << "Built-in rates; Japan: typed";
     QTest::newRow("the day's on both sides") << "ECB"
                                              << "Germany=day|Japan=day"
-                                             << "en_US" << ecb << ecb;
+                                             << "en_US" << ecb << ecbShort;
     QTest::newRow("a side the file lacks") << "ECB"
                                            << "Egypt=built-in|Thailand=day"
                                            << "en_US"
                                            << "ECB rates of 18 Dec 2026, 16 days old; Egypt: built-in rate (mid-2001)"
-                                           << "ECB, 16 days old; Egypt: built-in rate";
+                                           << "ECB, 16 days old; Egypt: built-in";
     QTest::newRow("both sides named")
         << "ECB"
         << "Germany=typed|Egypt=built-in"
         << "en_US"
         << "ECB rates of 18 Dec 2026, 16 days old; Germany: your rate; Egypt: built-in rate (mid-2001)"
-        << "ECB, 16 days old; Germany: your rate; Egypt: built-in rate";
+        << "ECB, 16 days old; Germany: typed; Egypt: built-in";
     QTest::newRow("an emptied box") << "ECB"
                                     << "|Japan=empty"
                                     << "en_US"
@@ -194,36 +196,36 @@ void TestRatesInSight::line_data()
                                   << "|India=typed"
                                   << "en_US"
                                   << "currency-api rates of 18 Dec 2026, 16 days old; India: your rate"
-                                  << "currency-api, 16 days old; India: your rate";
+                                  << "currency-api, 16 days old; India: typed";
     QTest::newRow("a service named by its host")
         << "host=exchangerate-api.com"
         << "|India=typed"
         << "en_US"
         << "exchangerate-api.com rates of 18 Dec 2026, 16 days old; India: your rate"
-        << "exchangerate-api.com, 16 days old; India: your rate";
+        << "exchangerate-api.com, 16 days old; India: typed";
     QTest::newRow("a file named by its base") << "base=EUR"
                                               << "|India=typed"
                                               << "en_US"
                                               << "EUR-based rates of 18 Dec 2026, 16 days old; India: your rate"
-                                              << "EUR-based rates, 16 days old; India: your rate";
+                                              << "EUR-based rates, 16 days old; India: typed";
     // Persian digits read left to right after Latin letters without a mark.
     QTest::newRow("Persian digits")
         << "ECB"
         << "|"
         << "fa_IR" << QStringLiteral("ECB rates of \u06F1\u06F8 Dec \u06F2\u06F0\u06F2\u06F6, \u06F1\u06F6 days old")
-        << QStringLiteral("ECB rates of \u06F1\u06F8 Dec \u06F2\u06F0\u06F2\u06F6, \u06F1\u06F6 days old");
+        << QStringLiteral("ECB, \u06F1\u06F6 days old");
     QTest::newRow("German settings") << "ECB"
                                      << "Germany=day|"
-                                     << "de_DE" << ecb << ecb;
+                                     << "de_DE" << ecb << ecbShort;
     const QString arabic =
         QStringLiteral("ECB rates of \u0661\u0668 Dec \u0662\u0660\u0662\u0666, \u200E\u0661\u0666 days old");
     QTest::newRow("the Arabic digits") << "ECB"
                                        << "|"
-                                       << "ar_EG" << arabic << arabic;
+                                       << "ar_EG" << arabic << QStringLiteral("ECB, \u0661\u0666 days old");
     QTest::newRow("the Arabic digits, a side named")
         << "ECB"
         << "|Japan=typed"
-        << "ar_EG" << arabic + "; Japan: your rate" << QStringLiteral("ECB, \u0661\u0666 days old; Japan: your rate");
+        << "ar_EG" << arabic + "; Japan: your rate" << QStringLiteral("ECB, \u0661\u0666 days old; Japan: typed");
 }
 
 void TestRatesInSight::line()
