@@ -194,7 +194,8 @@ void tst_KeptStart::broughtInAtTheNextStart()
     }));
     QVERIFY(keepOn);
     const QString kept = rates::keptRatesPath();
-    QCOMPARE(where, "Rates brought in are kept for the next start in " + QDir::toNativeSeparators(kept) + ".");
+    QCOMPARE(where,
+             "Rates brought in and the fee are kept for the next start in " + QDir::toNativeSeparators(kept) + ".");
     const rates::KeptRead read = rates::loadKeptRates(kept);
     QVERIFY2(read.kept, qPrintable(read.error));
     QCOMPARE(read.kept->sources.first().bytes, fileBytes(Fixture));
@@ -229,7 +230,8 @@ void tst_KeptStart::builtInAgainAtTheNextStart_data()
     QTest::addColumn<bool>("builtInAtOnce");
     QTest::addColumn<QString>("where"); // the rates window's word on keeping, afterwards
     QTest::newRow("keeping turned off")
-        << "chkKeep" << false << "Rates brought in are not kept: the next start uses the built-in rates of mid-2001.";
+        << "chkKeep" << false
+        << "Rates brought in and the fee are not kept: the next start uses the built-in rates of mid-2001 and no fee.";
     QTest::newRow("the rates forgotten") << "cmdForget" << true << "";
 }
 
@@ -256,7 +258,7 @@ void tst_KeptStart::builtInAgainAtTheNextStart()
     QVERIFY(!QFile::exists(rates::keptRatesPath()));
     if (builtInAtOnce) {
         QCOMPARE(summary, "No rates brought in: the built-in rates of mid-2001 are in use.");
-        QCOMPARE(said, "Rates brought in are kept for the next start in " +
+        QCOMPARE(said, "Rates brought in and the fee are kept for the next start in " +
                            QDir::toNativeSeparators(rates::keptRatesPath()) + ".");
         QCOMPARE(text("lblCodeFrom"), "DEM");
         QCOMPARE(box("MaskEntry"), builtIn("Germany"));
