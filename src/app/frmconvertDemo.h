@@ -181,7 +181,8 @@ private:
     std::optional<Calculated> m_calculated;
 
     travamint::FeeSetting m_fee;
-    bool m_feeUnkept = false; // the last change of the fee could not be kept, and the traveller was told
+    bool m_feeBroughtIn = false; // the fee is being set from the kept file
+    bool m_feeUnkept = false;    // the last change of the fee could not be kept, and the traveller was told
     travamint::convert::frmConvert *m_convert = nullptr; // made at the first Convert
 };
 

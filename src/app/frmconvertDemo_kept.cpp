@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 using namespace travamint;
 
@@ -27,19 +28,19 @@ void frmconvertDemo::bringInKeptRates()
         // behave as if it had come in just now. A file may hold only a fee.
         if (!read.kept->sources.isEmpty())
             useTodaysRates(read.kept->sources.constFirst());
+        // Not written back: the file holds it already.
+        const QScopedValueRollback bringingIn(m_feeBroughtIn, true);
         m_fee.set(read.kept->fee);
     } else if (!read.error.isEmpty()) {
         // The file stays as it is, to be looked into; the next rates or fee kept take its place.
         platform::showNotice(this,
                              texts().keptUnusable.arg(isolated(QDir::toNativeSeparators(m_keeping.file)), read.error));
     }
-    // Heard only from here on, so that the fee just brought in is not written back.
-    connect(&m_fee, &FeeSetting::changed, this, &frmconvertDemo::keepFee);
 }
 
 void frmconvertDemo::keepFee(Fee fee)
 {
-    if (!m_keeping.keep || m_keeping.file.isEmpty())
+    if (!m_keeping.keep || m_keeping.file.isEmpty() || m_feeBroughtIn)
         return;
     // Written whole with the rates in use, so that the file never holds a rate and a fee of different
     // moments; a fee alone when no rates were brought in.

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -100,6 +101,8 @@ private slots:
     void unusableKeptFile_data();
     void unusableKeptFile();
     void keepingThatFailsIsSaid();
+    void feeKeptWithTheRates_data();
+    void feeKeptWithTheRates();
     void fetchAgainInOneStep();
     void twoCopiesNeverTearTheFile();
 
@@ -114,6 +117,10 @@ private:
     QStringList cardRateLines() const;
     // The main window's rates window through Alt+R, with step run in it before Esc closes it.
     bool inRatesWindow(const std::function<void(QWidget *)> &step);
+    // The Convert window's fee box, Convert opened for it.
+    QLineEdit *convertFeeBox();
+    // What the print preview's fee box shows as it opens.
+    QString previewFee();
 
     std::unique_ptr<TemporaryHome> m_home;
     std::unique_ptr<frmconvertDemo> m_window;
@@ -338,6 +345,97 @@ void tst_KeptStart::unusableKeptFile()
         QVERIFY(there.isDir());
     else
         QCOMPARE(there.symLinkTarget(), QString::fromLatin1(content));
+}
+
+QLineEdit *tst_KeptStart::convertFeeBox()
+{
+    child<QAction>("mnuConvert")->trigger();
+    auto *convert = child<QDialog>("frmConvert");
+    return convert && convert->isVisible() ? namedChild<QLineEdit>(convert, "feeBox") : nullptr;
+}
+
+QString tst_KeptStart::previewFee()
+{
+    QString shown = QStringLiteral("(no preview)");
+    const auto closed = onModal(QStringLiteral("chartPreview"), [&](QWidget *preview) {
+        shown = namedChild<QLineEdit>(preview, "feeBox")->text();
+        static_cast<QDialog *>(preview)->reject();
+    });
+    child<QAction>("mnuPrint")->trigger();
+    return *closed ? shown : QStringLiteral("(no preview)");
+}
+
+void tst_KeptStart::feeKeptWithTheRates_data()
+{
+    QTest::addColumn<bool>("rates");      // rates brought in first
+    QTest::addColumn<QString>("before");  // the rates window's control clicked before the fee is typed
+    QTest::addColumn<QString>("after");   // and after
+    QTest::addColumn<QString>("thisRun"); // the fee once done
+    QTest::addColumn<QString>("nextRun");
+    QTest::newRow("kept with the rates") << true << ""
+                                         << ""
+                                         << "3"
+                                         << "3";
+    QTest::newRow("kept with no rates brought in") << false << ""
+                                                   << ""
+                                                   << "3"
+                                                   << "3";
+    QTest::newRow("keeping turned off") << true << "chkKeep"
+                                        << ""
+                                        << "3"
+                                        << "0";
+    QTest::newRow("forgotten with the rates") << true << ""
+                                              << "cmdForget"
+                                              << "0"
+                                              << "0";
+    QTest::newRow("forgotten with no rates brought in") << false << ""
+                                                        << "cmdForget"
+                                                        << "0"
+                                                        << "0";
+}
+
+// A fee typed in the Convert window: kept when keeping is on, with the rates or alone, and shown at
+// the next start in the preview and in Convert; with keeping off, for this run only; forgotten with
+// the rates, at once.
+void tst_KeptStart::feeKeptWithTheRates()
+{
+    QFETCH(bool, rates);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, thisRun);
+    QFETCH(QString, nextRun);
+    const auto click = [&](const QString &control) {
+        if (!control.isEmpty())
+            QVERIFY(inRatesWindow([&](QWidget *dialog) {
+                QTest::mouseClick(namedChild<QAbstractButton>(dialog, qPrintable(control)), Qt::LeftButton);
+            }));
+    };
+    start();
+    if (rates)
+        QVERIFY(bringInRatesFile(m_window.get(), Fixture));
+    pickGermanyToJapan();
+    click(before);
+    QLineEdit *fee = convertFeeBox();
+    QVERIFY(fee);
+    fee->setFocus();
+    QTest::keyClick(fee, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fee, QStringLiteral("3"));
+    QCOMPARE(m_window->fee().value(), Fee{300});
+    click(after);
+    QCOMPARE(fee->text(), thisRun);
+    QCOMPARE(previewFee(), thisRun);
+
+    m_window.reset();
+    start();
+    pickGermanyToJapan();
+    // Given the time kept rates take to come in.
+    QTRY_COMPARE(text("lblCodeFrom"), rates && nextRun != u"0" ? "EUR" : "DEM");
+    QTest::qWait(100);
+    QCOMPARE(m_window->fee().value(), nextRun == u"3" ? Fee{300} : Fee{});
+    QCOMPARE(previewFee(), nextRun);
+    fee = convertFeeBox();
+    QVERIFY(fee);
+    QCOMPARE(fee->text(), nextRun);
 }
 
 // Rates that cannot be kept are in use all the same, and the traveller is told why they will not be
