@@ -372,26 +372,13 @@ void tst_KeptStart::feeKeptWithTheRates_data()
     QTest::addColumn<QString>("after");   // and after
     QTest::addColumn<QString>("thisRun"); // the fee once done
     QTest::addColumn<QString>("nextRun");
-    QTest::newRow("kept with the rates") << true << ""
-                                         << ""
-                                         << "3"
-                                         << "3";
-    QTest::newRow("kept with no rates brought in") << false << ""
-                                                   << ""
-                                                   << "3"
-                                                   << "3";
-    QTest::newRow("keeping turned off") << true << "chkKeep"
-                                        << ""
-                                        << "3"
-                                        << "0";
-    QTest::newRow("forgotten with the rates") << true << ""
-                                              << "cmdForget"
-                                              << "0"
-                                              << "0";
-    QTest::newRow("forgotten with no rates brought in") << false << ""
-                                                        << "cmdForget"
-                                                        << "0"
-                                                        << "0";
+    // clang-format off
+    QTest::newRow("kept with the rates")                << true  << ""        << ""          << "3" << "3";
+    QTest::newRow("kept with no rates brought in")      << false << ""        << ""          << "3" << "3";
+    QTest::newRow("keeping turned off")                 << true  << "chkKeep" << ""          << "3" << "0";
+    QTest::newRow("forgotten with the rates")           << true  << ""        << "cmdForget" << "0" << "0";
+    QTest::newRow("forgotten with no rates brought in") << false << ""        << "cmdForget" << "0" << "0";
+    // clang-format on
 }
 
 // A fee typed in the Convert window: kept when keeping is on, with the rates or alone, and shown at
