@@ -87,19 +87,17 @@ BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &min
         if (top < floor)
             continue;
         fit.font = face;
-        if (height >= floor) {
-            fit.font.setPointSizeF(height);
+        fit.font.setPointSizeF(height);
+        if (height >= floor)
             fit.font =
                 platform::shrinkToFit(fit.font, floor, [&](const QFont &f) { return total(widthsAt(f)) / room; });
-        } else {
-            // A fee's lines leave the figures smaller, in the face they have without them: below
-            // kNarrowBelowPoints the narrow face's digits would be no larger, and one face more to embed.
-            fit.font.setPointSizeF(floor);
-            if (total(widthsAt(fit.font)) > room)
-                continue;
-            fit.font.setPointSizeF(height);
-        }
         fit.widths = widthsAt(fit.font);
+        // A fee's lines leave the figures smaller, in the face they have without them: below
+        // kNarrowBelowPoints the narrow face's digits would be no larger, and one face more to embed.
+        // Whether they would fit that face at the floor is told from their widths here, which grow with
+        // the size.
+        if (height < floor && total(fit.widths) * floor / height > room)
+            continue;
         if (total(fit.widths) <= room)
             return finish();
     }
