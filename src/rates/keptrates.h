@@ -42,7 +42,7 @@ struct WebChoice {
 struct KeptRates {
     QList<BroughtRates> sources;
     WebChoice web; // an empty address when no fetch was made
-    Fee fee = {}; // none unless given
+    Fee fee = {};  // none unless given
 };
 
 // Where the rates are kept: kept-rates.json in QStandardPaths::AppDataLocation.
