@@ -42,6 +42,11 @@ public:
     // takes them at once unless its box holds a rate typed there. Says which boxes kept theirs.
     travamint::rates::AppliedRates useTodaysRates(const travamint::rates::BroughtRates &brought);
 
+signals:
+    // The rates kept from the last run are in use, as if just brought in: what the start-up benchmark
+    // waits for.
+    void keptRatesInUse();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
