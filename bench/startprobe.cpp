@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program started as src/app/main.cpp starts it, ending itself once its window has been painted
-// and, when rates were kept for this start, once they are in use. Prints how long after the first
-// paint they were in use, then the window's size, so that the bare window of the comparison can be
-// given the same.
+// and, when rates were kept for this start, once they are in use. Prints when the first paint was
+// done, counted from the launch that TRAVAMINT_PROBE_LAUNCH gives (nanoseconds of the system clock)
+// when it is set, how long after it the kept rates were in use, and last the window's size, so that
+// the bare window of the comparison can be given the same.
 //
 // travamint_startprobe --keep FILE keeps the rates of FILE for the next start, as the rates window
 // does, and ends.
@@ -13,11 +14,11 @@
 #include "rates/keptrates.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -58,13 +59,14 @@ class ProbeApplication : public QApplication {
 public:
     using QApplication::QApplication;
 
-    void watch(QWidget *window)
-    {
-        m_window = window;
-        m_clock.start();
-    }
+    void watch(QWidget *window) { m_window = window; }
     qint64 paintedAt() const { return m_paintedAt; }
-    qint64 now() const { return m_clock.nsecsElapsed(); }
+    // The system clock, as the launch was told by another process.
+    static qint64 now()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
 
     bool notify(QObject *receiver, QEvent *event) override
     {
@@ -78,7 +80,6 @@ public:
 
 private:
     QWidget *m_window = nullptr;
-    QElapsedTimer m_clock;
     qint64 m_paintedAt = -1;
 };
 
@@ -108,6 +109,10 @@ int main(int argc, char *argv[])
     }
     window.show();
     const int status = app.exec();
+    bool launched = false;
+    const qint64 launch = qgetenv("TRAVAMINT_PROBE_LAUNCH").toLongLong(&launched);
+    if (launched && app.paintedAt() >= 0)
+        std::printf("first paint %.3f ms after the launch\n", (app.paintedAt() - launch) / 1e6);
     if (kept) {
         if (inUseAt < 0 || app.paintedAt() < 0) {
             std::fprintf(stderr, "the kept rates did not come into use after the first paint\n");

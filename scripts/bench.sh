@@ -55,46 +55,52 @@ fi
 start_display "$work" 1280x1024 || { echo "bench: Xvfb did not start"; exit 1; }
 unset QT_QPA_PLATFORM
 
-# One run: prints "<wall seconds> <peak RSS in KiB>".
+# One run: prints "<wall seconds> <peak RSS in KiB>". The program's probe is told when it was launched.
 measure() {
     local start end
     start=$(date +%s%N)
-    /usr/bin/time -f '%M' -o "$work/rss" "$@" >"$work/out" 2>"$work/err" || { cat "$work/err"; return 1; }
+    TRAVAMINT_PROBE_LAUNCH=$start /usr/bin/time -f '%M' -o "$work/rss" "$@" >"$work/out" 2>"$work/err" ||
+        { cat "$work/err"; return 1; }
     end=$(date +%s%N)
     echo "$(awk -v ns=$((end - start)) 'BEGIN {printf "%.4f", ns / 1e9}') $(tail -n1 "$work/rss")"
+}
+# probe_says WHAT FILE: appends the milliseconds the last probe gave on its line "WHAT <ms> ms ..." to FILE.
+probe_says() {
+    awk -v what="$1 " 'index($0, what) == 1 {split(substr($0, length(what) + 1), w, " "); print w[1]; found = 1}
+        END {exit !found}' "$work/out" >>"$2" || { echo "bench: the probe did not say \"$1\""; return 1; }
+}
+# start_program plain|kept: one start of the program, in the home without kept rates or in the one with.
+start_program() {
+    local home=$HOME
+    [ "$1" = kept ] && home=$kept_home
+    HOME=$home measure "$build/bench/travamint_startprobe" >>"$work/$1" || return 1
+    probe_says "first paint" "$work/$1.paint" || return 1
+    if [ "$1" = kept ]; then probe_says "kept rates in use" "$work/inuse"; fi
 }
 HOME=$kept_home "$build/bench/travamint_startprobe" --keep tests/rates/data/currency-api-usd.json
 size=$("$build/bench/travamint_startprobe" 2>/dev/null | tail -n1) # also warms the caches
 width=${size%x*} height=${size#*x}
 HOME=$kept_home "$build/bench/travamint_startprobe" >/dev/null
 "$build/bench/travamint_bareprobe" "$width" "$height" 2>/dev/null
-: >"$work/app"
-: >"$work/kept"
-: >"$work/inuse"
-: >"$work/bare"
-# The start with kept rates, which the probe ends once they are in use, and the probe's report of when.
-measure_kept() {
-    HOME=$kept_home measure "$build/bench/travamint_startprobe" >>"$work/kept" || return 1
-    awk '/^kept rates in use/ {print $5; found = 1} END {exit !found}' "$work/out" >>"$work/inuse" ||
-        { echo "bench: the probe did not say when the kept rates were in use"; return 1; }
-}
+for f in plain kept plain.paint kept.paint inuse bare; do : >"$work/$f"; done
 for run in $(seq "$runs"); do
     # Each start in turn first, so that neither always follows the other.
     if ((run % 2)); then
-        measure "$build/bench/travamint_startprobe" >>"$work/app"
-        measure_kept
+        start_program plain
+        start_program kept
     else
-        measure_kept
-        measure "$build/bench/travamint_startprobe" >>"$work/app"
+        start_program kept
+        start_program plain
     fi
     measure "$build/bench/travamint_bareprobe" "$width" "$height" >>"$work/bare"
 done
-app_time=$(cut -d' ' -f1 "$work/app" | median) bare_time=$(cut -d' ' -f1 "$work/bare" | median)
-app_rss=$(cut -d' ' -f2 "$work/app" | median) bare_rss=$(cut -d' ' -f2 "$work/bare" | median)
+app_time=$(cut -d' ' -f1 "$work/plain" | median) bare_time=$(cut -d' ' -f1 "$work/bare" | median)
+app_rss=$(cut -d' ' -f2 "$work/plain" | median) bare_rss=$(cut -d' ' -f2 "$work/bare" | median)
 kept_time=$(cut -d' ' -f1 "$work/kept" | median) kept_rss=$(cut -d' ' -f2 "$work/kept" | median)
-# The noise the difference is judged by: how far apart the middle half of the starts without kept
-# rates lie.
-app_spread=$(awk -v lo="$(cut -d' ' -f1 "$work/app" | quantile 0.25)" -v hi="$(cut -d' ' -f1 "$work/app" | quantile 0.75)" \
+plain_paint=$(median <"$work/plain.paint") kept_paint=$(median <"$work/kept.paint")
+# The noise a difference of the first paint is judged by: how far apart the middle half of the
+# starts without kept rates lie.
+paint_spread=$(awk -v lo="$(quantile 0.25 <"$work/plain.paint")" -v hi="$(quantile 0.75 <"$work/plain.paint")" \
     'BEGIN {print hi - lo}')
 inuse=$(median <"$work/inuse") inuse_max=$(sort -g "$work/inuse" | tail -n1)
 
@@ -126,14 +132,16 @@ $1 ~ /_median"?$/ {
     printf "| %-44s | %11.3f %-2s |\n", (name in label) ? label[name] : name, $3, unit
 }' "$work/bench.csv"
 printf '| %-44s | %11.1f ms |\n' "Start-up to first paint: Travamint" "$(awk -v t="$app_time" 'BEGIN {print t * 1000}')"
-printf '| %-44s | %11.1f ms |\n' "Start-up to first paint: 340 rates kept" "$(awk -v t="$kept_time" 'BEGIN {print t * 1000}')"
-printf '| %-44s | %+11.1f ms |\n' "Start-up: kept rates less none" "$(awk -v a="$app_time" -v k="$kept_time" 'BEGIN {print (k - a) * 1000}')"
-printf '| %-44s | %11.1f ms |\n' "Start-up without kept rates: quartiles apart" "$(awk -v t="$app_spread" 'BEGIN {print t * 1000}')"
-printf '| %-44s | %11.2f ms |\n' "Kept rates in use after the first paint" "$inuse"
-printf '| %-44s | %11.2f ms |\n' "The same, slowest run" "$inuse_max"
 printf '| %-44s | %11.1f ms |\n' "Start-up to first paint: bare ${width}x${height} window" \
     "$(awk -v t="$bare_time" 'BEGIN {print t * 1000}')"
 printf '| %-44s | %12.2fx |\n' "Start-up time ratio" "$(awk -v a="$app_time" -v b="$bare_time" 'BEGIN {print a / b}')"
+printf '| %-44s | %11.1f ms |\n' "First paint after launch: no kept rates" "$plain_paint"
+printf '| %-44s | %11.1f ms |\n' "First paint after launch: 340 rates kept" "$kept_paint"
+printf '| %-44s | %+11.1f ms |\n' "The same, kept rates less none" "$(awk -v p="$plain_paint" -v k="$kept_paint" 'BEGIN {print k - p}')"
+printf '| %-44s | %11.1f ms |\n' "The same, none kept: quartiles apart" "$paint_spread"
+printf '| %-44s | %11.2f ms |\n' "Kept rates in use after the first paint" "$inuse"
+printf '| %-44s | %11.2f ms |\n' "The same, slowest run" "$inuse_max"
+printf '| %-44s | %11.1f ms |\n' "Start-up until 340 kept rates are in use" "$(awk -v t="$kept_time" 'BEGIN {print t * 1000}')"
 printf '| %-44s | %11.1f MB |\n' "Peak memory: Travamint" "$(awk -v k="$app_rss" 'BEGIN {print k / 1024}')"
 printf '| %-44s | %11.1f MB |\n' "Peak memory: 340 rates kept" "$(awk -v k="$kept_rss" 'BEGIN {print k / 1024}')"
 printf '| %-44s | %11.1f MB |\n' "Peak memory: bare window" "$(awk -v k="$bare_rss" 'BEGIN {print k / 1024}')"
