@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "rates/todaysrates.h"
+#include "table/ratesinsight.h"
 
 #include <QLocale>
 #include <QString>
@@ -45,8 +46,7 @@ int coveredCurrencies(const TodaysRates &rates);
 // "ECB, 18 Dec 2026", the date in a form that reads alike in every language.
 QString sourceLine(const TodaysRates &rates);
 
-// Rates more than this many days older than today are called out of date.
-inline constexpr int StaleAfterDays = 3;
+// Rates more than StaleAfterDays (table/ratesinsight.h) older than today are called out of date.
 bool isStale(const TodaysRates &rates, QDate today);
 
 } // namespace travamint::rates

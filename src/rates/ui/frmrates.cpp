@@ -7,6 +7,7 @@
 #include "platform/placement.h"
 #include "platform/twips.h"
 #include "platform/wholefile.h"
+#include "rates/fetch/fetchentry.h"
 #include "rates/fetch/lazyfetch.h"
 #include "rates/resolve.h"
 #include "rates/ui/frmrates_texts.h"
@@ -14,10 +15,12 @@
 #include "table/calculate.h"
 #include "table/carddate.h"
 #include "table/numbers.h"
+#include "table/ratesinsight.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -180,6 +183,12 @@ void frmRates::buildControls()
     buttons->addWidget(cmdSave);
     buttons->addStretch(1);
     buttons->addWidget(cmdClose);
+    // Where the rates were saved, under the button that saved them, in the window's width and no more.
+    lblSaved = new QLabel(this);
+    lblSaved->setObjectName(QStringLiteral("lblSaved"));
+    lblSaved->setTextFormat(Qt::PlainText);
+    lblSaved->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lblSaved->setMinimumHeight(lines);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(web);
@@ -188,6 +197,7 @@ void frmRates::buildControls()
     layout->addWidget(lblKept);
     buildKeepControls(layout);
     layout->addLayout(buttons);
+    layout->addWidget(lblSaved);
 }
 
 void frmRates::showEvent(QShowEvent *event)
@@ -250,16 +260,18 @@ void frmRates::fetch()
             prgFetch->setFormat(texts().fetched);
             take(body, m_fetchFrom);
         });
-        connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &message) {
+        connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &reason) {
             fetchEnded();
             prgFetch->setFormat(texts().notFetched);
             // The fetch module writes its seconds and sizes in the locale's own digits.
-            platform::showMessage(this, inFigureDigits(message) + u'\n' + texts().unchanged);
+            platform::showMessage(this,
+                                  fetchFailureText(m_fetchFrom, inFigureDigits(reason)) + u'\n' + texts().unchanged);
         });
     }
-    // The fetch refuses what it must not reach, with a message of its own.
-    const QUrl url(txtAddress->text().trimmed());
-    m_fetchFrom = url.toDisplayString();
+    // The fetch refuses what it must not reach, with a reason of its own; every word of it names the
+    // address as typed.
+    const QUrl url = typedAddress(txtAddress->text());
+    m_fetchFrom = txtAddress->text().trimmed();
     noteFetch();
     setFetching(true);
     platform::announce(this, texts().fetching.arg(m_fetchFrom));
@@ -292,6 +304,7 @@ bool frmRates::take(const QByteArray &bytes, const QString &from)
         return false;
     }
     m_current = BroughtRates{*read.rates, bytes, from, QDateTime::currentDateTimeUtc()};
+    showSaved(QString()); // said of the rates before these
     const AppliedRates applied = m_apply ? m_apply(*m_current) : AppliedRates{};
     cmdSave->setEnabled(true);
     showSummary(&applied);
@@ -307,8 +320,8 @@ void frmRates::showSummary(const AppliedRates *applied)
         const TodaysRates &rates = m_current->rates;
         const QLocale locale;
         summary = summarySentence(rates, locale);
-        if (isStale(rates, QDate::currentDate()))
-            summary += u' ' + t.stale.arg(figureText(rates.date.daysTo(QDate::currentDate()), locale));
+        if (const QString age = ratesAge(rates.date, QDate::currentDate(), locale); !age.isEmpty())
+            summary += u' ' + t.stale.arg(age);
     }
     QString kept;
     if (applied && applied->originKept && applied->destinationKept)
@@ -347,10 +360,32 @@ void frmRates::saveRates()
         return;
     const QString shown = QDir::toNativeSeparators(path);
     QString reason;
-    if (platform::writeWholeFile(path, m_current->bytes, &reason))
-        platform::announce(this, texts().saved.arg(shown));
-    else
+    if (platform::writeWholeFile(path, m_current->bytes, &reason)) {
+        showSaved(shown);
+        platform::announce(this, lblSaved->accessibleName());
+    } else
         platform::showMessage(this, texts().saveFailed.arg(isolated(shown), reason));
+}
+
+void frmRates::showSaved(const QString &path)
+{
+    const QString saved = path.isEmpty() ? QString() : texts().saved.arg(path);
+    const QFontMetrics metrics = lblSaved->fontMetrics();
+    const int room = lblSaved->width();
+    QString shown = saved;
+    if (metrics.horizontalAdvance(saved) > room) {
+        // The folder gives way first, so that the file's own name stays whole; the whole path is in
+        // the tooltip and the name.
+        const qsizetype nameAt = path.lastIndexOf(QDir::separator()) + 1;
+        const QString name = path.mid(nameAt);
+        const int folderRoom = room - metrics.horizontalAdvance(texts().saved.arg(name));
+        shown = texts().saved.arg(metrics.elidedText(path.left(nameAt), Qt::ElideMiddle, folderRoom) + name);
+        if (metrics.horizontalAdvance(shown) > room)
+            shown = metrics.elidedText(saved, Qt::ElideMiddle, room);
+    }
+    lblSaved->setText(shown);
+    lblSaved->setToolTip(saved);
+    lblSaved->setAccessibleName(saved);
 }
 
 void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply,

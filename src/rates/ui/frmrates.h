@@ -85,6 +85,8 @@ private:
     void fetchEnded();
     void fromFile();
     void saveRates();
+    // Says where the rates were saved, or nothing for an empty path.
+    void showSaved(const QString &path);
     void showSummary(const AppliedRates *applied);
     void setFetching(bool on);
     // The kept rates' part, in frmrates_kept.cpp.
@@ -99,7 +101,7 @@ private:
     Apply m_apply;
     std::optional<BroughtRates> m_current;
     AbstractRatesFetch *m_fetch = nullptr; // made at the first Fetch
-    QString m_fetchFrom;                   // the address being fetched, as shown
+    QString m_fetchFrom;                   // the address being fetched, as typed
     bool m_fetching = false;
     RatesKeeping *m_keeping = nullptr; // none: nothing is kept
 
@@ -112,6 +114,7 @@ private:
     QLabel *lblSummary = nullptr;
     QLabel *lblKept = nullptr;
     QPushButton *cmdSave = nullptr;
+    QLabel *lblSaved = nullptr;
     QPushButton *cmdClose = nullptr;
     QCheckBox *chkKeep = nullptr;
     QPushButton *cmdForget = nullptr;
