@@ -53,6 +53,11 @@ public:
     // The run's one fee, which the print preview's and the Convert window's fee boxes set.
     travamint::FeeSetting &fee() { return m_fee; }
 
+signals:
+    // The rates kept from the last run are in use, as if just brought in: what the start-up benchmark
+    // waits for.
+    void keptRatesInUse();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -25,6 +25,7 @@ void frmconvertDemo::bringInKeptRates()
         // The first source is the one brought in, read again as any file is; from here on the sides
         // behave as if it had come in just now.
         useTodaysRates(read.kept->sources.constFirst());
+        emit keptRatesInUse();
     } else if (!read.error.isEmpty()) {
         // The file stays as it is, to be looked into; the next rates kept take its place.
         platform::showNotice(this,
