@@ -39,7 +39,7 @@ void frmconvertDemo::lookup(Side s)
                                 view.note.isEmpty() ? QString() : view.name + QStringLiteral(". ") + view.note);
     for (QLabel *label : {w.code, w.unit, w.name})
         label->setToolTip(view.note);
-    m_rateOrigin[int(s)] = {view.rate ? rates::sourceLine(*today) : QString(), view.note};
+    m_rateOrigin[int(s)] = {view.rate ? rates::sourceLine(*today, view.rateCode) : QString(), view.note};
 }
 
 rates::AppliedRates frmconvertDemo::useTodaysRates(const rates::BroughtRates &brought)

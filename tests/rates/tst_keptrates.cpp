@@ -85,7 +85,7 @@ void tst_KeptRates::keptAsTheyCame()
     const rates::KeptRead read = rates::loadKeptRates(path);
     QVERIFY2(read.kept, qPrintable(read.error));
     QCOMPARE(read.kept->sources.size(), 1);
-    const BroughtRates &back = read.kept->sources.first();
+    const rates::RatesSource &back = read.kept->sources.first();
     QCOMPARE(back.bytes, kept.sources.first().bytes);
     QCOMPARE(back.from, "http://127.0.0.1:8765/r.xml");
     QCOMPARE(back.broughtIn, QDateTime(QDate(2026, 12, 18), QTime(9, 30), Qt::UTC));

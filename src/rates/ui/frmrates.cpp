@@ -33,6 +33,7 @@ namespace travamint::rates {
 namespace {
 
 QString g_moduleFolder;
+QList<QUrl> g_sourceAddresses;
 
 // What the rates in use are, whose, of which day, and how far they reach.
 QString summarySentence(const TodaysRates &rates, const QLocale &locale)
@@ -68,12 +69,16 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, cons
 
 QList<WebSource> webSources()
 {
-    return {
+    QList<WebSource> sources{
         {frmRates::tr("European Central Bank: euro reference rates, about 30 currencies"),
-         QUrl(QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"))},
+         QUrl(QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml")), RatesFormat::Ecb},
         {frmRates::tr("Currency API (fawazahmed0): rates per US dollar, about 300 currencies"),
-         QUrl(QStringLiteral("https://latest.currency-api.pages.dev/v1/currencies/usd.json"))},
+         QUrl(QStringLiteral("https://latest.currency-api.pages.dev/v1/currencies/usd.json")),
+         RatesFormat::CurrencyApi},
     };
+    for (qsizetype i = 0; i < std::min(sources.size(), g_sourceAddresses.size()); ++i)
+        sources[i].address = g_sourceAddresses[i];
+    return sources;
 }
 
 frmRates::frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply, RatesKeeping *keeping)
@@ -100,6 +105,11 @@ frmRates::~frmRates()
 void frmRates::setFetchModuleFolder(const QString &folder)
 {
     g_moduleFolder = folder;
+}
+
+void frmRates::setSourceAddresses(const QList<QUrl> &addresses)
+{
+    g_sourceAddresses = addresses;
 }
 
 void frmRates::buildControls()
@@ -185,6 +195,7 @@ void frmRates::buildControls()
     layout->addWidget(web);
     layout->addWidget(file);
     layout->addWidget(lblSummary);
+    buildOtherSourceControls(layout);
     layout->addWidget(lblKept);
     buildKeepControls(layout);
     layout->addLayout(buttons);
@@ -219,7 +230,7 @@ void frmRates::setFetching(bool on)
 {
     m_fetching = on;
     const bool hadCancel = cmdCancel->hasFocus();
-    for (QWidget *w : std::initializer_list<QWidget *>{cboSource, txtAddress, cmdFetch, cmdFile})
+    for (QWidget *w : std::initializer_list<QWidget *>{cboSource, txtAddress, cmdFetch, cmdFile, cmdOther})
         w->setEnabled(!on);
     cmdSave->setEnabled(!on && m_current.has_value());
     cmdCancel->setEnabled(on);
@@ -236,6 +247,14 @@ void frmRates::fetch()
 {
     if (m_fetching)
         return;
+    // The fetch refuses what it must not reach, with a message of its own.
+    const QUrl url(txtAddress->text().trimmed());
+    noteFetch();
+    startFetch(url, url.toDisplayString(), false);
+}
+
+void frmRates::startFetch(const QUrl &url, const QString &shown, bool fill)
+{
     if (!m_fetch) {
         m_fetch = new LazyRatesFetch(this, g_moduleFolder);
         connect(m_fetch, &AbstractRatesFetch::progress, this, [this](qint64 received, qint64 total) {
@@ -248,19 +267,18 @@ void frmRates::fetch()
             fetchEnded();
             prgFetch->setValue(prgFetch->maximum());
             prgFetch->setFormat(texts().fetched);
-            take(body, m_fetchFrom);
+            take(body, m_fetchFrom, m_filling ? Arrival::Fill : Arrival::Fetch);
         });
         connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &message) {
             fetchEnded();
             prgFetch->setFormat(texts().notFetched);
             // The fetch module writes its seconds and sizes in the locale's own digits.
-            platform::showMessage(this, inFigureDigits(message) + u'\n' + texts().unchanged);
+            platform::showMessage(this, inFigureDigits(message) + u'\n' + texts().unchanged + offerOtherSource());
         });
     }
-    // The fetch refuses what it must not reach, with a message of its own.
-    const QUrl url(txtAddress->text().trimmed());
-    m_fetchFrom = url.toDisplayString();
-    noteFetch();
+    m_fetchFrom = shown;
+    m_filling = fill;
+    m_otherSource = -1;
     setFetching(true);
     platform::announce(this, texts().fetching.arg(m_fetchFrom));
     m_fetch->start(url);
@@ -284,14 +302,18 @@ void frmRates::cancelFetch()
     platform::announce(this, texts().cancelled);
 }
 
-bool frmRates::take(const QByteArray &bytes, const QString &from)
+bool frmRates::take(const QByteArray &bytes, const QString &from, Arrival arrival)
 {
     const RatesRead read = readRates(bytes);
     if (!read.rates) {
-        platform::showMessage(this, texts().refused.arg(isolated(from), read.error) + u'\n' + texts().unchanged);
+        // A web page in place of the rates is a fetch that failed as much as an error is.
+        platform::showMessage(this, texts().refused.arg(isolated(from), read.error) + u'\n' + texts().unchanged +
+                                        (arrival == Arrival::Fetch ? offerOtherSource() : QString()));
         return false;
     }
-    m_current = BroughtRates{*read.rates, bytes, from, QDateTime::currentDateTimeUtc()};
+    const RatesSource source{*read.rates, bytes, from, QDateTime::currentDateTimeUtc()};
+    m_current = arrival == Arrival::Fill && m_current ? filledRates(*m_current, source) : BroughtRates{source};
+    m_otherSource = -1;
     const AppliedRates applied = m_apply ? m_apply(*m_current) : AppliedRates{};
     cmdSave->setEnabled(true);
     showSummary(&applied);
@@ -304,11 +326,13 @@ void frmRates::showSummary(const AppliedRates *applied)
     const RatesTexts &t = texts();
     QString summary = t.none;
     if (m_current) {
-        const TodaysRates &rates = m_current->rates;
+        // The source brought in as it reaches alone; what another filled in is said after it.
+        const TodaysRates rates = m_current->sources().constFirst().rates;
         const QLocale locale;
         summary = summarySentence(rates, locale);
         if (isStale(rates, QDate::currentDate()))
             summary += u' ' + t.stale.arg(figureText(rates.date.daysTo(QDate::currentDate()), locale));
+        summary += filledSummary(rates);
     }
     QString kept;
     if (applied && applied->originKept && applied->destinationKept)
@@ -319,9 +343,15 @@ void frmRates::showSummary(const AppliedRates *applied)
         kept = t.keptDestination;
     platform::showNamedText(lblSummary, summary);
     platform::showNamedText(lblKept, kept);
+    const QString other = showOtherSource();
     // Rates just brought in change the main window where the user is not: a screen reader hears it.
-    if (applied)
-        platform::announce(this, kept.isEmpty() ? summary : summary + u' ' + kept);
+    if (applied) {
+        QStringList said{summary};
+        for (const QString &more : {other, kept})
+            if (!more.isEmpty())
+                said << more;
+        platform::announce(this, said.join(u' '));
+    }
 }
 
 void frmRates::fromFile()
