@@ -567,10 +567,10 @@ void tst_RatesDialog::fillsInWhatTheRatesLack()
     QCOMPARE(child<QLabel>("lblOther")->text(), EcbLacks);
     QVERIFY(offer->isVisible());
 
+    // From the keyboard too, which clicks the button a moment later.
     frmRates::setSourceAddresses({QUrl(ecb), QUrl(api)});
-    QTest::mouseClick(offer, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isFetching(), 10000);
-    QCOMPARE(m_applied.size(), 2);
+    QTest::keyClick(m_dialog.get(), Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(m_applied.size(), 2, 10000);
     const BroughtRates &filled = m_applied.last();
     QCOMPARE(filled.bytes, ecbBytes);
     QVERIFY(filled.fill);
@@ -636,11 +636,10 @@ void tst_RatesDialog::aFailedFetchOffersTheOtherSource()
     QCOMPARE(offer->text(), button);
     QVERIFY(m_applied.isEmpty());
 
-    QTest::mouseClick(offer, Qt::LeftButton);
+    QTest::keyClick(m_dialog.get(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(m_applied.size(), 1, 10000);
     QCOMPARE(sources->currentIndex(), 1 - source);
     QCOMPARE(child<QLineEdit>("txtAddress")->text(), addresses[1 - source].toString());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isFetching(), 10000);
-    QCOMPARE(m_applied.size(), 1);
     QCOMPARE(m_applied.first().from, addresses[1 - source].toString());
     QVERIFY2(summary().startsWith(brought), qPrintable(summary()));
     QVERIFY(child<QLabel>("lblOther")->text() != said);
