@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the main window's table work on the real frmconvertDemo, offscreen: a pick on either
 // side with all its cell writes, one Calculate, a walk with the Down arrow through every origin,
-// the two-way wallet chart rendered into a PDF, the card saved as a phone picture, the Today's Rates
-// dialog opened, and today's rates applied to both sides.
+// the two-way wallet chart rendered into a PDF, with a fee and without in turn, the card saved as a
+// phone picture, the Today's Rates dialog opened, today's rates applied to both sides, a keystroke in
+// Convert and a change of the fee redrawing the print preview.
 
 #include "app/frmconvertDemo.h"
 #include "card/chartpicture.h"
+#include "card/chartpreview.h"
 #include "card/printchart.h"
 #include "platform/messagebox.h"
 #include "rates/ui/frmrates.h"
@@ -15,14 +17,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 using travamint::app::frmconvertDemo;
@@ -128,21 +133,106 @@ travamint::card::ChartData calculatedChart(bool longFigures)
     return g_window->chartData();
 }
 
+// The chart written as a PDF into memory; the PDF's size.
+qint64 pdfBytes(const travamint::card::ChartData &data)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        travamint::card::renderChart(&writer, data);
+    }
+    return buffer.size();
+}
+
 void chartToPdf(benchmark::State &state, bool longFigures)
 {
     const travamint::card::ChartData data = calculatedChart(longFigures);
     qint64 bytes = 0;
-    for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&buffer);
-            travamint::card::renderChart(&writer, data);
-        }
-        bytes = buffer.size();
-    }
+    for (auto _ : state)
+        bytes = pdfBytes(data);
     if (bytes < 1000 || !data.calculated)
         state.SkipWithError("the chart wrote no calculated PDF");
+}
+
+// The card with a 2.5 % fee and the same card without, drawn in turn, each iteration in the other
+// order; only the one asked for is timed, so that both figures come from runs alternated alike.
+void chartToPdfAlternated(benchmark::State &state, bool withFee, bool longFigures)
+{
+    const travamint::card::ChartData plain = calculatedChart(longFigures);
+    travamint::card::ChartData charged = plain;
+    charged.fee = travamint::Fee{250};
+    bool feeFirst = false;
+    qint64 bytes[2] = {};
+    for (auto _ : state) {
+        feeFirst = !feeFirst;
+        for (const bool fee : {feeFirst, !feeFirst}) {
+            const auto start = std::chrono::steady_clock::now();
+            bytes[fee] = pdfBytes(fee ? charged : plain);
+            if (fee == withFee)
+                state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    if (bytes[0] < 1000 || bytes[1] < 1000 || !plain.calculated)
+        state.SkipWithError("the charts wrote no calculated PDF");
+}
+
+void BM_ChartToPdfWithFee(benchmark::State &state)
+{
+    chartToPdfAlternated(state, true, false);
+}
+void BM_ChartToPdfWithoutFee(benchmark::State &state)
+{
+    chartToPdfAlternated(state, false, false);
+}
+void BM_ChartToPdfLongFiguresWithFee(benchmark::State &state)
+{
+    chartToPdfAlternated(state, true, true);
+}
+void BM_ChartToPdfLongFiguresWithoutFee(benchmark::State &state)
+{
+    chartToPdfAlternated(state, false, true);
+}
+
+// A change of the fee in an open preview, Germany to Turkey, until the page is drawn again: the card
+// laid out and painted with the new figures.
+void BM_FeeChangeRedrawsPreview(benchmark::State &state)
+{
+    const travamint::card::ChartData data = calculatedChart(true);
+    travamint::card::ChartPreview preview(g_window, &g_window->fee());
+    preview.setChart(data);
+    preview.show();
+    QCoreApplication::processEvents();
+    int drawn = 0;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&drawn] { ++drawn; });
+    int i = 0;
+    for (auto _ : state) {
+        g_window->fee().set(travamint::Fee{(i ^= 1) ? 250 : 300});
+        QCoreApplication::processEvents();
+    }
+    if (drawn < int(state.iterations()))
+        state.SkipWithError("a change of the fee did not redraw the preview");
+    preview.hide();
+    g_window->fee().set({});
+}
+
+// One keystroke in Convert's origin box until the destination box shows what the amount buys: a
+// decimal typed and taken back in turn.
+void BM_ConvertKeystroke(benchmark::State &state)
+{
+    pickPair();
+    g_window->findChild<QAction *>(QStringLiteral("mnuConvert"))->trigger();
+    auto *convert = g_window->findChild<QDialog *>(QStringLiteral("frmConvert"));
+    auto *from = convert->findChild<QLineEdit *>(QStringLiteral("amountFrom"));
+    auto *to = convert->findChild<QLineEdit *>(QStringLiteral("amountTo"));
+    from->clear();
+    QTest::keyClicks(from, QStringLiteral("37.5"));
+    int i = 0;
+    for (auto _ : state)
+        QTest::keyClick(from, (i ^= 1) ? Qt::Key_0 : Qt::Key_Backspace);
+    if (to->text() != QStringLiteral("1,460.10"))
+        state.SkipWithError("Convert did not show what 37.50 AED buy");
+    convert->hide();
 }
 
 void BM_ChartToPdf(benchmark::State &state)
@@ -222,6 +312,12 @@ BENCHMARK(BM_Calculate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkDownAllOrigins)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartToPdfLongFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartToPdfWithFee)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartToPdfWithoutFee)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartToPdfLongFiguresWithFee)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartToPdfLongFiguresWithoutFee)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FeeChangeRedrawsPreview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SavePictureLongFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RatesDialogOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyTodaysRates)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@
 // "time_last_update_unix", "conversion_rates"}, with bases the program uses or not, codes in either
 // case and sometimes twice, and values that are numbers or anything else. Any reading gives a reason
 // or rates that are all usable, in codes the program uses, with the dollar at 1; a built file is read
-// exactly as the model of the rules says, with the last of two equal keys taken.
+// exactly as the model of the rules says, and refused for a name it gives twice in one object.
 
 #include "ratesmodel.h"
 
@@ -26,12 +26,16 @@ void builtFile(fuzz::Bytes &in)
 
     const std::vector<fuzz::RateEntry> entries = fuzz::drawEntries(in);
     QByteArray object = "{";
-    std::map<QString, fuzz::RateEntry> lastOfEach; // QJsonDocument keeps the last of equal keys
+    std::set<QString> names;
+    std::set<QString> givenTwice; // the reader names the first; any of them will do
     for (const fuzz::RateEntry &entry : entries) {
         if (object.size() > 1)
             object += ", ";
         object += "\"" + entry.code.toLatin1() + "\": " + jsonValue(entry, in.u8());
-        lastOfEach[entry.code] = entry;
+        if (!names.insert(entry.code).second) {
+            const QString upper = entry.code.toUpper();
+            givenTwice.insert(rates::detail::Reasons::twice(rates::programUses(upper) ? upper : entry.code));
+        }
     }
     object += "}";
 
@@ -44,13 +48,14 @@ void builtFile(fuzz::Bytes &in)
         json = "{\"result\": \"success\", \"time_last_update_unix\": 1797552001, \"base_code\": \"" + base.toLatin1() +
                "\", \"conversion_rates\": " + object + "}";
 
-    std::vector<fuzz::RateEntry> kept;
-    for (const auto &[code, entry] : lastOfEach)
-        kept.push_back(entry);
     fuzz::Expected expected;
-    const std::map<QString, double> raw = fuzz::takeEntries(kept, expected.reasons);
-    if (expected.reasons.empty())
-        expected = fuzz::perDollar(raw, base.toUpper());
+    if (!givenTwice.empty()) {
+        expected.reasons = givenTwice;
+    } else {
+        const std::map<QString, double> raw = fuzz::takeEntries(entries, expected.reasons);
+        if (expected.reasons.empty())
+            expected = fuzz::perDollar(raw, base.toUpper());
+    }
 
     const rates::RatesRead read = rates::readRates(json);
     fuzz::checkAgainst(read, expected, json.constData());

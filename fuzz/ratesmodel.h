@@ -85,7 +85,7 @@ inline std::map<QString, double> takeEntries(const std::vector<RateEntry> &entri
     return raw;
 }
 
-// The rates per dollar of entries without faults of their own.
+// The rates per dollar of entries without faults of their own; the dollar alone is no rates.
 inline Expected perDollar(const std::map<QString, double> &raw, const QString &base)
 {
     using travamint::rates::detail::Reasons;
@@ -107,6 +107,8 @@ inline Expected perDollar(const std::map<QString, double> &raw, const QString &b
         out.perDollar[base] = 1 / dollar;
     }
     out.perDollar[QStringLiteral("USD")] = 1;
+    if (out.reasons.empty() && out.perDollar.size() == 1)
+        out.reasons.insert(Reasons::noRates());
     if (!out.reasons.empty())
         out.perDollar.clear();
     return out;
@@ -122,6 +124,7 @@ inline void checkAnyReading(const travamint::rates::RatesRead &read, const char 
     const travamint::rates::TodaysRates &rates = *read.rates;
     FUZZ_CHECK(read.error.isEmpty(), "%s: read, and yet \"%s\"", what, utf8(read.error).c_str());
     FUZZ_CHECK(rates.date.isValid(), "%s: read without a date", what);
+    FUZZ_CHECK(QDate::currentDate().daysTo(rates.date) <= 1, "%s: read with a date after tomorrow", what);
     FUZZ_CHECK(rates.perDollar.value(QStringLiteral("USD")) == 1.0, "%s: the dollar is not 1", what);
     for (auto it = rates.perDollar.cbegin(); it != rates.perDollar.cend(); ++it) {
         FUZZ_CHECK(travamint::rates::programUses(it.key()), "%s: kept %s", what, utf8(it.key()).c_str());
@@ -152,10 +155,11 @@ inline void checkAgainst(const travamint::rates::RatesRead &read, const Expected
 // A reader over the bytes after the first, as they come; readRates, which tells the format by the
 // first character, must come to the same answer for a file that starts with the reader's.
 inline void checkRawReading(const std::uint8_t *data, std::size_t size,
-                            travamint::rates::RatesRead (*reader)(const QByteArray &), char first, const char *what)
+                            travamint::rates::RatesRead (*reader)(const QByteArray &, QDate), char first,
+                            const char *what)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size) - (size > 0 ? 1 : 0));
-    const travamint::rates::RatesRead read = reader(bytes);
+    const travamint::rates::RatesRead read = reader(bytes, QDate::currentDate());
     checkAnyReading(read, what);
     const qsizetype start = travamint::rates::detail::contentStart(bytes);
     if (start < bytes.size() && bytes[start] == first)

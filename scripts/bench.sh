@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in build-bench (Release) and prints a table of medians:
 #  - in-process, on the real main window offscreen: each pick, one Calculate, a walk with the Down
-#    arrow through all origins, the wallet chart rendered into a PDF, the phone picture drawn and
-#    saved as a PNG file, the Today's Rates dialog opened and today's rates applied to the window's
-#    sides; and, without the window, today's rates read from a 340-currency JSON and from the ECB's
+#    arrow through all origins, the wallet chart rendered into a PDF (and with a fee and without in
+#    turn), the phone picture drawn and saved as a PNG file, the Today's Rates dialog opened, today's
+#    rates applied to the window's sides, a keystroke in Convert and a fee change redrawing the
+#    preview; and, without the window, today's rates read from a 340-currency JSON and from the ECB's
 #    daily XML and resolved for both sides (Google Benchmark, 9 repetitions);
 #  - start-up, on a virtual X display: the program, ended as soon as its window is painted, against a
 #    bare Qt Widgets window of the same size from the same build (TRAVAMINT_BENCH_RUNS runs each, 21
@@ -77,6 +78,12 @@ awk -F, 'BEGIN {
     label["ChartToPdf"] = "Wallet chart rendered to PDF"
     label["ChartToPdfLongFigures"] = "Wallet chart, Germany to Turkey"
     label["SavePictureLongFigures"] = "Phone picture saved, Germany to Turkey"
+    label["ChartToPdfWithFee"] = "Wallet chart with a 2.5 % fee, to PDF"
+    label["ChartToPdfWithoutFee"] = "The same without a fee, alternated with it"
+    label["ChartToPdfLongFiguresWithFee"] = "Germany to Turkey with a 2.5 % fee, to PDF"
+    label["ChartToPdfLongFiguresWithoutFee"] = "The same without a fee, alternated with it"
+    label["FeeChangeRedrawsPreview"] = "Fee changed: preview redrawn, Germany to Turkey"
+    label["ConvertKeystroke"] = "A keystroke in Convert, the result shown"
     label["RatesDialogOpens"] = "Today\x27s Rates dialog opened and painted"
     label["ApplyTodaysRates"] = "Today\x27s rates applied to the window\x27s sides"
     label["ReadCurrencyApi340"] = "Rates read: currency-api, 340 currencies"
@@ -84,7 +91,7 @@ awk -F, 'BEGIN {
     label["ResolveBothSides"] = "Rates resolved for both sides, Germany to Turkey"
 }
 $1 ~ /_median"?$/ {
-    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/^BM_/, "", name)
+    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/manual_time$/, "", name); sub(/^BM_/, "", name)
     unit = $5; gsub(/"/, "", unit)
     printf "| %-44s | %11.3f %-2s |\n", (name in label) ? label[name] : name, $3, unit
 }' "$work/bench.csv"

@@ -14,8 +14,9 @@
 #
 # Options before the countries go to the card tool (tools/chartpdf.cpp): --origin-rate,
 # --destination-rate (typed as in the rate boxes, in the locale's form), --uncalculated (before
-# Calculate), --date YYYY-MM-DD, --picture. TRAVAMINT_PICTURE_WIDTH scales the phone picture down to
-# that width. A build folder made here has no tests (TRAVAMINT_BUILD_DIR picks another).
+# Calculate), --date YYYY-MM-DD, --rates FILE (a rates file brought in first), --fee PERCENT (in the
+# locale's form too), --picture. TRAVAMINT_PICTURE_WIDTH scales the phone picture down to that width.
+# A build folder made here has no tests (TRAVAMINT_BUILD_DIR picks another).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRAVAMINT_BUILD_DIR:-$root/build}
@@ -31,7 +32,7 @@ while [ $# -gt 0 ] && [ "${1#--}" != "$1" ]; do
     esac
 done
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
-    sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 fi
 default=chart.png

@@ -6,9 +6,11 @@
 #include "card/chartpicture.h"
 #include "card/printchart.h"
 #include "pairrequest.h"
+#include "table/fee.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QPrinter>
 
 #include <cstdio>
@@ -29,7 +31,13 @@ int main(int argc, char **argv)
                                   QStringLiteral("date"));
     const QCommandLineOption picture(QStringLiteral("picture"),
                                      QStringLiteral("Saves the phone picture (PNG) to the file instead of a PDF."));
-    args.addOptions({originRate, destinationRate, uncalculated, date, picture});
+    const QCommandLineOption rates(QStringLiteral("rates"),
+                                   QStringLiteral("Brings in this rates file before the picks, as Today's rates does."),
+                                   QStringLiteral("file"));
+    const QCommandLineOption fee(QStringLiteral("fee"),
+                                 QStringLiteral("Charges this fee in per cent, in the locale's form, on the figures."),
+                                 QStringLiteral("percent"));
+    args.addOptions({originRate, destinationRate, uncalculated, date, picture, rates, fee});
     args.addPositionalArgument(QStringLiteral("origin"), QStringLiteral("The origin country, as the list shows it."));
     args.addPositionalArgument(QStringLiteral("destination"), QStringLiteral("The destination country."));
     args.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to write."));
@@ -38,15 +46,34 @@ int main(int argc, char **argv)
     if (names.size() != 3)
         args.showHelp(2);
 
+    QByteArray todaysRates;
+    if (args.isSet(rates)) {
+        QFile file(args.value(rates));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(file.fileName()), qPrintable(file.errorString()));
+            return 1;
+        }
+        todaysRates = file.readAll();
+    }
     QString error;
-    travamint::card::ChartData data = chartForPair(
-        {names[0], names[1], args.value(originRate), args.value(destinationRate), !args.isSet(uncalculated)}, &error);
+    travamint::card::ChartData data =
+        chartForPair({names[0], names[1], args.value(originRate), args.value(destinationRate),
+                      !args.isSet(uncalculated), todaysRates},
+                     &error);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     if (args.isSet(date))
         data.printed = QDate::fromString(args.value(date), Qt::ISODate);
+    if (args.isSet(fee)) {
+        const travamint::FeeReading reading = travamint::readFee(args.value(fee));
+        if (!reading.fee) {
+            std::fprintf(stderr, "%s\n", qPrintable(reading.reason));
+            return 1;
+        }
+        data.fee = *reading.fee;
+    }
 
     if (args.isSet(picture)) {
         QString reason;

@@ -48,8 +48,11 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     buildLayout();
     Load();
-    for (QLineEdit *box : {MaskEntry, MaskEntry2})
+    buildRatesInSight();
+    for (QLineEdit *box : {MaskEntry, MaskEntry2}) {
         connect(box, &QLineEdit::textChanged, this, &frmconvertDemo::dimOutOfDateEquivalents);
+        connect(box, &QLineEdit::textChanged, this, &frmconvertDemo::updateConvert);
+    }
     ui::installHints(this, [this](const QString &text) { setHintText(text); });
     // The rates kept from the last run come in once the traveller sees the window.
     platform::afterFirstPaint(this, [this] { bringInKeptRates(); });
@@ -71,6 +74,7 @@ void frmconvertDemo::buildMenus()
     mnuCalculate = command("mnuCalculate", t.calculate);
     mnuDatabank = command("mnuDatabank", t.databank);
     mnuRates = command("mnuRates", t.todaysRates);
+    mnuConvert = command("mnuConvert", t.convert);
     mnuPrint = command("mnuPrint", t.print);
     mnuWandrilHelp = command("mnuWandrilHelp", t.helpTopics);
     mnuAbout = command("mnuAbout", t.about);
@@ -80,6 +84,7 @@ void frmconvertDemo::buildMenus()
     bar->addAction(mnuCalculate);
     bar->addAction(mnuDatabank);
     bar->addAction(mnuRates);
+    bar->addAction(mnuConvert);
     bar->addAction(mnuPrint);
     QMenu *help = bar->addMenu(t.help);
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -92,6 +97,7 @@ void frmconvertDemo::buildMenus()
     connect(mnuDatabank, &QAction::triggered, this, [] { ui::openDatabank(); });
     connect(mnuPrint, &QAction::triggered, this, &frmconvertDemo::mnuPrintClick);
     connect(mnuRates, &QAction::triggered, this, &frmconvertDemo::mnuRatesClick);
+    connect(mnuConvert, &QAction::triggered, this, &frmconvertDemo::mnuConvertClick);
     connect(mnuWandrilHelp, &QAction::triggered, this, [this] { ui::showHelpTopics(this); });
     connect(mnuAbout, &QAction::triggered, this, [this] { ui::showAbout(this); });
     connect(mnuExit, &QAction::triggered, this, [this] {
@@ -147,6 +153,7 @@ frmconvertDemo::SideWidgets frmconvertDemo::side(Side s) const
 void frmconvertDemo::pick(Side s)
 {
     platform::Hourglass hourglass(this);
+    const SightChange sight(this);
     const SideWidgets w = side(s);
     w.rate->setEnabled(true);
     if (s == Side::Origin)
@@ -176,6 +183,7 @@ void frmconvertDemo::pick(Side s)
     setPrintAvailability();
     if (s == Side::Destination)
         mnuCalculate->setEnabled(true);
+    updateConvert();
 }
 
 void frmconvertDemo::writeColumn(int col, const QStringList &texts)
@@ -207,6 +215,7 @@ void frmconvertDemo::setPrintAvailability()
 void frmconvertDemo::mnuCalculateClick()
 {
     platform::Hourglass hourglass(this);
+    const SightChange sight(this);
     setPrintAvailability();
     const CalcInput input = calcInput();
     const CalcOutcome outcome = decideCalculate(input);
@@ -214,9 +223,9 @@ void frmconvertDemo::mnuCalculateClick()
     if (!outcome.message.isEmpty())
         platform::showMessage(this, outcome.message);
     if (outcome.restore == RateSide::Origin)
-        MaskEntry->setText(outcome.restoreText);
+        restoreRate(Side::Origin, outcome.restoreText);
     else if (outcome.restore == RateSide::Destination)
-        MaskEntry2->setText(outcome.restoreText);
+        restoreRate(Side::Destination, outcome.restoreText);
 
     QLineEdit *focusBox = nullptr;
     switch (outcome.focus) {
@@ -304,6 +313,7 @@ card::ChartData frmconvertDemo::chartData() const
     data.calculated = m_calculated.has_value();
     data.printed = QDate::currentDate();
     data.notice = chartNotice().text;
+    data.fee = m_fee.value();
     for (int r = 0; r < TableRows; ++r)
         for (int c = 0; c < 4; ++c)
             data.cells[std::size_t(r)][std::size_t(c)] = gridconvert->textAt(r, c);
@@ -312,7 +322,7 @@ card::ChartData frmconvertDemo::chartData() const
 
 void frmconvertDemo::mnuPrintClick()
 {
-    card::printChart(this, chartData());
+    card::printChart(this, chartData(), &m_fee);
 }
 
 bool frmconvertDemo::eventFilter(QObject *watched, QEvent *event)

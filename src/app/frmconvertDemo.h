@@ -4,6 +4,9 @@
 #include "card/printchart.h"
 #include "rates/ui/frmrates.h"
 #include "table/chartnotice.h"
+#include "table/convert.h"
+#include "table/fee.h"
+#include "table/ratesinsight.h"
 
 #include <QMainWindow>
 
@@ -13,8 +16,13 @@ class QAction;
 class QLabel;
 class QLineEdit;
 
+namespace travamint::convert {
+class frmConvert;
+}
+
 namespace travamint::app {
 
+class CornerLine;
 class CountryList;
 class FlexGrid;
 class StatusPanels;
@@ -42,6 +50,9 @@ public:
     // takes them at once unless its box holds a rate typed there. Says which boxes kept theirs.
     travamint::rates::AppliedRates useTodaysRates(const travamint::rates::BroughtRates &brought);
 
+    // The run's one fee, which the print preview's and the Convert window's fee boxes set.
+    travamint::FeeSetting &fee() { return m_fee; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -64,7 +75,8 @@ private:
     void Load();
     void AddListItems();
     void pick(Side side);
-    void lookup(Side side);
+    // Shows what a pick of the side's country shows now; the box keeps its text unless writeRate.
+    void lookup(Side side, bool writeRate = true);
     void List1Clicked() { lookup(Side::Origin); }
     void List2Clicked() { lookup(Side::Destination); }
     void FillAmountColumns(const QString &originRate);
@@ -76,12 +88,37 @@ private:
     // forgotten at the traveller's word.
     void bringInKeptRates();
     void forgetTodaysRates();
+    // Convert, in frmconvertDemo_convert.cpp: the window made at its first opening, and kept up to date
+    // with the pair and the rate boxes from then on.
+    void mnuConvertClick();
+    travamint::ConvertPair convertPair() const;
+    void updateConvert();
     void writeColumn(int col, const QStringList &texts);
     SideWidgets side(Side s) const;
     travamint::card::ChartSide chartSide(Side s) const;
     travamint::CalcInput calcInput() const;
     travamint::ChartNotice chartNotice() const;
     void dimOutOfDateEquivalents();
+    void restoreRate(Side s, const QString &text);
+
+    // Which rates are in use and where each side's rate comes from, in the menu bar's corner
+    // (frmconvertDemo_sight.cpp).
+    void buildRatesInSight();
+    travamint::RatesInSight ratesInSight() const;
+    void showRatesInSight();
+    // Held over whatever may change the rates or a side: shows the line once the change is done, and
+    // tells a screen reader what changed.
+    class SightChange {
+    public:
+        explicit SightChange(frmconvertDemo *window);
+        ~SightChange();
+        SightChange(const SightChange &) = delete;
+        SightChange &operator=(const SightChange &) = delete;
+
+    private:
+        frmconvertDemo *m_window;
+        travamint::RatesInSight m_before;
+    };
 
     QWidget *fraList = nullptr;
     QLabel *lblList1 = nullptr;
@@ -101,10 +138,12 @@ private:
     QLabel *Label2 = nullptr;
     FlexGrid *gridconvert = nullptr;
     StatusPanels *StatusBar1 = nullptr;
+    CornerLine *lblRatesInUse = nullptr;
 
     QAction *mnuCalculate = nullptr;
     QAction *mnuDatabank = nullptr;
     QAction *mnuRates = nullptr;
+    QAction *mnuConvert = nullptr;
     QAction *mnuPrint = nullptr;
     QAction *mnuWandrilHelp = nullptr;
     QAction *mnuAbout = nullptr;
@@ -123,6 +162,9 @@ private:
         QString note;
     };
     RateOrigin m_rateOrigin[2];
+    // What the corner line shows, and how many changes are under way: the line waits for their end.
+    travamint::RatesInSight m_inSight;
+    int m_sightChanges = 0;
     // Whether and where rates are kept for the next start, and where the last fetch went.
     travamint::rates::RatesKeeping m_keeping{
         travamint::rates::keptRatesPath(), true, {}, [this] { forgetTodaysRates(); }};
@@ -135,6 +177,9 @@ private:
         travamint::CalculatedRates rates;
     };
     std::optional<Calculated> m_calculated;
+
+    travamint::FeeSetting m_fee;
+    travamint::convert::frmConvert *m_convert = nullptr; // made at the first Convert
 };
 
 } // namespace travamint::app

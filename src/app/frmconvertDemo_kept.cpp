@@ -35,6 +35,7 @@ void frmconvertDemo::bringInKeptRates()
 void frmconvertDemo::forgetTodaysRates()
 {
     platform::Hourglass hourglass(this);
+    const SightChange sight(this);
     m_todaysRates.reset();
     // As if no rates had come in: every side picked shows its built-in rate, a typed one too.
     for (const Side s : {Side::Origin, Side::Destination}) {

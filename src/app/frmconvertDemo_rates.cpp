@@ -17,21 +17,40 @@ using namespace travamint;
 
 namespace travamint::app {
 
-void frmconvertDemo::lookup(Side s)
+namespace {
+
+// What a pick of the country shows with these rates (none: the catalogue's entry as it stands), with
+// its rate as the box writes it: in the user's number form and the table's digits, "3,6727" where ","
+// is the decimal point.
+struct Picked {
+    rates::SideView view;
+    QString rateText;
+};
+
+std::optional<Picked> picked(const rates::TodaysRates *today, const QString &country)
 {
-    const SideWidgets w = side(s);
-    const QString country = w.list->currentText();
     const catalogue::CurrencyEntry *entry = catalogue::lookup(country);
     if (!entry)
-        return;
-    // Without today's rates this is the catalogue's entry as it stands.
+        return std::nullopt;
+    rates::SideView view = rates::resolveSide(today, *entry, country);
+    QString rateText = view.rate ? rates::rateBoxText(*view.rate) : localeRateText(catalogue::ratePerDollar(*entry));
+    return Picked{std::move(view), std::move(rateText)};
+}
+
+} // namespace
+
+void frmconvertDemo::lookup(Side s, bool writeRate)
+{
+    const SideWidgets w = side(s);
     const rates::TodaysRates *today = m_todaysRates ? &m_todaysRates->rates : nullptr;
-    const rates::SideView view = rates::resolveSide(today, *entry, country);
+    const std::optional<Picked> shown = picked(today, w.list->currentText());
+    if (!shown)
+        return;
+    const rates::SideView &view = shown->view;
     // A label's text changes with the pick; screen readers get it as the label's description.
     platform::showDescribedText(w.code, view.code);
-    // The rate per dollar in the form the user reads and types here, in the digits the table shows:
-    // "3,6727" where "," is the decimal point.
-    w.rate->setText(view.rate ? rates::rateBoxText(*view.rate) : localeRateText(catalogue::ratePerDollar(*entry)));
+    if (writeRate)
+        w.rate->setText(shown->rateText);
     platform::showDescribedText(w.unit, view.unitLine);
     // What replaced the country's currency, where nothing moves for it: on the side's labels, and
     // read with the currency's name.
@@ -42,18 +61,32 @@ void frmconvertDemo::lookup(Side s)
     m_rateOrigin[int(s)] = {view.rate ? rates::sourceLine(*today, view.rateCode) : QString(), view.note};
 }
 
+void frmconvertDemo::restoreRate(Side s, const QString &text)
+{
+    side(s).rate->setText(text);
+    // A box typed over before today's rates came in still shows the labels of before; the rate put
+    // back is today's, and its labels and the card's mark follow it.
+    if (m_todaysRates)
+        lookup(s, false);
+}
+
 rates::AppliedRates frmconvertDemo::useTodaysRates(const rates::BroughtRates &brought)
 {
     platform::Hourglass hourglass(this);
+    const SightChange sight(this);
     m_todaysRates = brought;
     rates::AppliedRates applied;
     for (const Side s : {Side::Origin, Side::Destination}) {
         const SideWidgets w = side(s);
         QString &saved = s == Side::Origin ? RateFromDefault : RateToDefault;
-        if (!catalogue::lookup(w.list->currentText()))
+        const std::optional<Picked> today = picked(&brought.rates, w.list->currentText());
+        if (!today)
             continue; // not picked yet: its pick will show today's rates
         if (w.rate->text() != saved) {
+            // The typed rate stays, with the labels it was typed against; refused, it comes back as
+            // today's rate, not as the rate of before.
             (s == Side::Origin ? applied.originKept : applied.destinationKept) = true;
+            saved = today->rateText;
             continue;
         }
         lookup(s);
@@ -63,6 +96,7 @@ rates::AppliedRates frmconvertDemo::useTodaysRates(const rates::BroughtRates &br
         if (s == Side::Origin && !m_calculated)
             FillAmountColumns(saved);
     }
+    updateConvert();
     return applied;
 }
 

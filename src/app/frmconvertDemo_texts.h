@@ -20,6 +20,7 @@ struct Texts {
     QString calculate = frmconvertDemo::tr("&Calculate");
     QString databank = frmconvertDemo::tr("Internet &Databank");
     QString todaysRates = frmconvertDemo::tr("Today's &Rates\u2026");
+    QString convert = frmconvertDemo::tr("Con&vert\u2026");
     QString print = frmconvertDemo::tr("&Print");
     QString help = frmconvertDemo::tr("&Help");
     QString helpTopics = frmconvertDemo::tr("&Help Topics");

@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "table/carddate.h"
 #include "table/numbers.h"
+#include "table/ratesinsight.h"
 
 #include <algorithm>
 
@@ -154,27 +155,35 @@ double ChartHeading::rates(double y)
         QString mark;
     };
     QList<RateLine> rates;
-    for (const auto &[side, read] : {std::pair{&dir.from, dir.panel.fromRate}, std::pair{&dir.to, dir.panel.toRate}})
-        if (chosen(*side) && isTheDollar(*side, read))
+    for (const auto &[side, read] : {std::pair{&dir.from, dir.panel.fromRate}, std::pair{&dir.to, dir.panel.toRate}}) {
+        if (!chosen(*side))
+            continue;
+        if (isTheDollar(*side, read)) {
             rates.append({texts.perDollar, QString()});
-        else if (chosen(*side))
-            rates.append({rateLine(texts, *side, read), plainText(side->rateText).isEmpty() ? QString()
-                                                        : !side->builtInRate                ? texts.typed
-                                                        : side->rateSource.isEmpty()        ? texts.builtIn
-                                                                                     : plainText(side->rateSource)});
+            continue;
+        }
+        const QString source = plainText(side->rateSource);
+        const RateFrom from = rateFrom(plainText(side->rateText), side->builtInRate, source);
+        // An empty box's line says "no rate" already.
+        rates.append({rateLine(texts, *side, read), from == RateFrom::NoRate ? QString() : rateMark(from, source)});
+    }
     // Two dollar sides say it once.
     if (rates.size() == 2 && rates[0].rate == texts.perDollar && rates[1].rate == texts.perDollar)
         rates.removeLast();
+    // In italics, or where the italic has no glyph for a mark's digits, in a face that has them.
+    const auto markFontOf = [](const QString &mark, double points) {
+        return platform::faceDrawing(chartFont(points, false, true), mark);
+    };
     const double gap = 1.5;
     double scale = 1.0;
     for (const RateLine &r : rates) {
-        const double both = m.width(r.rate, chartFont(7)) + gap + m.width(r.mark, chartFont(6.5, false, true));
+        const double both = m.width(r.rate, chartFont(7)) + gap + m.width(r.mark, markFontOf(r.mark, 6.5));
         scale = std::min(scale, inner.width() / both * 0.99);
     }
     scale = std::max(scale, 0.8);
     const QFont rateFont = chartFont(7 * scale);
-    const QFont markFont = chartFont(6.5 * scale, false, true);
     for (const RateLine &r : rates) {
+        const QFont markFont = markFontOf(r.mark, 6.5 * scale);
         const auto role = ChartPart::Role::Rate;
         const double baseline = y + m.ascent(rateFont);
         // Only a typed text runs wider than the panel on its own; it is drawn smaller, whole.
@@ -206,10 +215,29 @@ double ChartHeading::notes(double y)
     return y > top ? y + 0.3 : y;
 }
 
+// What every figure below allows for, where a fee is charged on them.
+double ChartHeading::fee(double y)
+{
+    if (dir.panel.fee.isEmpty())
+        return y;
+    const QString line = texts.feeIncluded.arg(dir.panel.fee);
+    const QFont font = m.fitted(line, chartFont(7, true), inner.width());
+    put(ChartPart::Role::Fee, line, font, Qt::black, y + m.ascent(font));
+    return y + m.lineSpacing(font);
+}
+
 // The direct rate, or why there are no equivalents.
 double ChartHeading::direct(double y)
 {
     QString direct;
+    if (dir.panel.state == ChartPanel::State::Calculated && !dir.panel.fee.isEmpty()) {
+        // With the rate before the fee: too long for one line at the size of the figures, it takes two.
+        const QString &sentence = dir.way == FeeWay::Buys ? texts.buysAfterFee : texts.costsAfterFee;
+        return putWrapped(ChartPart::Role::Direct,
+                          sentence.arg(QLocale().toString(1), codeOf(dir.from), dir.panel.directRate, codeOf(dir.to),
+                                       dir.panel.fee, dir.panel.directBefore),
+                          8, FigureFloorPoints, true, Qt::black, y);
+    }
     if (dir.panel.state == ChartPanel::State::Calculated)
         direct = texts.direct.arg(figureText(1), codeOf(dir.from), dir.panel.directRate, codeOf(dir.to));
     else if (dir.panel.state == ChartPanel::State::NotCalculated)

@@ -21,9 +21,12 @@ public:
     const QString rateLine = tr("%1 USD = %2 %3");                    // one, in the locale's digits, like the figures
     const QString perDollar = tr("Every rate here is per US dollar"); // a dollar side's line
     const QString noRate = tr("no rate");
-    const QString builtIn = tr("built-in rate (mid-2001)");
-    const QString typed = tr("your rate");
     const QString direct = tr("%1 %2 = %3 %4");
+    // The direct rate with the fee, the way the panel reads: "1 EUR buys 178.05 JPY after a 2.5 % fee
+    // (182.50 before)". A no-break space keeps the fee with its sign where the line breaks.
+    const QString buysAfterFee = tr("%1 %2 buys %3 %4 after a %5\u00a0% fee (%6 before)");
+    const QString costsAfterFee = tr("%1 %2 costs %3 %4 after a %5\u00a0% fee (%6 before)");
+    const QString feeIncluded = tr("Figures include a %1\u00a0% fee");
     const QString printed = tr("Printed %1");
     const QString notCalculated = tr("Equivalents not calculated yet");
     const QString refused = tr("These rates give figures too large to chart this way round.");
@@ -36,6 +39,7 @@ struct PanelDirection {
     QColor fromColour;
     QColor toColour;
     ChartPanel panel;
+    FeeWay way = FeeWay::Buys; // how a fee counts on the panel's figures
 };
 
 // Typed text is drawn as it stands; only control characters would upset a one-line layout.
@@ -60,6 +64,7 @@ public:
     double names(double y);                       // the currencies' names
     double rates(double y);                       // both rates, each with where it came from
     double notes(double y);                       // what a country uses today in place of its old currency
+    double fee(double y);                         // the fee the figures allow for, where one is charged
     double direct(double y);                      // the direct rate, or why there are no equivalents
 
     QList<ChartPart> parts;

@@ -197,6 +197,7 @@ PanelLayout layoutPanel(const ChartMeasure &m, const ChartTexts &texts, const Pa
     y = heading.names(y) + 0.6;
     y = heading.rates(y) + 0.3;
     y = heading.notes(y);
+    y = heading.fee(y);
     y = heading.direct(y) + 0.6;
     panel.parts = heading.parts;
     layoutBody(m, texts, dir, QRectF(panel.inner.left(), y, panel.inner.width(), panel.inner.bottom() - y), columns,
@@ -222,11 +223,21 @@ std::array<PanelLayout, 2> layoutPanels(const ChartData &data, const QPaintDevic
 {
     const ChartMeasure m(device);
     const ChartTexts texts;
-    const PanelDirection front{data.origin, data.destination, OriginGreen, DestinationRed,
-                               chartPanel(data.input, data.calculated)};
-    const PanelDirection back{
-        data.destination, data.origin, DestinationRed, OriginGreen,
-        chartPanel(swapSides(data.input), data.calculated, QLocale(), Equivalents::SignificantBelowOne)};
+    // The front says what the origin's money buys, the back what the destination's prices cost.
+    const PanelDirection front{
+        data.origin,
+        data.destination,
+        OriginGreen,
+        DestinationRed,
+        chartPanel(data.input, data.calculated, QLocale(), Equivalents::AsTable, data.fee, FeeWay::Buys),
+        FeeWay::Buys};
+    const PanelDirection back{data.destination,
+                              data.origin,
+                              DestinationRed,
+                              OriginGreen,
+                              chartPanel(swapSides(data.input), data.calculated, QLocale(),
+                                         Equivalents::SignificantBelowOne, data.fee, FeeWay::Costs),
+                              FeeWay::Costs};
     return {layoutPanel(m, texts, front, data.printed, data.calculated ? front.panel.columns : tableColumns(data)),
             layoutPanel(m, texts, back, data.printed, back.panel.columns)};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "table/calculate.h"
+#include "table/fee.h"
 #include "table/tiers.h"
 
 #include <QColor>
@@ -44,6 +45,7 @@ struct ChartData {
     std::array<std::array<QString, 4>, TableRows> cells; // row 0 is the header row
     CalcInput input; // of the last calculation, or the window as it stands when there was none
     QString notice;  // how the card differs from the rate boxes as they stand; shown by the preview, never printed
+    Fee fee;         // charged on every equivalent and the direct rate; none leaves the card as the table has it
 };
 
 // An upright bank-card panel, in millimetres.
@@ -88,6 +90,7 @@ struct ChartPart {
         Names,     // the currencies' names, one or two lines
         Rate,      // a rate as used with where it came from; the mark may stand on a line of its own
         Replaced,  // the currency a country uses today in place of the one of 2001
+        Fee,       // the fee the figures allow for, where one is charged
         Direct,    // the direct rate, or why there are no equivalents
         Note,      // why there is no table, in its place
         Head,      // the code over a column of the table

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartpreview.h"
 
+#include "card/feebox.h"
 #include "card/savepicture.h"
 #include "platform/announce.h"
 #include "platform/hourglass.h"
 #include "platform/messagebox.h"
 #include "platform/quietdialogs.h"
 #include "table/calculate.h"
+#include "table/fee.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -21,6 +24,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace travamint::card {
 
@@ -33,7 +38,8 @@ QString previewDescription()
 
 } // namespace
 
-ChartPreview::ChartPreview(QWidget *owner) : QPrintPreviewDialog(&m_printer, owner)
+ChartPreview::ChartPreview(QWidget *owner, FeeSetting *fee)
+    : QPrintPreviewDialog(&m_printer, owner), m_fee(fee ? fee : new FeeSetting(this))
 {
     setObjectName(QStringLiteral("chartPreview"));
     setWindowTitle(tr("Print Travamint chart"));
@@ -46,10 +52,24 @@ ChartPreview::ChartPreview(QWidget *owner) : QPrintPreviewDialog(&m_printer, own
     // The card is small on a whole page: open wide enough to read it, at the page's full width.
     const QSize room = screen() ? screen()->availableSize() * 0.85 : QSize(960, 760);
     resize(room.boundedTo(QSize(960, 760)));
-    if (auto *fitWidth = findChild<QAction *>(QStringLiteral("fitWidthAction")))
-        fitWidth->trigger();
     setUpNotice();
     setUpKeyboard();
+    // Wide enough for every tool of the bar where the screen has room, so that none hides behind
+    // its extension button, out of the keyboard's reach.
+    if (auto *bar = findChild<QToolBar *>(); bar && screen())
+        resize(std::clamp(bar->sizeHint().width() + 24, width(), screen()->availableSize().width()), height());
+    if (auto *fitWidth = findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+    connect(m_fee, &FeeSetting::changed, this, &ChartPreview::chargeFee);
+}
+
+void ChartPreview::chargeFee(Fee fee)
+{
+    if (m_data.fee == fee)
+        return;
+    m_data.fee = fee;
+    if (auto *widget = findChild<QPrintPreviewWidget *>(); widget && isVisible())
+        widget->updatePreview();
 }
 
 void ChartPreview::setUpNotice()
@@ -62,6 +82,7 @@ void ChartPreview::setUpNotice()
         return;
     inner->takeCentralWidget();
     auto *area = new QWidget(inner);
+    m_abovePage = area;
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -178,10 +199,18 @@ void ChartPreview::setUpKeyboard()
             connect(other, &QAction::triggered, this, [this] { showSaved(QString()); });
     if (!m_printButton || !pageSetupButton || !pictureButton)
         return;
+    m_feeBox = new FeeBox(*m_fee, bar, m_abovePage);
+    bar->addWidget(m_feeBox);
+    if (m_abovePage) {
+        // Below the tool bar and above the notice, in the notice's colours but for the rule.
+        m_feeBox->reason()->setStyleSheet(
+            QStringLiteral("QLabel { background: #fff4c2; color: #1a1a1a; padding: 4px 12px; }"));
+        static_cast<QVBoxLayout *>(m_abovePage->layout())->insertWidget(0, m_feeBox->reason());
+    }
 
-    // The tool bar's buttons take no focus of their own; these three come first, before the zoom
-    // box, the page field and the page.
-    QList<QWidget *> chain{m_printButton, pageSetupButton, pictureButton};
+    // The tool bar's buttons take no focus of their own; these three and the fee come first, before
+    // the zoom box, the page field and the page.
+    QList<QWidget *> chain{m_printButton, pageSetupButton, pictureButton, m_feeBox->edit()};
     for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && !chain.contains(w))
             chain.append(w);
@@ -235,6 +264,7 @@ ChartPreview *ChartPreview::of(QWidget *owner)
 void ChartPreview::setChart(const ChartData &data)
 {
     m_data = data;
+    m_fee->set(data.fee);
     showSaved(QString());
     // The job's title in a queue, and the name Qt's dialog suggests for a file under X11.
     m_printer.setDocName(chartFileName(data, QString()));

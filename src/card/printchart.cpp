@@ -70,12 +70,12 @@ void renewQueueEngine(QPrinter &printer)
     printer.setPrinterName(queue);
 }
 
-void printChart(QWidget *owner, const ChartData &data)
+void printChart(QWidget *owner, const ChartData &data, FeeSetting *fee)
 {
     ChartPreview *preview = ChartPreview::of(owner);
     std::unique_ptr<ChartPreview> orphan;
     if (!preview) {
-        preview = new ChartPreview(owner);
+        preview = new ChartPreview(owner, fee);
         if (!owner)
             orphan.reset(preview);
     }

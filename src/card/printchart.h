@@ -11,6 +11,10 @@ class QPrintDialog;
 class QPrinter;
 class QWidget;
 
+namespace travamint {
+class FeeSetting;
+}
+
 namespace travamint::card {
 
 // Draws the wallet-size chart onto any paged device (a printer or a PDF writer).
@@ -28,8 +32,9 @@ bool writeChartPdf(const QPrinter &printer, const QString &path, const ChartData
 // queue fresh engines, with its settings and its queue kept.
 void renewQueueEngine(QPrinter &printer);
 
-// Opens the print preview, with the print dialog behind it, for the chart.
-void printChart(QWidget *owner, const ChartData &data);
+// Opens the print preview, with the print dialog behind it, for the chart; its fee box sets the fee,
+// the window's own when one is given.
+void printChart(QWidget *owner, const ChartData &data, FeeSetting *fee = nullptr);
 
 // The paper a PDF of the chart is written on: US Letter where the locale measures the US way, A4
 // everywhere else.

@@ -41,10 +41,12 @@ QString installedFamily(const QString &family)
     return chosen;
 }
 
-// The families of the faces that draw the text in the font, run by run as the device lays it out; empty
-// when a part of it no installed face draws. Such a part comes from Qt's box engine, which has no font
-// tables and no family either (asking it for one crashed), or as a real face's empty glyphs.
-QStringList drawingFamilies(const QString &text, const QFont &font, const QPaintDevice *device)
+// The families of the faces that draw the text in the font, run by run as the device lays it out, and
+// their styles when asked; empty when a part of it no installed face draws. Such a part comes from Qt's
+// box engine, which has no font tables and no family either (asking it for one crashed), or as a real
+// face's empty glyphs.
+QStringList drawingFamilies(const QString &text, const QFont &font, const QPaintDevice *device,
+                            QStringList *styles = nullptr)
 {
     QTextLayout layout(text, font, device);
     layout.beginLayout();
@@ -56,6 +58,8 @@ QStringList drawingFamilies(const QString &text, const QFont &font, const QPaint
         if (!raw.isValid() || raw.fontTable("cmap").isEmpty() || run.glyphIndexes().contains(0))
             return {};
         families << raw.familyName();
+        if (styles)
+            *styles << raw.styleName();
     }
     return families;
 }
@@ -69,6 +73,57 @@ QFont layoutFont(const QString &family, double pointSize, bool bold, bool italic
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QFont faceDrawing(const QFont &font, const QString &text)
+{
+    // Every face draws ASCII; what is in question is the rest, each character once.
+    QList<char32_t> rest;
+    for (const char32_t c : text.toUcs4())
+        if (c >= 0x80 && !QChar::isSpace(c) && !rest.contains(c))
+            rest << c;
+    if (rest.isEmpty())
+        return font;
+    std::sort(rest.begin(), rest.end());
+    const QString sample = QString::fromUcs4(rest.constData(), rest.size());
+    // Empty: the font's own face draws them, or none does.
+    struct Face {
+        QString family;
+        QString style;
+        bool slanted = false;
+    };
+    static QHash<QString, Face> faces;
+    const QString key =
+        QStringList{font.family(), QString::number(font.weight()), QString::number(font.italic()), sample}.join(u'|');
+    auto found = faces.constFind(key);
+    if (found == faces.cend()) {
+        Face face;
+        QFont upright = font;
+        upright.setItalic(false);
+        QStringList styles;
+        if (const QStringList families = drawingFamilies(sample, upright, nullptr, &styles);
+            drawingFamilies(sample, font, nullptr).isEmpty() && !families.isEmpty()) {
+            QFont candidate = upright;
+            candidate.setFamily(families.first());
+            candidate.setStyleName(styles.first());
+            // Slanted where Qt can slant that face, upright where it cannot.
+            for (const bool slanted : {font.italic(), false}) {
+                candidate.setItalic(slanted);
+                if (!drawingFamilies(sample, candidate, nullptr).isEmpty()) {
+                    face = {candidate.family(), candidate.styleName(), slanted};
+                    break;
+                }
+            }
+        }
+        found = faces.insert(key, face);
+    }
+    if (found->family.isEmpty())
+        return font;
+    QFont drawing = font;
+    drawing.setFamily(found->family);
+    drawing.setStyleName(found->style);
+    drawing.setItalic(found->slanted);
+    return drawing;
 }
 
 QString narrowFamily()

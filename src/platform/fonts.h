@@ -15,6 +15,12 @@ namespace travamint::platform {
 // The nearest installed equivalent of a font the layout names ("Arial", "MS Sans Serif", "Comic Sans MS").
 QFont layoutFont(const QString &family, double pointSize, bool bold = false, bool italic = false);
 
+// The font, or where neither its face nor any Qt falls back on for it draws every character of text
+// (the italics of Liberation and DejaVu have no Arabic-Indic digits), the face that draws them
+// upright, in the font's weight, slanted by Qt for an italic. The font itself where no face draws them
+// all. Looked up once per face and characters.
+QFont faceDrawing(const QFont &font, const QString &text);
+
 // The narrow cut of the face "Arial" stands for, for figures too long for the regular one; empty when
 // it is not installed.
 QString narrowFamily();

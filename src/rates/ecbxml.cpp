@@ -14,13 +14,16 @@ namespace travamint::rates {
 using detail::Reasons;
 using detail::refused;
 
-RatesRead readEcbXml(const QByteArray &bytes)
+RatesRead readEcbXml(const QByteArray &bytes, QDate today)
 {
     if (bytes.size() > MaxRatesFileBytes)
         return refused(Reasons::tooLarge());
 
     // The XML declaration has to come first; a server's stray line feed before it is no fault of the rates.
     const qsizetype start = detail::contentStart(bytes);
+    // HTML5's doctype, which XML would have in capitals, is the mark of a web page, not a fault of XML.
+    if (bytes.mid(start, 14).toLower() == "<!doctype html")
+        return refused(Reasons::webPage());
     QXmlStreamReader xml(QByteArray::fromRawData(bytes.constData() + start, bytes.size() - start));
     bool rootSeen = false;
     // Every day is held to the rules, though only the newest is used: one wrong figure anywhere is
@@ -84,7 +87,7 @@ RatesRead readEcbXml(const QByteArray &bytes)
     if (days.empty())
         return refused(Reasons::noDate());
     const auto &[date, newest] = *days.rbegin();
-    return newest.finish(RatesFormat::Ecb, QStringLiteral("ECB"), date);
+    return newest.finish(RatesFormat::Ecb, QStringLiteral("ECB"), date, today);
 }
 
 } // namespace travamint::rates

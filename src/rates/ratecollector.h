@@ -33,6 +33,8 @@ public:
     static QString unreadableDate() { return tr("has a date that cannot be read"); }
     static QString noBase() { return tr("does not name its base currency"); }
     static QString noDollar() { return tr("gives no US dollar rate"); }
+    static QString noRates() { return tr("gives no rate for any currency the program knows"); }
+    static QString future(const QString &day) { return tr("is dated %1, a day that has not come yet").arg(day); }
     static QString twice(const QString &code) { return tr("gives %1 twice").arg(code); }
     static QString unusable(const QString &code) { return tr("has an unusable rate for %1").arg(code); }
     static QString baseNamed(const QString &base) { return tr("%1-based rates").arg(base); }
@@ -55,8 +57,9 @@ public:
     // False when the entry refuses the file, with error() saying why.
     bool add(QStringView code, std::optional<double> value);
 
-    // The rates per dollar, through the file's own dollar rate.
-    RatesRead finish(RatesFormat format, const QString &source, QDate date) const;
+    // The rates per dollar, through the file's own dollar rate, of a day no later than the day after
+    // today: a file made east of here may be dated tomorrow already.
+    RatesRead finish(RatesFormat format, const QString &source, QDate date, QDate today) const;
 
     const QString &error() const { return m_error; }
 

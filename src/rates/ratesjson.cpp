@@ -3,13 +3,19 @@
 // {"base": "EUR", "rates": {...}, "date": ...} most rate services give, under its several names.
 
 #include "rates/ratecollector.h"
+#include "rates/successors.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace travamint::rates {
 
@@ -17,6 +23,80 @@ using detail::Reasons;
 using detail::refused;
 
 namespace {
+
+// A JSON string's text from just after its opening quote; at ends on its closing quote. The text is
+// known to be well-formed, so only the escapes need reading.
+QString stringAt(const QByteArray &bytes, qsizetype &at)
+{
+    QString text;
+    qsizetype run = at;
+    const auto flush = [&](qsizetype end) { text += QString::fromUtf8(bytes.constData() + run, end - run); };
+    while (at < bytes.size() && bytes[at] != '"') {
+        if (bytes[at] != '\\') {
+            ++at;
+            continue;
+        }
+        flush(at);
+        const char escaped = at + 1 < bytes.size() ? bytes[at + 1] : '\\';
+        at += 2;
+        if (escaped == 'u') {
+            // One UTF-16 unit; a pair of them makes the character beyond the first plane.
+            text += QChar(char16_t(bytes.mid(at, 4).toUShort(nullptr, 16)));
+            at += 4;
+        } else {
+            static constexpr char from[] = "bfnrt";
+            static constexpr char to[] = "\b\f\n\r\t";
+            const char *known = std::strchr(from, escaped);
+            text += QLatin1Char(known && escaped ? to[known - from] : escaped);
+        }
+        run = at;
+    }
+    flush(std::min(at, bytes.size()));
+    return text;
+}
+
+// The first name one object of the text gives twice, or nothing. QJsonDocument keeps one of the two
+// values without a word, so the names are read here from the text, already known to be well-formed,
+// in one pass; its nesting is as deep as QJsonDocument allows.
+std::optional<QString> nameGivenTwice(const QByteArray &bytes)
+{
+    // For each object or array open, innermost last: an object's names so far, or none for an array.
+    std::vector<std::optional<QSet<QString>>> open;
+    bool nameNext = false;
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        switch (bytes[at]) {
+        case '{':
+            open.emplace_back(QSet<QString>());
+            nameNext = true;
+            break;
+        case '[':
+            open.emplace_back(std::nullopt);
+            break;
+        case '}':
+        case ']':
+            if (!open.empty())
+                open.pop_back();
+            break;
+        case ',':
+            nameNext = !open.empty() && open.back().has_value();
+            break;
+        case '"': {
+            const QString text = stringAt(bytes, ++at);
+            if (!nameNext)
+                break;
+            nameNext = false;
+            QSet<QString> &names = *open.back();
+            if (names.contains(text))
+                return text;
+            names.insert(text);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
 
 // The first of the names the object holds, or an undefined value.
 QJsonValue firstOf(const QJsonObject &object, std::initializer_list<QLatin1String> names)
@@ -49,7 +129,8 @@ std::optional<QDate> unixDate(const QJsonValue &value, QString &reason)
     return QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC).date();
 }
 
-RatesRead collect(const QJsonObject &rates, const QString &base, RatesFormat format, const QString &source, QDate date)
+RatesRead collect(const QJsonObject &rates, const QString &base, RatesFormat format, const QString &source, QDate date,
+                  QDate today)
 {
     detail::RateCollector collector(base);
     for (auto it = rates.begin(); it != rates.end(); ++it) {
@@ -57,10 +138,10 @@ RatesRead collect(const QJsonObject &rates, const QString &base, RatesFormat for
         if (!collector.add(it.key(), value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt))
             return refused(collector.error());
     }
-    return collector.finish(format, source, date);
+    return collector.finish(format, source, date, today);
 }
 
-RatesRead readCurrencyApi(const QJsonObject &root, const QString &baseKey)
+RatesRead readCurrencyApi(const QJsonObject &root, const QString &baseKey, QDate today)
 {
     QString reason = Reasons::noDate();
     const QJsonValue dateValue = root.value(QLatin1String("date"));
@@ -68,10 +149,10 @@ RatesRead readCurrencyApi(const QJsonObject &root, const QString &baseKey)
     if (!date)
         return refused(reason);
     return collect(root.value(baseKey).toObject(), baseKey.toUpper(), RatesFormat::CurrencyApi,
-                   QStringLiteral("currency-api"), *date);
+                   QStringLiteral("currency-api"), *date, today);
 }
 
-RatesRead readBaseAndRates(const QJsonObject &root, const QJsonObject &rates)
+RatesRead readBaseAndRates(const QJsonObject &root, const QJsonObject &rates, QDate today)
 {
     const QString base = firstOf(root, {QLatin1String("base"), QLatin1String("base_code")}).toString().toUpper();
     if (base.isEmpty())
@@ -94,17 +175,16 @@ RatesRead readBaseAndRates(const QJsonObject &root, const QJsonObject &rates)
         source.remove(0, 4);
     if (source.isEmpty())
         source = Reasons::baseNamed(base);
-    return collect(rates, base, RatesFormat::BaseAndRates, source, *date);
+    return collect(rates, base, RatesFormat::BaseAndRates, source, *date, today);
 }
 
 } // namespace
 
-RatesRead readJsonRates(const QByteArray &bytes)
+RatesRead readJsonRates(const QByteArray &bytes, QDate today)
 {
     if (bytes.size() > MaxRatesFileBytes)
         return refused(Reasons::tooLarge());
 
-    // QJsonDocument keeps the last of two equal keys; the collector catches "JPY" beside "jpy".
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -119,11 +199,15 @@ RatesRead readJsonRates(const QByteArray &bytes)
     }
     if (!document.isObject())
         return refused(Reasons::notRates());
+    // A name given twice in one object contradicts itself whatever value QJsonDocument kept; a code
+    // in two cases ("JPY" beside "jpy") is the collector's to judge by its values.
+    if (const std::optional<QString> twice = nameGivenTwice(bytes))
+        return refused(Reasons::twice(programUses(twice->toUpper()) ? twice->toUpper() : *twice));
     const QJsonObject root = document.object();
 
     const QJsonValue rates = firstOf(root, {QLatin1String("rates"), QLatin1String("conversion_rates")});
     if (rates.isObject())
-        return readBaseAndRates(root, rates.toObject());
+        return readBaseAndRates(root, rates.toObject(), today);
     if (!rates.isUndefined())
         return refused(Reasons::notRates());
 
@@ -138,7 +222,7 @@ RatesRead readJsonRates(const QByteArray &bytes)
     }
     if (baseKey.isEmpty())
         return refused(Reasons::notRates());
-    return readCurrencyApi(root, baseKey);
+    return readCurrencyApi(root, baseKey, today);
 }
 
 } // namespace travamint::rates

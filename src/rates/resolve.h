@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "rates/todaysrates.h"
+#include "table/ratesinsight.h"
 
 #include <QLocale>
 #include <QString>
@@ -49,8 +50,7 @@ int coveredCurrencies(const TodaysRates &rates);
 // and day of that code's rate, which for rates filled in from another file are that file's.
 QString sourceLine(const TodaysRates &rates, QStringView code = {});
 
-// Rates more than this many days older than today are called out of date.
-inline constexpr int StaleAfterDays = 3;
+// Rates more than StaleAfterDays (table/ratesinsight.h) older than today are called out of date.
 bool isStale(const TodaysRates &rates, QDate today);
 
 } // namespace travamint::rates

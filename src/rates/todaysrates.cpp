@@ -4,6 +4,7 @@
 #include "rates/ratecollector.h"
 #include "rates/successors.h"
 #include "table/calculate.h"
+#include "table/carddate.h"
 
 #include <charconv>
 #include <cmath>
@@ -110,8 +111,10 @@ bool RateCollector::add(QStringView code, std::optional<double> value)
     return true;
 }
 
-RatesRead RateCollector::finish(RatesFormat format, const QString &source, QDate date) const
+RatesRead RateCollector::finish(RatesFormat format, const QString &source, QDate date, QDate today) const
 {
+    if (today.daysTo(date) > 1)
+        return refused(Reasons::future(cardDate(date)));
     double dollar = 1;
     if (m_base != u"USD") {
         const auto it = m_index.constFind(QStringLiteral("USD"));
@@ -136,12 +139,15 @@ RatesRead RateCollector::finish(RatesFormat format, const QString &source, QDate
         out.perDollar.insert(m_base, 1 / dollar);
     }
     out.perDollar.insert(QStringLiteral("USD"), 1.0);
+    // The dollar alone, which every file has, is no rates at all.
+    if (out.perDollar.size() == 1)
+        return refused(Reasons::noRates());
     return {std::move(out), {}};
 }
 
 } // namespace detail
 
-RatesRead readRates(const QByteArray &bytes)
+RatesRead readRates(const QByteArray &bytes, QDate today)
 {
     if (bytes.size() > MaxRatesFileBytes)
         return detail::refused(detail::Reasons::tooLarge());
@@ -149,9 +155,9 @@ RatesRead readRates(const QByteArray &bytes)
     if (at == bytes.size())
         return detail::refused(detail::Reasons::empty());
     if (bytes[at] == '<')
-        return readEcbXml(bytes);
+        return readEcbXml(bytes, today);
     if (bytes[at] == '{')
-        return readJsonRates(bytes);
+        return readJsonRates(bytes, today);
     return detail::refused(detail::Reasons::notRates());
 }
 

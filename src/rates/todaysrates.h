@@ -10,14 +10,16 @@
 //      rates: the currency the country paid in on the day of the rate, which for a catalogue
 //      currency gone by then is its successor, that rate or none (keep the catalogue's), and the
 //      one-line note; rateBoxText() writes the rate for a box.
-//   3. coveredCurrencies() and isStale() (rates/resolve.h) are for the dialog's summary.
+//   3. coveredCurrencies() (rates/resolve.h) and ratesAge() (table/ratesinsight.h) are for the
+//      dialog's summary.
 // The successor table behind step 2 is rates/successors.h.
 //
 // Three formats are told apart by their content: the ECB's daily or 90-day XML (units per euro),
 // the currency-api JSON ({"date": ..., "usd": {"eur": 0.86, ...}}, lower-case codes), and JSON
 // with base/base_code, rates/conversion_rates and date/timestamp/time_last_update_unix. Rates of
-// codes the program has no use for are skipped unread; one unusable rate for a code it uses, or one
-// such code given twice with two values, refuses the file.
+// codes the program has no use for are skipped unread; one unusable rate for a code it uses, one
+// such code given twice with two values, a JSON name given twice in one object, no rate but the
+// dollar's, or a date later than the day after today refuses the file.
 
 #include <QByteArray>
 #include <QDate>
@@ -95,10 +97,10 @@ struct BroughtRates : RatesSource {
 BroughtRates filledRates(const RatesSource &first, const RatesSource &fill);
 
 // Any of the formats, told apart by the first character after a byte-order mark and blanks.
-RatesRead readRates(const QByteArray &bytes);
+RatesRead readRates(const QByteArray &bytes, QDate today = QDate::currentDate());
 
 // One reader each, for a caller (or a fuzz target) that already knows what it holds.
-RatesRead readEcbXml(const QByteArray &bytes);
-RatesRead readJsonRates(const QByteArray &bytes);
+RatesRead readEcbXml(const QByteArray &bytes, QDate today = QDate::currentDate());
+RatesRead readJsonRates(const QByteArray &bytes, QDate today = QDate::currentDate());
 
 } // namespace travamint::rates

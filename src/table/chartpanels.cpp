@@ -44,21 +44,24 @@ QString significant(double value, int digits, const QLocale &locale)
     return withDecimals(value, decimals, locale);
 }
 
-// The table's equivalents that are below one, rewritten in three significant digits: on a panel of the
-// card's own, "0.00" would say nothing.
-void showSmallEquivalents(ChartPanel &panel, const CalcOutcome &outcome, const QLocale &locale)
+// The equivalents as the panel writes them, from the same quotient and products as Calculate's, so that
+// without a fee every figure from 1 up stays the table's; false when the fee takes one past what
+// Calculate charts.
+bool writeEquivalents(ChartPanel &panel, const CalcOutcome &outcome, Equivalents equivalents, Fee fee, FeeWay way,
+                      const QLocale &locale)
 {
     const std::optional<AmountTier> tier = FindAmountTier(outcome.originRate);
     if (!tier)
-        return;
-    // The same quotient and products as Calculate's, so that every other figure stays the table's.
+        return false;
     const double q = outcome.destinationRate / outcome.originRate;
     for (int row = 1; row <= AmountRows; ++row)
         for (const int column : {0, 2}) {
-            const double value = amountAt(*tier, column, row) * q;
-            if (value != 0 && std::fabs(value) < 1)
-                panel.columns[std::size_t(column + 1)][row - 1] = significant(value, 3, locale);
+            const double value = withFee(amountAt(*tier, column, row), q, fee, way);
+            if (!(std::fabs(value) <= MaxEquivalent))
+                return false;
+            panel.columns[std::size_t(column + 1)][row - 1] = formatEquivalent(value, equivalents, locale);
         }
+    return true;
 }
 
 } // namespace
@@ -75,7 +78,8 @@ CalcInput swapSides(const CalcInput &input)
     return swapped;
 }
 
-ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &locale, Equivalents equivalents)
+ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &locale, Equivalents equivalents, Fee fee,
+                      FeeWay way)
 {
     ChartPanel panel;
     const CalcOutcome outcome = decideCalculate(input, locale);
@@ -83,10 +87,18 @@ ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &lo
         panel.columns = {outcome.column0, outcome.column1, outcome.column2, outcome.column3};
         panel.fromRate = formatRate(outcome.originRate, locale);
         panel.toRate = formatRate(outcome.destinationRate, locale);
-        panel.directRate = formatDirectRate(outcome.destinationRate / outcome.originRate, locale);
+        const double q = outcome.destinationRate / outcome.originRate;
+        panel.directRate = formatDirectRate(withFee(1, q, fee, way), locale);
+        if (!fee.none()) {
+            panel.fee = feeText(fee, locale);
+            panel.directBefore = formatDirectRate(q, locale);
+        }
         panel.state = ChartPanel::State::Calculated;
-        if (equivalents == Equivalents::SignificantBelowOne)
-            showSmallEquivalents(panel, outcome, locale);
+        if (calculated && (equivalents != Equivalents::AsTable || !fee.none()) &&
+            !writeEquivalents(panel, outcome, equivalents, fee, way, locale)) {
+            panel.columns = {};
+            panel.state = ChartPanel::State::Refused;
+        }
     } else {
         // Rates that are still numbers are shown as read; the decision says whether they make a table.
         const std::optional<double> from = usableRate(input.originRate, locale);
@@ -98,10 +110,21 @@ ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &lo
     if (!calculated && panel.state == ChartPanel::State::Calculated) {
         panel.columns[1].clear();
         panel.columns[3].clear();
-        panel.directRate.clear();
         panel.state = ChartPanel::State::NotCalculated;
     }
+    if (panel.state != ChartPanel::State::Calculated) {
+        panel.directRate.clear();
+        panel.fee.clear();
+        panel.directBefore.clear();
+    }
     return panel;
+}
+
+QString formatEquivalent(double value, Equivalents equivalents, const QLocale &locale)
+{
+    if (equivalents == Equivalents::SignificantBelowOne && value != 0 && std::fabs(value) < 1)
+        return significant(value, 3, locale);
+    return formatNumber(value, NumberPattern::Money, locale);
 }
 
 QString formatRate(double rate, const QLocale &locale)

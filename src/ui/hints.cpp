@@ -33,6 +33,8 @@ public:
             {QStringLiteral("Label1"), tr("Origin Country Currency name.")},
             {QStringLiteral("Label2"), tr("Destination Country Currency name.")},
             {QStringLiteral("mnuRates"), tr("Bring in today's rates from the web or from a saved file")},
+            {QStringLiteral("mnuConvert"),
+             tr("Convert any amount both ways, with the rates in the boxes and your fee")},
             {QStringLiteral("lblList1"), QString()},
             {QStringLiteral("lblList2"), QString()},
             {QStringLiteral("lblUSD1"), QString()},

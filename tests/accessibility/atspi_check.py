@@ -7,8 +7,9 @@ atspi_check.py PROGRAM
 Starts PROGRAM (inside a11y_session.sh, which provides the display and both buses), drives it with
 real pointer moves and key presses through xdotool, and reads what a client hears: the date and
 the hints in the status bar, both sides after a pick, a filled cell with its column header, a
-message box, every text boundary of the rate boxes and the help window's boxes, where the print
-preview saved the card's picture and the About window. Every wait has a deadline; any miss fails the
+message box, a price typed into Convert, every text boundary of the rate boxes, of Convert's result and
+of the help window's boxes, where the print preview saved the card's picture, the About window, and
+the age of rates brought in from a file. Every wait has a deadline; any miss fails the
 run. The program gets a home folder of its own, where the picture goes.
 """
 import datetime
@@ -119,9 +120,10 @@ def click_item(list_node, name):
     return lambda: click(find(list_node, lambda n: n.name == name, skip_lists=False))
 
 
-def notification_heard(words):
-    """A notification with these words showed in the status bar, where a screen reader reads it alone."""
-    return lambda: (words, pyatspi.ROLE_STATUS_BAR) in notified
+def notification_heard(words, where=pyatspi.ROLE_STATUS_BAR):
+    """A notification with these words showed in the status bar, where a screen reader reads it alone, or
+    in the window itself where it has none."""
+    return lambda: (words, where) in notified
 
 
 def find(root, predicate, skip_lists=True):
@@ -303,6 +305,59 @@ def main():
     return 0
 
 
+MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+
+
+def check_old_rates(app, frame, home):
+    """Rates of almost ten years ago, brought in from a file with the keyboard: the rates window says
+    their age, the main window keeps it in sight for a client to read, and a pick that changes where a
+    side's rate comes from is told."""
+    today = datetime.date.today()
+    month = today.month + 2
+    day = datetime.date(today.year - 10 + (month - 1) // 12, (month - 1) % 12 + 1, min(today.day, 28))
+    dated = "%d %s %d" % (day.day, MONTHS[day.month - 1], day.year)
+    fixture = os.path.join(home, "eurofxref-old.xml")
+    with open(fixture, "w") as f:
+        f.write("<?xml version='1.0' encoding='UTF-8'?>\n"
+                "<gesmes:Envelope xmlns:gesmes='http://www.gesmes.org/xml/2002-08-01' "
+                "xmlns='http://www.ecb.int/vocabulary/2002-08-01/eurofxref'>"
+                "<Cube><Cube time='%s'><Cube currency='USD' rate='1.0555'/><Cube currency='JPY' rate='120.96'/>"
+                "<Cube currency='THB' rate='37.233'/></Cube></Cube></gesmes:Envelope>\n" % day.isoformat())
+    focus_main()
+    key("alt+r")
+    rates = wait_for("the rates window", lambda: named(app, "Today's Rates", pyatspi.ROLE_DIALOG))
+    if not rates:
+        return
+    key("alt+i")
+    if not wait_for("the rates' file dialog", lambda: named(app, "Bring in rates from a file", pyatspi.ROLE_DIALOG)):
+        return
+    time.sleep(0.3)
+    type_text(fixture)
+    key("Return")
+    warning = "Warning: these rates are almost 10 years old."
+    if wait_for("the rates' age told", lambda: any(warning in w for w, _ in notified)):
+        print("heard in the rates window: %r" % [w for w, _ in notified if warning in w][-1], flush=True)
+    close = named(rates, "Close", pyatspi.ROLE_PUSH_BUTTON)
+    if close:
+        click(close)
+    wait_for("the rates window to close", lambda: not rates.getState().contains(pyatspi.STATE_SHOWING))
+    focus_main()
+
+    # The origin keeps the rate typed into it; Albania's lek is not in the file.
+    line = ("ECB rates of %s, almost 10 years old; United Arab Emirates: your rate; Albania: built-in rate "
+            "(mid-2001)" % dated)
+    label = wait_for("the line of the rates in use", lambda: named(frame, line, pyatspi.ROLE_LABEL))
+    expect_equal("the line of the rates in use", label.name if label else None, line)
+    list2 = named(frame, "Country to convert to", pyatspi.ROLE_LIST)
+    click(list2)
+    pick_told("the lower list, a country the file has", lambda: type_text("Thailand"), list2, "Thailand")
+    told = "Thailand: ECB, %s" % dated
+    if wait_for("the side's new mark told", notification_heard(told)):
+        print("heard after the pick: %r" % told, flush=True)
+    line = "ECB rates of %s, almost 10 years old; United Arab Emirates: your rate" % dated
+    wait_for("the line's change heard", heard_change(line, "accessible-name", line))
+
+
 def run_checks(app_process, home):
     app = wait_for("the program on the accessibility bus", lambda: app_of(app_process.pid))
     if not app:
@@ -396,6 +451,27 @@ def run_checks(app_process, home):
             print("heard the clicked cell: %r" % "Albania, 38.94", flush=True)
         expect_equal("the focus after the click", table.getAccessibleAt(1, 1).getState().contains(pyatspi.STATE_FOCUSED),
                      True)
+
+    # Convert, opened with Alt+V on its origin box: a price typed there is converted as it is typed,
+    # and a screen reader hears what it buys while the focus stays in the box.
+    focus_main()
+    key("alt+v")
+    convert = wait_for("the Convert window", lambda: named(app, "Convert", pyatspi.ROLE_DIALOG))
+    if convert:
+        wait_for("the origin amount box focused", lambda: find(
+            convert, lambda n: n.name == "Amount in United Arab Emirates (AED)"
+            and n.getState().contains(pyatspi.STATE_FOCUSED)))
+        type_text("37.50")
+        said = "37.50 AED buys 1,460.10 ALL"
+        if wait_for("Convert's result announced", notification_heard(said, pyatspi.ROLE_DIALOG)):
+            print("heard in Convert: %r" % said, flush=True)
+        result = named(convert, "Amount in Albania (ALL)", pyatspi.ROLE_TEXT)
+        if result:
+            ask_every_boundary("Convert's destination box", result, "1,460.10")
+        else:
+            fail("Convert's destination box by its name")
+        key("Escape")
+        wait_for("Convert to close", lambda: not convert.getState().contains(pyatspi.STATE_SHOWING))
 
     # A rate typed without Calculate: the print preview says so in its description, read with its
     # name when it opens, and the focus is on Print.
@@ -498,6 +574,8 @@ def run_checks(app_process, home):
         key("Escape")
         wait_for("the About window to close", lambda: named(app, "About Travamint", pyatspi.ROLE_DIALOG) is None)
         focus_main()
+
+    check_old_rates(app, frame, home)
 
     key("alt+x")
     try:

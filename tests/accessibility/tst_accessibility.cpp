@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -93,11 +94,13 @@ QList<Shown> shownTexts(QWidget *w)
 {
     QList<Shown> out;
     if (auto *label = qobject_cast<QLabel *>(w)) {
-        if (!label->text().isEmpty())
+        // A label with a buddy shows its mnemonic underlined, not as "&".
+        const QString text = label->buddy() ? withoutMnemonic(label->text()) : label->text();
+        if (!text.isEmpty())
             out.append({label->textFormat() == Qt::RichText ||
-                                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))
-                            ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                            : label->text()});
+                                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))
+                            ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                            : text});
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         auto *tool = qobject_cast<QToolButton *>(w);
         if (!button->text().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
@@ -262,6 +265,7 @@ private slots:
     void helpViewer();
     void printPreview();
     void printPreviewKeys();
+    void convertWindow();
     void messageBox();
     void printNoticeRead();
     void rateBoxTextTold();
@@ -592,6 +596,31 @@ void tst_Accessibility::printPreviewKeys()
 
     QTest::keyClick(preview.focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!preview.isVisible());
+}
+
+void tst_Accessibility::convertWindow()
+{
+    // Every text of Convert reaches a client, before and after a price is typed, and each change of a
+    // figure or a reason is told; the result is announced. For the pair the window has calculated.
+    platform::recordMessages(true);
+    m_window->findChild<QAction *>(QStringLiteral("mnuConvert"))->trigger();
+    auto *convert = m_window->findChild<QDialog *>(QStringLiteral("frmConvert"));
+    QVERIFY(convert);
+    QVERIFY(QTest::qWaitFor([convert] { return convert->isActiveWindow(); }));
+    QCOMPARE(unreachedTexts(convert).join(QLatin1Char('\n')), QString());
+    auto *from = namedChild<QLineEdit>(convert, "amountFrom");
+    for (const QString &typed : {QStringLiteral("37.50"), QStringLiteral("37.5x")}) {
+        const QStringList silent = silentChanges({convert}, [&] {
+            from->selectAll();
+            QTest::keyClicks(from, typed);
+        });
+        QCOMPARE(silent.join(QLatin1Char('\n')), QString());
+        QCOMPARE(unreachedTexts(convert).join(QLatin1Char('\n')), QString());
+    }
+    QCOMPARE(lastNotification(convert), QStringLiteral("Type the amount as a number, such as 37.50."));
+    convert->close();
+    QCOMPARE(platform::takeRecordedMessages(), QStringList());
+    platform::recordMessages(false);
 }
 
 void tst_Accessibility::messageBox()

@@ -207,6 +207,11 @@ void tst_KeptStart::broughtInAtTheNextStart()
 
     m_window.reset();
     start();
+    // In sight before anything is picked, and told, as no rates window tells it.
+    const QString inUse = QStringLiteral("ECB rates of 18 Dec 2026");
+    QTRY_VERIFY2(text("lblRatesInUse").startsWith(inUse), qPrintable(text("lblRatesInUse")));
+    const auto *announcer = m_window->findChild<platform::Announcer *>();
+    QVERIFY(announcer && announcer->accessibleName().startsWith(inUse));
     pickGermanyToJapan();
     QTRY_COMPARE(text("lblCodeFrom"), "EUR");
     QCOMPARE(box("MaskEntry"), todays(1));
@@ -263,6 +268,7 @@ void tst_KeptStart::builtInAgainAtTheNextStart()
         QCOMPARE(box("MaskEntry"), builtIn("Germany"));
         QCOMPARE(box("MaskEntry2"), builtIn("Japan"));
         QCOMPARE(m_window->rateToDefault(), builtIn("Japan"));
+        QCOMPARE(text("lblRatesInUse"), "Built-in rates of mid-2001");
         child<QAction>("mnuCalculate")->trigger();
         for (const QString &line : cardRateLines())
             QVERIFY2(line.endsWith(u'|' + BuiltIn), qPrintable(line));

@@ -288,6 +288,8 @@ void tst_MainWindow::menuBar_data()
                               << "Internet &Databank" << true << "bar";
     QTest::newRow("Today's Rates") << "mnuRates"
                                    << "Today's &Rates\u2026" << true << "bar";
+    QTest::newRow("Convert") << "mnuConvert"
+                             << "Con&vert\u2026" << true << "bar";
     QTest::newRow("Print") << "mnuPrint"
                            << "&Print" << false << "bar";
     QTest::newRow("Help") << "mnuHelp"
@@ -315,7 +317,7 @@ void tst_MainWindow::menuBar()
     QVERIFY(container);
     QVERIFY(container->actions().contains(a));
 
-    const QStringList order{"mnuCalculate", "mnuDatabank", "mnuRates", "mnuPrint", "mnuHelp", "mnuExit"};
+    const QStringList order{"mnuCalculate", "mnuDatabank", "mnuRates", "mnuConvert", "mnuPrint", "mnuHelp", "mnuExit"};
     QStringList shown;
     for (QAction *onBar : m_window->menuBar()->actions())
         shown << onBar->objectName();

@@ -2,13 +2,16 @@
 // Today's rates in the real main window: brought in from a file through the menu and the dialog,
 // then picks, Calculate, the card and a refused rate, as a traveller meets them.
 
+#include "app/cornerline.h"
 #include "app/frmconvertDemo.h"
 #include "card/chartlayout.h"
 #include "catalogue/catalogue.h"
 #include "localesupport.h"
 #include "messages.h"
 #include "modal.h"
+#include "platform/announce.h"
 #include "platform/messagebox.h"
+#include "platform/twips.h"
 #include "rates/resolve.h"
 #include "table/numbers.h"
 #include "temporaryhome.h"
@@ -22,8 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -43,6 +48,35 @@ const QString Ecb2022 = QStringLiteral(TRAVAMINT_RATES_DATA "/eurofxref-2022-07-
 const QString GermanyNote =
     QStringLiteral("Germany has used the euro since 2002 (1 EUR = %1 DEM)").arg(fromUsForm("1.95583"));
 
+// A day as the window and the card write it, under the locales these tests run in.
+QString dayText(const QDate &day)
+{
+    return QLocale::c().toString(day, QStringLiteral("d MMM yyyy"));
+}
+
+// The fixture's rates as if published the given days before today.
+QByteArray fixtureOf(int daysOld)
+{
+    QFile fixture(Fixture);
+    if (!fixture.open(QIODevice::ReadOnly))
+        qFatal("no fixture");
+    return fixture.readAll().replace("2026-12-18",
+                                     QDate::currentDate().addDays(-daysOld).toString(Qt::ISODate).toLatin1());
+}
+
+// Every control's place in the window and every command's place on the menu bar; the announcer,
+// made by the first announcement, takes no room.
+QList<QRect> places(QMainWindow *window)
+{
+    QList<QRect> out;
+    for (const QWidget *w : window->findChildren<QWidget *>())
+        if (!w->isWindow() && !w->size().isEmpty())
+            out << QRect(w->mapTo(window, QPoint()), w->size());
+    for (QAction *a : window->menuBar()->actions())
+        out << window->menuBar()->actionGeometry(a);
+    return out;
+}
+
 } // namespace
 
 class tst_TodaysRates : public QObject {
@@ -59,10 +93,30 @@ private slots:
     void sidesPickedBeforeTakeThemUnlessTyped();
     void currencyOfTheRatesDay_data();
     void currencyOfTheRatesDay();
+    void aRefusedRateComesBackAsTheRateInUse_data();
+    void aRefusedRateComesBackAsTheRateInUse();
+    void theRatesInUseAndEachSideInSight_data();
+    void theRatesInUseAndEachSideInSight();
+    void theLineMovesNothing();
 
 private:
     // Alt+R, "From a file…" with the file, and Close; the dialog's summary and its word on typed rates.
     void bringInRates(QString *summary = nullptr, QString *kept = nullptr, const QString &file = Fixture);
+    // The fixture as if published daysOld days before today, brought in the same way.
+    void bringInRatesOf(int daysOld);
+    // The last words told a screen reader; empty when none were.
+    QString told() const
+    {
+        const auto *announcer = m_window->findChild<platform::Announcer *>();
+        return announcer ? announcer->accessibleName() : QString();
+    }
+    void typeOver(const char *name, const QString &text)
+    {
+        auto *rate = child<QLineEdit>(name);
+        QTest::mouseClick(rate, Qt::LeftButton);
+        rate->selectAll();
+        QTest::keyClicks(rate, text);
+    }
     void pick(const char *listName, const QString &country);
     template <class T> T *child(const char *name) const { return namedChild<T>(m_window.get(), name); }
     QString text(const char *label) const { return child<QLabel>(label)->text(); }
@@ -77,6 +131,7 @@ private:
     // Rates brought in are kept: in a home of each test's own, so that none starts with another's.
     std::unique_ptr<TemporaryHome> m_home;
     std::unique_ptr<frmconvertDemo> m_window;
+    QTemporaryDir m_files;
 };
 
 void tst_TodaysRates::initTestCase()
@@ -110,6 +165,15 @@ void tst_TodaysRates::bringInRates(QString *summary, QString *kept, const QStrin
         if (kept)
             *kept = dialog->findChild<QLabel *>(QStringLiteral("lblKept"))->text();
     }));
+}
+
+void tst_TodaysRates::bringInRatesOf(int daysOld)
+{
+    QFile file(m_files.filePath(QStringLiteral("eurofxref-%1.xml").arg(daysOld)));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(fixtureOf(daysOld)) > 0);
+    file.close();
+    bringInRates(nullptr, nullptr, file.fileName());
 }
 
 void tst_TodaysRates::pick(const char *listName, const QString &country)
@@ -258,7 +322,8 @@ void tst_TodaysRates::sidesPickedBeforeTakeThemUnlessTyped()
     QCOMPARE(m_window->rateFromDefault(), todays(1));
     QCOMPARE(text("lblCodeTo"), "JPY");
     QCOMPARE(box("MaskEntry2"), typed);
-    QCOMPARE(m_window->rateToDefault(), builtIn("Japan"));
+    // Refused, the typed rate makes way for today's.
+    QCOMPARE(m_window->rateToDefault(), todays(182.50));
     // The table stays as calculated, amounts and all, and the card says it no longer matches the boxes.
     QCOMPARE((QStringList{cell(1, 0), cell(20, 2)}), amounts);
     const card::ChartData data = m_window->chartData();
@@ -268,6 +333,165 @@ void tst_TodaysRates::sidesPickedBeforeTakeThemUnlessTyped()
     // Picked again, the destination takes today's rate too.
     pick("List2", QStringLiteral("Japan"));
     QCOMPARE(box("MaskEntry2"), todays(182.50));
+}
+
+void tst_TodaysRates::aRefusedRateComesBackAsTheRateInUse_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<bool>("typedBefore"); // into the box before the rates came in
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<QString>("code"); // the side's code once restored
+    QTest::addColumn<QString>("mark"); // on the card's rate line of the side
+    QTest::addColumn<QString>("said"); // to a screen reader
+
+    QTest::newRow("typed before the rates came in")
+        << "MaskEntry2"
+        << "Germany"
+        << "Japan" << true << todays(182.50) << "JPY" << FromFile << "Japan: ECB, 18 Dec 2026";
+    QTest::newRow("typed once they were in")
+        << "MaskEntry2"
+        << "Germany"
+        << "Japan" << false << todays(182.50) << "JPY" << FromFile << "Japan: ECB, 18 Dec 2026";
+    QTest::newRow("a currency the rates lack")
+        << "MaskEntry2"
+        << "Germany"
+        << "India" << true << builtIn("India") << "INR" << BuiltIn << "India: built-in rate (mid-2001)";
+    // The mark went with the labels of 2001, which the restore brings up to date.
+    QTest::newRow("a gone currency typed before")
+        << "MaskEntry"
+        << "Germany"
+        << "Japan" << true << todays(1) << "EUR" << FromFile << "Germany: ECB, 18 Dec 2026";
+}
+
+// Pick, maybe type, bring in the rates, type a text that is no rate, Calculate: the rate put back is
+// the one in use for that currency, and the card and a screen reader say where it came from.
+void tst_TodaysRates::aRefusedRateComesBackAsTheRateInUse()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, origin);
+    QFETCH(QString, destination);
+    QFETCH(bool, typedBefore);
+    QFETCH(QString, restored);
+    QFETCH(QString, code);
+    QFETCH(QString, mark);
+    QFETCH(QString, said);
+    const char *name = box == u"MaskEntry" ? "MaskEntry" : "MaskEntry2";
+    const bool isOrigin = box == u"MaskEntry";
+    pick("List1", origin);
+    pick("List2", destination);
+    if (typedBefore)
+        typeOver(name, QStringLiteral("150"));
+    QString kept;
+    bringInRates(nullptr, &kept);
+    QCOMPARE(kept.isEmpty(), !typedBefore);
+    typeOver(name, QStringLiteral("abc"));
+    calculate();
+    QCOMPARE(platform::takeRecordedMessages(), QStringList{checkRate(QStringLiteral("abc"), restored)});
+    QCOMPARE(box == u"MaskEntry" ? this->box("MaskEntry") : this->box("MaskEntry2"), restored);
+    QCOMPARE(text(isOrigin ? "lblCodeFrom" : "lblCodeTo"), code);
+    QCOMPARE(told(), said);
+    const QStringList front = headingLines(cardOf(m_window->chartData())[0], ChartPart::Role::Rate);
+    QCOMPARE(front.size(), 2);
+    const QString line = front[isOrigin ? 0 : 1];
+    QVERIFY2(line.endsWith(u'|' + mark), qPrintable(line));
+    QVERIFY2(line.contains(restored + u' ' + code), qPrintable(line));
+}
+
+void tst_TodaysRates::theRatesInUseAndEachSideInSight_data()
+{
+    QTest::addColumn<int>("daysOld"); // of the rates brought in before the picks; -1: none
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("typed"); // into the destination box once picked
+    QTest::addColumn<QString>("line");  // as a screen reader and the tooltip have it
+    QTest::addColumn<QString>("shown"); // as the room lets the line show it
+    QTest::addColumn<QString>("said");  // to a screen reader by the last step
+
+    const QString ecb = "ECB rates of " + dayText(QDate::currentDate().addDays(-16)) + ", 16 days old";
+    QTest::newRow("the built-in rates") << -1 << "Japan"
+                                        << ""
+                                        << "Built-in rates of mid-2001"
+                                        << "Built-in rates of mid-2001"
+                                        << "";
+    // Typing is heard as it is typed; the line shows its mark.
+    QTest::newRow("a typed one among the built-in rates") << -1 << "Japan"
+                                                          << "150"
+                                                          << "Built-in rates of mid-2001; Japan: your rate"
+                                                          << "Built-in rates; Japan: typed"
+                                                          << "";
+    QTest::newRow("the day's on both sides") << 16 << "Japan"
+                                             << "" << ecb << "ECB, 16 days old"
+                                             << "";
+    QTest::newRow("a built-in one among the day's") << 16 << "India"
+                                                    << "" << ecb + "; India: built-in rate (mid-2001)"
+                                                    << "ECB, 16 days old; India: built-in"
+                                                    << "India: built-in rate (mid-2001)";
+    QTest::newRow("a typed one among the day's") << 16 << "Japan"
+                                                 << "150" << ecb + "; Japan: your rate"
+                                                 << "ECB, 16 days old; Japan: typed"
+                                                 << "";
+    QTest::newRow("rates of today") << 0 << "Japan"
+                                    << ""
+                                    << "ECB rates of " + dayText(QDate::currentDate())
+                                    << "ECB rates of " + dayText(QDate::currentDate()) << "";
+}
+
+// Without opening anything, the menu bar's corner says which rates are in use, of which day and how
+// old, and names a side whose rate is not of them, in as many words as fit.
+void tst_TodaysRates::theRatesInUseAndEachSideInSight()
+{
+    QFETCH(int, daysOld);
+    QFETCH(QString, destination);
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    if (daysOld >= 0)
+        bringInRatesOf(daysOld);
+    pick("List1", QStringLiteral("Germany"));
+    const QString before = told();
+    pick("List2", destination);
+    if (!typed.isEmpty())
+        typeOver("MaskEntry2", typed);
+    auto *corner = child<app::CornerLine>("lblRatesInUse");
+    QCOMPARE(corner->text(), line);
+    QCOMPARE(corner->toolTip(), line);
+    QCOMPARE(corner->accessibleName(), line);
+    QCOMPARE(corner->shownText(), shown);
+    QVERIFY(corner->fontMetrics().horizontalAdvance(shown) <= corner->contentsRect().width());
+    QCOMPARE(told(), said.isEmpty() ? before : said);
+}
+
+// The line takes the bar's free end and no more: the bar is as tall as it is without it, every
+// command stands where it would, and nothing in the window moves whatever the line says.
+void tst_TodaysRates::theLineMovesNothing()
+{
+    QMenuBar *bar = m_window->menuBar();
+    QMenuBar bare;
+    bare.addActions(bar->actions());
+    bare.resize(bar->width(), bare.sizeHint().height());
+    QCOMPARE(bar->height(), bare.sizeHint().height());
+    QCOMPARE(m_window->height(), bare.sizeHint().height() + platform::twips(6585));
+    QCOMPARE(m_window->centralWidget()->y(), bar->height());
+    QAction *last = bar->actions().constLast();
+    for (QAction *a : bar->actions())
+        QCOMPARE(bar->actionGeometry(a), bare.actionGeometry(a));
+    QVERIFY(bar->rect().contains(bar->actionGeometry(last)));
+    const QWidget *line = child<app::CornerLine>("lblRatesInUse");
+    const QRect onBar(bar->mapFrom(m_window.get(), line->pos()), line->size());
+    QVERIFY(onBar.left() > bar->actionGeometry(last).right());
+    QCOMPARE(onBar.right(), bar->rect().right());
+    QCOMPARE(onBar.height(), bar->height());
+
+    const QList<QRect> start = places(m_window.get());
+    bringInRatesOf(3000);
+    QCOMPARE(places(m_window.get()), start);
+    pick("List1", QStringLiteral("Heard Island & McDonald Islands"));
+    pick("List2", QStringLiteral("British Indian Ocean Territory"));
+    typeOver("MaskEntry", QStringLiteral("1234567890"));
+    QCOMPARE(places(m_window.get()), start);
+    QCOMPARE(bar->height(), bare.sizeHint().height());
 }
 
 void tst_TodaysRates::currencyOfTheRatesDay_data()

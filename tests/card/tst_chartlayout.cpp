@@ -2,6 +2,7 @@
 #include "app/frmconvertDemo.h"
 #include "card/chartlayout.h"
 #include "card/chartpicture.h"
+#include "cardchecks.h"
 #include "catalogue/catalogue.h"
 #include "chartpair.h"
 #include "common/exponentfinder.h"
@@ -33,81 +34,6 @@ using travamint::card::PanelLayout;
 
 namespace {
 
-// A device to measure on at a resolution, as a printer (1200 dpi) or a picture would draw.
-QImage measuringDevice(int dpi)
-{
-    QImage image(1, 1, QImage::Format_ARGB32);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    return image;
-}
-
-// Where a text's capitals and digits stand: the ink neighbouring lines must never share.
-QRectF inked(const ChartText &t, const QImage &device)
-{
-    const double cap = QFontMetricsF(t.font, &device).capHeight() * 25.4 / device.logicalDpiY();
-    return QRectF(t.origin.x(), t.origin.y() - cap, t.advance, cap);
-}
-
-// Every text whole within the panel's inner width and the panel's height, clear of every other.
-void verifyInsidePanel(const PanelLayout &panel, const QImage &device)
-{
-    const QRectF card(0, 0, travamint::card::ChartPanelWidth, travamint::card::ChartPanelHeight);
-    const QList<ChartText> texts = panel.texts();
-    for (const ChartText &t : texts) {
-        QVERIFY2(
-            t.origin.x() >= panel.inner.left() - 1e-9 && t.origin.x() + t.advance <= panel.inner.right() + 1e-9,
-            qPrintable(QString("\"%1\" runs from %2 to %3 mm").arg(t.text).arg(t.origin.x()).arg(t.box().right())));
-        QVERIFY2(card.contains(t.box()), qPrintable(QString("\"%1\" at %2 mm down").arg(t.text).arg(t.origin.y())));
-    }
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        for (qsizetype j = i + 1; j < texts.size(); ++j)
-            QVERIFY2(!inked(texts[i], device).intersects(inked(texts[j], device)),
-                     qPrintable(QString("\"%1\" runs into \"%2\"").arg(texts[i].text, texts[j].text)));
-}
-
-QString describe(const ChartText &t)
-{
-    return QString("\"%1\" at %2 pt").arg(t.text).arg(t.font.pointSizeF());
-}
-
-// A whole card as a traveller gets it: everything inside its panel and clear of the rest, the
-// figures and the date at 7 pt or more, the countries named whole and at 6 pt or more, and no
-// equivalent on the back that rounds to nothing.
-void verifyCard(const ChartData &data, const QImage &device)
-{
-    const std::array<PanelLayout, 2> panels = travamint::card::layoutPanels(data, device);
-    const QString zero = travamint::formatNumber(0, travamint::NumberPattern::Money);
-    for (int side = 0; side < 2; ++side) {
-        const PanelLayout &panel = panels[side];
-        QCOMPARE(panel.texts(ChartPart::Role::Figure).size(), 80);
-        verifyInsidePanel(panel, device);
-        if (QTest::currentTestFailed())
-            return;
-        for (const ChartPart &part : panel.parts)
-            if (part.role == ChartPart::Role::Figure) {
-                QVERIFY2(part.text()->font.pointSizeF() >= 7, qPrintable(describe(*part.text())));
-                if (side == 1 && part.column % 2 == 1)
-                    QVERIFY2(part.text()->text != zero, qPrintable("the back reads " + part.text()->text));
-            }
-        const QList<ChartText> codes = panel.texts(ChartPart::Role::Codes);
-        QVERIFY(!codes.isEmpty());
-        QVERIFY2(codes.last().text.startsWith("Printed ") && codes.last().font.pointSizeF() >= 7,
-                 qPrintable(describe(codes.last())));
-
-        const QList<ChartText> countries = panel.texts(ChartPart::Role::Countries);
-        QStringList lines;
-        for (const ChartText &t : countries) {
-            QVERIFY2(t.font.pointSizeF() >= 6, qPrintable(describe(t)));
-            lines << t.text;
-        }
-        // Whole, in reading order, however many lines it took; only the breaks may fall elsewhere.
-        const ChartSide &from = side == 0 ? data.origin : data.destination;
-        const ChartSide &to = side == 0 ? data.destination : data.origin;
-        QCOMPARE(lines.join(QString()).remove(' '), QString(from.country + "→" + to.country).remove(' '));
-    }
-}
-
 // The smallest size the countries' names are drawn at on a card.
 double countriesPoints(const ChartData &data, const QImage &device)
 {
@@ -116,21 +42,6 @@ double countriesPoints(const ChartData &data, const QImage &device)
         for (const ChartText &t : panel.texts(ChartPart::Role::Countries))
             points = std::min(points, t.font.pointSizeF());
     return points;
-}
-
-// The currencies with the largest and the smallest rate to the dollar: the longest figures each way.
-QList<const travamint::catalogue::CurrencyEntry *> extremes()
-{
-    const auto rate = [](const auto &entry) { return travamint::catalogue::ratePerDollar(entry).toDouble(); };
-    const auto all = travamint::catalogue::entries();
-    const auto [smallest, largest] =
-        std::minmax_element(all.begin(), all.end(), [&](const auto &a, const auto &b) { return rate(a) < rate(b); });
-    return {&*largest, &*smallest};
-}
-
-QString countryOf(const travamint::catalogue::CurrencyEntry &entry)
-{
-    return entry.Country.front().toString();
 }
 
 // The countries whose names run longest in the chart's face.
@@ -144,14 +55,6 @@ QStringList longestCountries(int count)
         return metrics.horizontalAdvance(a) > metrics.horizontalAdvance(b);
     });
     return names.mid(0, count);
-}
-
-// A day's rates of every currency the program uses, per dollar.
-// What a side shows with those rates: its note for a currency that has gone.
-QString noteOf(const QString &country)
-{
-    const travamint::rates::RatesRead read = travamint::rates::readRates(ratesDataFile("currency-api-usd.json"));
-    return travamint::rates::resolveSide(&*read.rates, *travamint::catalogue::lookup(country), country).note;
 }
 
 } // namespace
@@ -351,15 +254,9 @@ private slots:
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QString>("locale");
-        QStringList replaced;
-        for (const auto &entry : travamint::catalogue::entries())
-            for (QStringView country : entry.Country)
-                if (travamint::rates::successorOf(entry.CODE, country))
-                    replaced << country.toString();
+        const QStringList replaced = replacedCountries();
         QVERIFY(replaced.size() > 40);
-        const QString longest =
-            *std::max_element(replaced.cbegin(), replaced.cend(),
-                              [](const QString &a, const QString &b) { return noteOf(a).size() < noteOf(b).size(); });
+        const QString longest = longestNoted(replaced);
         for (const QString &country : replaced)
             if (country != longest)
                 for (const QString locale : {"en_US", "ar_EG"}) {

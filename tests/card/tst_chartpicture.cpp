@@ -5,6 +5,8 @@
 #include "chartpair.h"
 #include "common/filesizelimit.h"
 #include "common/localesupport.h"
+#include "common/projectfonts.h"
+#include "common/ratesdata.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
 
@@ -306,6 +308,56 @@ private slots:
         qInfo("margins %d px and %d px, at least %.1f px", left, saved.width() - 1 - right, least);
         QVERIFY2(left >= least, qPrintable(QString("ink from %1 px").arg(left)));
         QVERIFY2(saved.width() - 1 - right >= least, qPrintable(QString("ink up to %1 px").arg(right)));
+    }
+
+    void todaysRatesReadInThePicture_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : {"en_US", "de_DE", "ar_EG", "fa_IR"})
+            QTest::newRow(locale) << QString(locale);
+    }
+
+    void todaysRatesReadInThePicture()
+    {
+        // Germany to Turkey with today's rates: each rate line marked in italics with the file's day,
+        // and both notes broken inside their brackets.
+        QFETCH(QString, locale);
+        QVERIFY2(desktopFontsAmiss().isEmpty(), qPrintable(desktopFontsAmiss()));
+        const DefaultLocale scope{QLocale(locale)};
+        const ChartData data =
+            datedChart({"Germany", "Turkey", QString(), QString(), true, ratesDataFile("currency-api-usd.json")});
+        const std::array<PanelLayout, 2> panels =
+            travamint::card::layoutPanels(data, travamint::card::pictureLayoutDevice());
+        QCOMPARE(panels[0].texts(ChartPart::Role::Replaced).size(), 4);
+
+        // Every character has its glyph: printed, the picture's very panels give a PDF reader every
+        // word they hold.
+        const PrintedCard printed =
+            printCard(data, m_dir.path(), 100,
+                      [&](std::array<PanelLayout, 2> &laidOut, const QPaintDevice &) { laidOut = panels; });
+        for (int panel = 0; panel < 2; ++panel) {
+            QStringList laidOut = printed.laidOut[panel];
+            QStringList words = printed.words[panel];
+            laidOut.sort();
+            words.sort();
+            QCOMPARE(words, laidOut);
+        }
+
+        // Every line in the order its text runs, as the card's words read: the picture is the one
+        // drawn with each text forced left to right.
+        std::array<PanelLayout, 2> forced = panels;
+        for (PanelLayout &panel : forced)
+            for (ChartPart &part : panel.parts)
+                if (auto *t = std::get_if<ChartText>(&part.shape))
+                    t->text = QChar(0x202d) + t->text + QChar(0x202c); // left-to-right override ... pop
+        const QImage picture = travamint::card::chartPicture(panels);
+        const QImage expected = travamint::card::chartPicture(forced);
+        QCOMPARE(picture.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                differing += picture.pixel(x, y) != expected.pixel(x, y);
+        QCOMPARE(differing, 0);
     }
 
     void aNewPartIsPrintedPicturedAndRead_data()

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
+#include "card/chartpicture.h"
 #include "card/chartpreview.h"
 #include "card/printchart.h"
 #include "catalogue/catalogue.h"
 #include "chartpair.h"
 #include "common/localesupport.h"
+#include "common/modal.h"
+#include "common/projectfonts.h"
+#include "common/ratesdata.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
 #include "table/calculate.h"
@@ -13,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -363,6 +368,47 @@ void verifyLegibleLayout(const Page &page, const QRectF &card)
         }
 }
 
+// The two panels of a card the preview printed, wherever its printer's margins put it: the front's
+// left edge is found by its leftmost word, the code at its corner.
+std::pair<Page, Page> printedPanels(const QString &pdf)
+{
+    const Page page(pdf);
+    double left = 1e9;
+    for (const Word &w : page.words)
+        left = std::min(left, w.box.left());
+    const double fold = left - 2.6 + travamint::card::ChartPanelWidth;
+    return {page.within(QRectF(0, 0, fold, 1000)), page.within(QRectF(fold, 0, 1000, 1000))};
+}
+
+// Answers the print dialog, once it is up, with a PDF file at path, as a traveller without a printer
+// does. Returns a flag that turns true once it has.
+std::shared_ptr<bool> printToPdfWhenAsked(const QString &path)
+{
+    auto answered = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [=] {
+        QTRY_VERIFY(qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (auto *destinations = dialog->findChild<QComboBox *>("printers"))
+            destinations->setCurrentIndex(destinations->count() - 1);
+        auto *field = dialog->findChild<QLineEdit *>("filename");
+        if (!field) {
+            dialog->reject();
+            QFAIL("no print dialog with a file field");
+        }
+        field->setText(path);
+        *answered = true;
+        dialog->accept();
+    });
+    return answered;
+}
+
+// Key by key, each with its character, as a keyboard of the locale's script sends them.
+void typeKeyByKey(QWidget *w, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ChartData)
@@ -538,6 +584,68 @@ private slots:
         const Card card = printCard(data, m_dir.filePath("dated.pdf"));
         for (const Page &side : {card.front, card.back})
             QVERIFY2(side.has("Printed " + date), qPrintable(side.dump()));
+    }
+
+    void todaysRatesReadInTheLocalesDigitsAndOrder_data()
+    {
+        // Germany to Turkey with today's rates: each rate line marked in italics with the file's day,
+        // and both notes broken inside their brackets.
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("rates"); // Germany's line, then Turkey's
+        QTest::addColumn<QStringList>("notes"); // Germany's, then Turkey's
+        QTest::newRow("en_US") << "en_US"
+                               << QStringList{"1 USD = 0.85828 EUR currency-api, 18 Dec 2026",
+                                              "1 USD = 42.7146 TRY currency-api, 18 Dec 2026"}
+                               << QStringList{"Germany has used the euro since 2002 (1 EUR = 1.95583 DEM)",
+                                              "Turkey has used the lira since 2005 (1 TRY = 1,000,000 TRL)"};
+        QTest::newRow("de_DE") << "de_DE"
+                               << QStringList{"1 USD = 0,85828 EUR currency-api, 18 Dec 2026",
+                                              "1 USD = 42,7146 TRY currency-api, 18 Dec 2026"}
+                               << QStringList{"Germany has used the euro since 2002 (1 EUR = 1,95583 DEM)",
+                                              "Turkey has used the lira since 2005 (1 TRY = 1.000.000 TRL)"};
+        QTest::newRow("ar_EG")
+            << "ar_EG"
+            << QStringList{QStringLiteral("\u0661 USD = \u0660\u066b\u0668\u0665\u0668\u0662\u0668 EUR currency-api, "
+                                          "\u0661\u0668 Dec \u0662\u0660\u0662\u0666"),
+                           QStringLiteral("\u0661 USD = \u0664\u0662\u066b\u0667\u0661\u0664\u0666 TRY currency-api, "
+                                          "\u0661\u0668 Dec \u0662\u0660\u0662\u0666")}
+            << QStringList{QStringLiteral("Germany has used the euro since \u0662\u0660\u0660\u0662 (\u0661 EUR = "
+                                          "\u0661\u066b\u0669\u0665\u0665\u0668\u0663 DEM)"),
+                           QStringLiteral("Turkey has used the lira since \u0662\u0660\u0660\u0665 (\u0661 TRY = "
+                                          "\u0661\u066c\u0660\u0660\u0660\u066c\u0660\u0660\u0660 TRL)")};
+        QTest::newRow("fa_IR")
+            << "fa_IR"
+            << QStringList{QStringLiteral("\u06f1 USD = \u06f0\u066b\u06f8\u06f5\u06f8\u06f2\u06f8 EUR currency-api, "
+                                          "\u06f1\u06f8 Dec \u06f2\u06f0\u06f2\u06f6"),
+                           QStringLiteral("\u06f1 USD = \u06f4\u06f2\u066b\u06f7\u06f1\u06f4\u06f6 TRY currency-api, "
+                                          "\u06f1\u06f8 Dec \u06f2\u06f0\u06f2\u06f6")}
+            << QStringList{QStringLiteral("Germany has used the euro since \u06f2\u06f0\u06f0\u06f2 (\u06f1 EUR = "
+                                          "\u06f1\u066b\u06f9\u06f5\u06f5\u06f8\u06f3 DEM)"),
+                           QStringLiteral("Turkey has used the lira since \u06f2\u06f0\u06f0\u06f5 (\u06f1 TRY = "
+                                          "\u06f1\u066c\u06f0\u06f0\u06f0\u066c\u06f0\u06f0\u06f0 TRL)")};
+    }
+
+    void todaysRatesReadInTheLocalesDigitsAndOrder()
+    {
+        // As a PDF reader reads the card: every digit drawn, every line in its sentence's order.
+        QFETCH(QString, locale);
+        QVERIFY2(desktopFontsAmiss().isEmpty(), qPrintable(desktopFontsAmiss()));
+        QFETCH(QStringList, rates);
+        QFETCH(QStringList, notes);
+        const DefaultLocale scope{QLocale(locale)};
+        const ChartData data =
+            datedChart({"Germany", "Turkey", QString(), QString(), true, ratesDataFile("currency-api-usd.json")});
+        const Card card = printCard(data, m_dir.filePath("todays.pdf"));
+        for (int way = 0; way < 2; ++way) {
+            const Page &side = way == 0 ? card.front : card.back;
+            const int from = way, to = 1 - way;
+            for (const QString &line : {rates[from], rates[to]})
+                QVERIFY2(side.lines.contains(line), qPrintable(line + " missing from:\n" + side.dump()));
+            QVERIFY2(side.text().contains(notes[from] + ' ' + notes[to]), qPrintable(side.dump()));
+            // Each note broken into lines, each line a part of its sentence.
+            for (const QString &note : notes)
+                QVERIFY2(!side.has(note), qPrintable(note + " on one line"));
+        }
     }
 
     void everyCurrencyChartsWholeAgainstTheLargestRate_data()
@@ -859,6 +967,139 @@ private slots:
         travamint::card::printChart(&window, after);
         QVERIFY(!seen.shown);
         QCOMPARE(seen.description, QString("Print preview of the currency chart"));
+    }
+
+    void feeSetInThePreviewIsPrintedAndPictured_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : {"en_US", "de_DE", "ar_EG"})
+            QTest::newRow(locale) << QString(locale);
+    }
+
+    void feeSetInThePreviewIsPrintedAndPictured()
+    {
+        // From the keyboard, in the real preview of the real window: the fee, the picture, the PDF.
+        QFETCH(QString, locale);
+        const QLocale here(locale);
+        const DefaultLocale scope(here);
+        frmconvertDemo window;
+        QVERIFY(requestPair(window, {"United Arab Emirates", "Albania", QString(), QString()}));
+        const QString pdf = m_dir.filePath(locale + "-fee.pdf");
+        const QString png = m_dir.filePath(locale + "-fee.png");
+        const QString fee = fromUsForm("2.5", here);
+
+        struct Seen {
+            bool shown = false;
+            QString focused;    // where three Tabs from Print lead
+            bool notice = true; // as it opened
+            QString feeBox;
+        };
+        // Opens the preview with Print and runs step in it; what it saw once it is closed.
+        const auto inPreview = [&](const std::function<void(QDialog *, Seen &)> &step) {
+            Seen seen;
+            QTimer::singleShot(0, &window, [&] {
+                auto *preview = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                QVERIFY(preview && preview->objectName() == "chartPreview");
+                QVERIFY(QTest::qWaitFor([preview] { return preview->isActiveWindow(); }));
+                seen.shown = true;
+                seen.notice = preview->findChild<QLabel *>("chartNotice")->isVisible();
+                seen.feeBox = preview->findChild<QLineEdit *>("feeBox")->text();
+                step(preview, seen);
+                if (QTest::currentTestFailed() && preview->isVisible())
+                    preview->reject();
+            });
+            window.findChild<QAction *>("mnuPrint")->trigger();
+            return seen;
+        };
+
+        const Seen first = inPreview([&](QDialog *preview, Seen &seen) {
+            // As wide as a screen of 1280 px opens it, with every tool of its bar shown: the offscreen
+            // screen is 800 px wide, and a tool behind the bar's extension button takes no focus.
+            preview->resize(preview->findChild<QToolBar *>()->sizeHint().width() + 24, preview->height());
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(preview->focusWidget(), Qt::Key_Tab);
+            seen.focused = preview->focusWidget()->objectName();
+            QTest::keyClick(preview->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            typeKeyByKey(preview->focusWidget(), fee);
+            // The fee changes the card, not what the card says of the rate boxes.
+            QVERIFY(!preview->findChild<QLabel *>("chartNotice")->isVisible());
+            const auto saved = onModal("pictureDialog", [&](QWidget *dialog) { answerFileDialog(dialog, png); });
+            QTest::keyClick(preview->focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(*saved);
+            // Without a window manager the preview takes the keyboard back from the closed dialog only
+            // when asked. Printing ends it.
+            preview->activateWindow();
+            QVERIFY(QTest::qWaitFor([preview] { return preview->isActiveWindow(); }));
+            const auto printed = printToPdfWhenAsked(pdf);
+            QTest::keyClick(preview->focusWidget(), Qt::Key_P, Qt::ControlModifier);
+            QVERIFY(*printed);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(first.shown);
+        QCOMPARE(first.focused, "feeBox");
+        QCOMPARE(first.notice, false);
+        QCOMPARE(window.fee().value(), travamint::Fee{250});
+
+        // The PDF: the fee line under the rates and the figures after the fee, both ways round, against
+        // figures worked out by hand.
+        const auto us = [&](const char *text) { return fromUsForm(text, here); };
+        const QString line = "Figures include a " + fee + " % fee";
+        // The table keeps the plain rate of the boxes.
+        QCOMPARE(window.chartData().cells[1][1], us("38.94"));
+        const Card card = printCard(window.chartData(), m_dir.filePath("again.pdf"));
+        verifyLegibleLayout(card.page, card.rect);
+        for (const auto &[there, backAgain] : {printedPanels(pdf), std::pair(card.front, card.back)}) {
+            for (const Page &panel : {there, backAgain})
+                QVERIFY2(panel.has(line), qPrintable(panel.dump()));
+            QVERIFY2(there.text().contains(us("1") + " AED buys " + us("37.99") + " ALL after a " + fee + " % fee (" +
+                                           us("38.94") + " before)"),
+                     qPrintable(there.text()));
+            QVERIFY2(backAgain.text().contains(us("1") + " ALL costs " + us("0.02633") + " AED after a " + fee +
+                                               " % fee (" + us("0.02568") + " before)"),
+                     qPrintable(backAgain.text()));
+            QVERIFY2(there.hasRow({us("1"), us("37.99"), us("5"), us("189.93")}), qPrintable(there.dump()));
+            QVERIFY2(there.hasRow({us("20"), us("759.73"), us("100"), us("3,798.63")}), qPrintable(there.dump()));
+            QVERIFY2(backAgain.hasRow({us("100"), us("2.63"), us("500"), us("13.16")}), qPrintable(backAgain.dump()));
+        }
+
+        // The picture: the card's own, with the fee; without it the picture would differ.
+        const QImage saved = QImage(png, "png").convertToFormat(QImage::Format_RGB32);
+        ChartData charged = window.chartData();
+        QCOMPARE(saved, travamint::card::chartPicture(charged).convertToFormat(QImage::Format_RGB32));
+        ChartData free = charged;
+        free.fee = {};
+        QVERIFY(saved != travamint::card::chartPicture(free).convertToFormat(QImage::Format_RGB32));
+        QStringList pictured;
+        for (const auto &panel : travamint::card::layoutPanels(charged, travamint::card::pictureLayoutDevice()))
+            for (const auto &t : panel.texts())
+                pictured << QString(t.text).replace(QChar(0xa0), ' '); // the fee keeps to its sign
+        QVERIFY2(pictured.count(line) == 2, qPrintable(pictured.join('|')));
+        QVERIFY(pictured.contains(us("37.99")) && pictured.contains(us("13.16")));
+
+        // A rate box edited since: the notice says so, and the fee is still the card's.
+        auto *box = window.findChild<QLineEdit *>("MaskEntry2");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        typeKeyByKey(box, us("150"));
+        const QString again = m_dir.filePath(locale + "-fee-again.pdf");
+        const Seen second = inPreview([&](QDialog *preview, Seen &) {
+            const auto printed = printToPdfWhenAsked(again);
+            QTest::keyClick(preview->focusWidget(), Qt::Key_P, Qt::ControlModifier);
+            QVERIFY(*printed);
+        });
+        QVERIFY(second.shown);
+        QCOMPARE(second.notice, true);
+        QCOMPARE(second.feeBox, fee);
+        const Page reprinted = printedPanels(again).first;
+        QVERIFY2(reprinted.has(line), qPrintable(reprinted.dump()));
+        QVERIFY2(reprinted.hasRow({us("1"), us("37.99"), us("5"), us("189.93")}), qPrintable(reprinted.dump()));
+
+        // The Convert window shows the same fee.
+        window.findChild<QAction *>("mnuConvert")->trigger();
+        auto *convert = window.findChild<QDialog *>("frmConvert");
+        QVERIFY(convert && convert->isVisible());
+        QCOMPARE(convert->findChild<QLineEdit *>("feeBox")->text(), fee);
     }
 
 private:

@@ -18,3 +18,15 @@ inline QStringList familiesBeyondProjectFonts()
             beyond << family;
     return beyond;
 }
+
+// Why a test that says DESKTOP_FONTS does not see just those fonts: some beyond them, or
+// fonts-dejavu-extra's missing (DejaVu Sans Oblique among them). Empty when it does.
+inline QString desktopFontsAmiss()
+{
+    const QStringList beyond = familiesBeyondProjectFonts();
+    if (!beyond.isEmpty())
+        return QStringLiteral("fonts beyond the program's own: ") + beyond.join(u", ");
+    if (!QFontDatabase::styles(QStringLiteral("DejaVu Sans")).contains(QLatin1String("Oblique")))
+        return QStringLiteral("fonts-dejavu-extra is not installed");
+    return {};
+}

@@ -118,6 +118,7 @@ private slots:
     void typedRatesKeptAreSaid();
     void savesTheBytesAsReceived_data();
     void savesTheBytesAsReceived();
+    void saveSaysWhereThoughThePathIsLong();
     void saveFailureNamesTheFile();
     void saveOntoAFullDiskKeepsTheOldFile();
     void fetch_data();
@@ -134,6 +135,8 @@ private:
     // Chooses "From a file…" and answers its dialog with path.
     void bringInFile(const QString &path);
     QString writeFile(const QString &name, const QByteArray &bytes);
+    // Chooses "Save these rates…" and answers its dialog with path; gives the name it suggested.
+    QString saveAs(const QString &path);
     template <class T> T *child(const char *name) const { return namedChild<T>(m_dialog.get(), name); }
     QString summary() const { return child<QLabel>("lblSummary")->text(); }
     QString announced() const
@@ -193,6 +196,19 @@ void tst_RatesDialog::bringInFile(const QString &path)
     const auto answered = onModal(QStringLiteral("ratesFileDialog"), [&](QWidget *d) { answerFileDialog(d, path); });
     QTest::mouseClick(child<QPushButton>("cmdFile"), Qt::LeftButton);
     QVERIFY(*answered);
+}
+
+QString tst_RatesDialog::saveAs(const QString &path)
+{
+    QString suggested;
+    const auto answered = onModal(QStringLiteral("ratesFileDialog"), [&](QWidget *d) {
+        suggested = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        answerFileDialog(d, path);
+    });
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    if (!*answered)
+        qWarning("the save dialog did not open");
+    return suggested;
 }
 
 QString tst_RatesDialog::writeFile(const QString &name, const QByteArray &bytes)
@@ -305,8 +321,8 @@ void tst_RatesDialog::outOfDateRatesAreCalledSo_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("today's") << 0 << "";
     QTest::newRow("three days old") << 3 << "";
-    QTest::newRow("four days old") << 4 << " Warning: these rates are 4 days older than today.";
-    QTest::newRow("a year old") << 365 << " Warning: these rates are 365 days older than today.";
+    QTest::newRow("four days old") << 4 << " Warning: these rates are 4 days old.";
+    QTest::newRow("two months old") << 62 << " Warning: these rates are 2 months old.";
 }
 
 void tst_RatesDialog::outOfDateRatesAreCalledSo()
@@ -330,10 +346,10 @@ void tst_RatesDialog::summaryFiguresFollowTheFigureDigits()
     setFigureDigits(bengali, FigureDigits::Latin);
     const auto restore = qScopeGuard([&] { setFigureDigits(bengali, FigureDigits::Locale); });
     open();
-    QVERIFY(m_dialog->take(datedRates(QDate::currentDate().addDays(-400)), QStringLiteral("rates.json")));
-    const QDate day = QDate::currentDate().addDays(-400);
-    QCOMPARE(summary(), QStringLiteral("In use: currency-api rates of %1 %2 %3, for 25 of the 179 currencies. "
-                                       "Warning: these rates are 400 days older than today.")
+    QVERIFY(m_dialog->take(datedRates(QDate::currentDate().addDays(-16)), QStringLiteral("rates.json")));
+    const QDate day = QDate::currentDate().addDays(-16);
+    QCOMPARE(summary(), QStringLiteral("In use: currency-api rates of %1 %2 %3, for 26 of the 179 currencies. "
+                                       "Warning: these rates are 16 days old.")
                             .arg(day.day())
                             .arg(QLocale::c().monthName(day.month(), QLocale::ShortFormat))
                             .arg(day.year()));
@@ -372,6 +388,7 @@ void tst_RatesDialog::savesTheBytesAsReceived_data()
     addPublisherRows();
 }
 
+// Saved as they came, and the window says where, in full to a screen reader and in a tooltip.
 void tst_RatesDialog::savesTheBytesAsReceived()
 {
     QFETCH(QByteArray, bytes);
@@ -379,18 +396,45 @@ void tst_RatesDialog::savesTheBytesAsReceived()
     open();
     QVERIFY(m_dialog->take(bytes, QStringLiteral("rates.json")));
     const QString path = m_dir.filePath(savedName);
-    QString suggested;
-    const auto answered = onModal(QStringLiteral("ratesFileDialog"), [&](QWidget *d) {
-        suggested = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
-        answerFileDialog(d, path);
-    });
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
-    QVERIFY(*answered);
-    QCOMPARE(suggested, savedName);
+    QCOMPARE(saveAs(path), savedName);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), bytes);
-    QCOMPARE(announced(), "Saved as " + QDir::toNativeSeparators(path));
+    const QString said = "Saved as " + QDir::toNativeSeparators(path);
+    QCOMPARE(announced(), said);
+    auto *where = child<QLabel>("lblSaved");
+    QVERIFY(where->isVisible());
+    QCOMPARE(where->accessibleName(), said);
+    QCOMPARE(where->toolTip(), said);
+    // Whole, or its folder shortened where the window has not the room; the file's name always whole.
+    QVERIFY2(where->text() == said || (where->text().startsWith("Saved as /") && where->text().contains(u'\u2026') &&
+                                       where->text().endsWith(u'/' + savedName)),
+             qPrintable(where->text()));
+    QVERIFY(where->fontMetrics().horizontalAdvance(where->text()) <= where->width());
+    // Other rates brought in are not the ones saved.
+    QVERIFY(m_dialog->take(datedRates(QDate::currentDate()), QStringLiteral("rates.json")));
+    QCOMPARE(where->text(), QString());
+    QCOMPARE(where->accessibleName(), QString());
+}
+
+// A path far longer than the window has room for keeps its start and the file's name in sight.
+void tst_RatesDialog::saveSaysWhereThoughThePathIsLong()
+{
+    open();
+    QVERIFY(m_dialog->take(datedRates(QDate::currentDate()), QStringLiteral("rates.json")));
+    const QString folder(120, u'f');
+    QVERIFY(QDir(m_dir.path()).mkpath(folder));
+    const QString path = m_dir.filePath(folder + QStringLiteral("/saved.json"));
+    saveAs(path);
+    const QString said = "Saved as " + QDir::toNativeSeparators(path);
+    QCOMPARE(announced(), said);
+    auto *where = child<QLabel>("lblSaved");
+    QCOMPARE(where->accessibleName(), said);
+    QCOMPARE(where->toolTip(), said);
+    QVERIFY2(where->text().startsWith("Saved as /") && where->text().contains(u'\u2026') &&
+                 where->text().endsWith("/saved.json"),
+             qPrintable(where->text()));
+    QVERIFY(where->fontMetrics().horizontalAdvance(where->text()) <= where->width());
 }
 
 void tst_RatesDialog::saveFailureNamesTheFile()
@@ -452,23 +496,33 @@ void tst_RatesDialog::saveOntoAFullDiskKeepsTheOldFile()
 
 void tst_RatesDialog::fetch_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("typed");   // "{port}" stands for the test server's
     QTest::addColumn<QString>("failure"); // the message after the address, or empty for rates brought in
-    QTest::newRow("the ECB's file") << "/eurofxref-daily.xml"
+    QTest::newRow("the ECB's file") << "http://127.0.0.1:{port}/eurofxref-daily.xml"
                                     << "";
-    QTest::newRow("not found") << "/missing.xml"
+    QTest::newRow("typed without a scheme") << "127.0.0.1:{port}/eurofxref-daily.xml"
+                                            << "";
+    QTest::newRow("localhost without a scheme") << "localhost:{port}/eurofxref-daily.xml"
+                                                << "";
+    QTest::newRow("not found") << "http://127.0.0.1:{port}/missing.xml"
                                << "Could not fetch %1: the server answered 404 Not Found.";
-    QTest::newRow("an error page served as 200") << "/error-page.json"
+    QTest::newRow("not found, typed without a scheme") << "127.0.0.1:{port}/missing.xml"
+                                                       << "Could not fetch %1: the server answered 404 Not Found.";
+    QTest::newRow("an error page served as 200") << "http://127.0.0.1:{port}/error-page.json"
                                                  << "%1 is a web page, not a rates file.";
+    QTest::newRow("a broken address")
+        << "https://[::1/eurofxref-daily.xml"
+        << "Could not fetch %1: it is not a complete web address (one that begins with https://).";
 }
 
-// Typed and fetched from the keyboard alone: Alt+A, the address, Return.
+// Typed and fetched from the keyboard alone: Alt+A, the address, Return. Every word of it names the
+// address as typed.
 void tst_RatesDialog::fetch()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, typed);
     QFETCH(QString, failure);
     open();
-    const QString url = m_http->url(path);
+    const QString url = typed.replace(QStringLiteral("{port}"), QString::number(QUrl(m_http->url("/")).port()));
     QTest::keyClick(m_dialog.get(), Qt::Key_A, Qt::AltModifier);
     auto *address = child<QLineEdit>("txtAddress");
     QCOMPARE(QApplication::focusWidget(), address);
@@ -480,6 +534,7 @@ void tst_RatesDialog::fetch()
     QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isFetching(), 10000);
     QVERIFY(child<QPushButton>("cmdFetch")->isEnabled());
     if (failure.isEmpty()) {
+        QCOMPARE(platform::takeRecordedMessages(), QStringList());
         QCOMPARE(m_applied.size(), 1);
         QCOMPARE(m_applied.first().bytes, ratesDataFile("eurofxref-daily.xml"));
         QCOMPARE(m_applied.first().from, url);

@@ -51,6 +51,8 @@ private slots:
     void reads();
     void refuses_data();
     void refuses();
+    void datesAfterToday_data();
+    void datesAfterToday();
 };
 
 void TestRatesReaders::reads_data()
@@ -113,9 +115,12 @@ void TestRatesReaders::reads_data()
         << QByteArray(R"({"date": "2026-12-18", "btc": {"btc": 1, "usd": 87000, "eur": 74670.36}})")
         << currencyApiFormat << "currency-api"
         << "BTC" << Day << Rates{{"USD", 1.0}, {"EUR", 74670.36 / 87000}} << true;
-    QTest::newRow("currency-api, the last of two equal keys")
-        << currencyApi(R"("eur": 0.5, "eur": 0.85828)") << currencyApiFormat << "currency-api"
-        << "USD" << Day << Rates{{"USD", 1.0}, {"EUR", 0.85828}} << true;
+    // Names alike in other objects, and inside texts, are no name given twice.
+    QTest::newRow("base and rates, names alike in other objects and in texts")
+        << QByteArray(R"({"disclaimer": "gives \"base\" {and} [\"rates\"], \\", "base": "USD", "date": "2026-12-18",
+                          "rates": {"EUR": 0.86, "base": 5, "notes": [{"EUR": 1}, {"EUR": 2}]}})")
+        << baseAndRates << "USD-based rates"
+        << "USD" << Day << Rates{{"USD", 1.0}, {"EUR", 0.86}} << true;
     QTest::newRow("currency-api, old codes still listed")
         << currencyApi(R"("dem": 1.67869, "trl": 42714600, "usd": 1)") << currencyApiFormat << "currency-api"
         << "USD" << Day << Rates{{"USD", 1.0}, {"DEM", 1.67869}, {"TRL", 42714600.0}} << true;
@@ -200,6 +205,9 @@ void TestRatesReaders::refuses_data()
     QTest::newRow("XHTML page") << QByteArray(
                                        "<?xml version='1.0'?><html xmlns='http://www.w3.org/1999/xhtml'><body/></html>")
                                 << "is a web page, not a rates file";
+    QTest::newRow("HTML5 page, its doctype in lower case")
+        << QByteArray("<!doctype html>\n<html lang=en><meta charset=utf-8><title>Error 503</title><p>Try later")
+        << "is a web page, not a rates file";
     QTest::newRow("plain text") << QByteArray("Service Unavailable\n") << "is not a rates file";
     QTest::newRow("other XML") << QByteArray("<rss version='2.0'><channel/></rss>") << "is not a rates file";
     QTest::newRow("JSON array") << QByteArray("[{\"usd\": 1}]") << "is not a rates file";
@@ -281,6 +289,27 @@ void TestRatesReaders::refuses_data()
         << "gives JPY twice";
     QTest::newRow("JSON code twice, in two cases")
         << currencyApi(R"("jpy": 156.65, "JPY": 165.65)") << "gives JPY twice";
+    // QJsonDocument would keep one of the two without a word.
+    QTest::newRow("JSON code twice") << currencyApi(R"("eur": 0.86, "jpy": 155.5, "eur": 86000)") << "gives EUR twice";
+    QTest::newRow("JSON code twice, with one value") << currencyApi(R"("eur": 0.86, "eur": 0.86)") << "gives EUR twice";
+    QTest::newRow("JSON code twice, once escaped")
+        << currencyApi(R"("eur": 0.86, "\u0065ur": 86000)") << "gives EUR twice";
+    QTest::newRow("JSON date twice") << QByteArray(
+                                            R"({"date": "2026-12-18", "usd": {"eur": 0.86}, "date": "2025-12-18"})")
+                                     << "gives date twice";
+    QTest::newRow("JSON base twice")
+        << QByteArray(R"({"base": "EUR", "date": "2026-12-18", "rates": {"USD": 1.165}, "base": "USD"})")
+        << "gives base twice";
+
+    const QString noRates = QStringLiteral("gives no rate for any currency the program knows");
+    QTest::newRow("JSON without rates") << currencyApi("") << noRates;
+    QTest::newRow("JSON of codes the program does not know")
+        << currencyApi(R"("btc": 0.00001, "xdr": 0.75)") << noRates;
+    QTest::newRow("JSON codes with blanks") << currencyApi(R"(" eur": 0.86, "jpy ": 155.5)") << noRates;
+    QTest::newRow("JSON of the dollar alone")
+        << QByteArray(R"({"base": "USD", "date": "2026-12-18", "rates": {"USD": 1}})") << noRates;
+    QTest::newRow("XML of codes the program does not know")
+        << ecb("<Cube currency='XDR' rate='0.85'/><Cube currency='BTC' rate='0.00001'/>") << "gives no US dollar rate";
 
     QTest::newRow("XML without a dollar")
         << ecb("<Cube currency='JPY' rate='182.50'/><Cube currency='GBP' rate='0.8706'/>") << "gives no US dollar rate";
@@ -324,6 +353,43 @@ void TestRatesReaders::refuses()
     const RatesRead read = readRates(bytes);
     QVERIFY(!read.rates);
     QCOMPARE(read.error, error);
+}
+
+// A file may be dated the day after today, made where the day has begun already; not later.
+void TestRatesReaders::datesAfterToday_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("error"); // empty when read
+
+    const auto dated = [](QDate day) {
+        return R"({"date": ")" + day.toString(Qt::ISODate).toLatin1() + R"(", "usd": {"eur": 0.86}})";
+    };
+    const QString notYet = QStringLiteral("is dated 20 Dec 2026, a day that has not come yet");
+    QTest::newRow("JSON of tomorrow") << dated(Day.addDays(1)) << Day << QString();
+    QTest::newRow("JSON of the day after tomorrow") << dated(Day.addDays(2)) << Day << notYet;
+    QTest::newRow("a time the day after tomorrow")
+        << QByteArray(R"({"base": "USD", "timestamp": 1797724800, "rates": {"EUR": 0.86}})") << Day << notYet;
+    QTest::newRow("XML of tomorrow") << usdAndJpy("182.50") << Day.addDays(-1) << QString();
+    QTest::newRow("XML, the newest of its days after tomorrow")
+        << EcbHead +
+               "<Cube><Cube time='2026-12-20'><Cube currency='USD' rate='1.1650'/></Cube>"
+               "<Cube time='2026-12-17'><Cube currency='USD' rate='1.1622'/></Cube></Cube>" +
+               EcbTail
+        << Day << notYet;
+    QTest::newRow("the year 9999, today")
+        << dated(QDate(9999, 12, 31)) << QDate::currentDate() << "is dated 31 Dec 9999, a day that has not come yet";
+}
+
+void TestRatesReaders::datesAfterToday()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QDate, today);
+    QFETCH(QString, error);
+
+    const RatesRead read = readRates(bytes, today);
+    QCOMPARE(read.error, error);
+    QCOMPARE(read.rates.has_value(), error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRatesReaders)

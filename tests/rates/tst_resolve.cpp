@@ -399,7 +399,7 @@ void TestResolve::covered_data()
         << QByteArray(R"("eur": 0.86, "jpy": 156.65, "awg": 1.79, "xcg": 1.79)") << 28;
     QTest::newRow("Curacao through the old guilder")
         << QByteArray(R"("eur": 0.86, "jpy": 156.65, "awg": 1.79, "ang": 1.79)") << 28;
-    QTest::newRow("dollar only: the dollarised") << QByteArray(R"("usd": 1)") << 3;
+    QTest::newRow("dollar and yen: the dollarised too") << QByteArray(R"("usd": 1, "jpy": 156.65)") << 4;
 }
 
 void TestResolve::covered()

@@ -29,6 +29,19 @@ CalcInput uaeToAlbania(const QString &destinationRate, const QLocale &locale)
     return input;
 }
 
+// A pair with the origin's rate as picked and the destination's typed over its own.
+CalcInput typedPair(const QString &origin, const QString &destination, const QString &originRate,
+                    const QString &typedRate, const QString &destinationDefault)
+{
+    CalcInput input;
+    input.originCountry = origin;
+    input.destinationCountry = destination;
+    input.originRate = input.rateFromDefault = originRate;
+    input.destinationRate = typedRate;
+    input.rateToDefault = destinationDefault;
+    return input;
+}
+
 // The matrix but es_ES: the rates the chart writes are read back with QLocale, which on Qt 6.4 does not
 // read es_ES's own grouped figures ("1.270.000").
 QStringList chartLocales()
@@ -269,15 +282,83 @@ private slots:
         }
     }
 
+    void feeCountsOnEveryEquivalentBothWays_data()
+    {
+        // The UAE to Albania at 2.5 %, by hand: a dirham buys 143 / 3.6727 / 1.025 = 37.986 leks, and
+        // 100 leks cost 100 × 3.6727 / 143 × 1.025 = 2.6325 dirhams, which the back writes as 2.63.
+        QTest::addColumn<bool>("front");
+        QTest::addColumn<QStringList>("firstRow"); // the two equivalents of row 1, "G" groups, "P" points
+        QTest::addColumn<QStringList>("lastRow");  // of row 20
+        QTest::addColumn<QString>("direct");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("the front: what dirhams buy")
+            << true << QStringList{"37P99", "189P93"} << QStringList{"759P73", "3G798P63"} << "37P99"
+            << "38P94";
+        QTest::newRow("the back: what leks cost")
+            << false << QStringList{"2P63", "13P16"} << QStringList{"52P65", "263P25"} << "0P02633"
+            << "0P02568";
+    }
+
+    void feeCountsOnEveryEquivalentBothWays()
+    {
+        QFETCH(bool, front);
+        QFETCH(QStringList, firstRow);
+        QFETCH(QStringList, lastRow);
+        QFETCH(QString, direct);
+        QFETCH(QString, before);
+        for (const QString &name : chartLocales()) {
+            const QLocale here = testLocale(name);
+            const CalcInput there = uaeToAlbania("143", here);
+            const CalcInput input = front ? there : travamint::swapSides(there);
+            const auto equivalents =
+                front ? travamint::Equivalents::AsTable : travamint::Equivalents::SignificantBelowOne;
+            const auto way = front ? travamint::FeeWay::Buys : travamint::FeeWay::Costs;
+            const ChartPanel panel = travamint::chartPanel(input, true, here, equivalents, travamint::Fee{250}, way);
+            QCOMPARE(panel.state, ChartPanel::State::Calculated);
+            QCOMPARE((QStringList{panel.columns[1].first(), panel.columns[3].first()}), fromForm(firstRow, here));
+            QCOMPARE((QStringList{panel.columns[1].last(), panel.columns[3].last()}), fromForm(lastRow, here));
+            QCOMPARE(panel.directRate, inLocale(direct, here));
+            QCOMPARE(panel.directBefore, inLocale(before, here));
+            QCOMPARE(panel.fee, inLocale("2P5", here));
+            // The amounts and the rates are those without a fee.
+            const ChartPanel without = travamint::chartPanel(input, true, here, equivalents);
+            QCOMPARE(panel.columns[0], without.columns[0]);
+            QCOMPARE(panel.columns[2], without.columns[2]);
+            QCOMPARE(panel.fromRate, without.fromRate);
+            QCOMPARE(panel.toRate, without.toRate);
+            QCOMPARE(without.fee, QString());
+            QCOMPARE(without.directBefore, QString());
+            // Before Calculate there are no figures for a fee to count on.
+            const ChartPanel uncalculated =
+                travamint::chartPanel(input, false, here, equivalents, travamint::Fee{250}, way);
+            QCOMPARE(uncalculated.state, ChartPanel::State::NotCalculated);
+            QVERIFY(uncalculated.fee.isEmpty() && uncalculated.directBefore.isEmpty());
+        }
+    }
+
+    void feeNeverTakesAFigurePastTheLargest()
+    {
+        // 100 dollars at 10^11 a dollar reach the largest figure exactly: a price with a fee on top
+        // passes it and the panel says so, an amount that buys less still charts.
+        const CalcInput input = typedPair("United States", "Albania", "1", "100000000000", "143");
+        const auto panel = [&](int fee, travamint::FeeWay way) {
+            return travamint::chartPanel(input, true, QLocale::c(), travamint::Equivalents::AsTable,
+                                         travamint::Fee{fee}, way);
+        };
+        QCOMPARE(panel(0, travamint::FeeWay::Costs).state, ChartPanel::State::Calculated);
+        QCOMPARE(panel(0, travamint::FeeWay::Costs).columns[3].last(), "10,000,000,000,000.00");
+        QCOMPARE(panel(2000, travamint::FeeWay::Buys).state, ChartPanel::State::Calculated);
+        const ChartPanel refused = panel(1, travamint::FeeWay::Costs);
+        QCOMPARE(refused.state, ChartPanel::State::Refused);
+        for (const QStringList &column : refused.columns)
+            QVERIFY(column.isEmpty());
+        QVERIFY(refused.directRate.isEmpty() && refused.fee.isEmpty());
+    }
+
     void backIsRefusedRatherThanWrong()
     {
         // 100 lek at the smallest usable rate pass 10^13: the way back has no table, the way there has one.
-        CalcInput input;
-        input.originCountry = "Albania";
-        input.destinationCountry = "United Arab Emirates";
-        input.originRate = input.rateFromDefault = "143";
-        input.destinationRate = "0.000000001";
-        input.rateToDefault = "3.6727";
+        const CalcInput input = typedPair("Albania", "United Arab Emirates", "143", "0.000000001", "3.6727");
         QCOMPARE(travamint::chartPanel(input, true, QLocale::c()).state, ChartPanel::State::Calculated);
         const ChartPanel back = travamint::chartPanel(travamint::swapSides(input), true, QLocale::c());
         QCOMPARE(back.state, ChartPanel::State::Refused);

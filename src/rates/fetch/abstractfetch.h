@@ -11,7 +11,8 @@ namespace travamint::rates {
 // A fetch of one rates file, as the program and the fetch module both see it: the module makes a
 // RatesFetch, the program a LazyRatesFetch in front of it. Each start() ends in exactly one
 // finished() or failed(), told from the event loop, unless cancel() comes first, after which nothing
-// more is emitted. A failure's message names the address and the reason.
+// more is emitted. A failure is told by its reason, a sentence that fetchFailureText() puts after
+// the address as the caller names it.
 // The program and the module each have their own copy of this class's meta-object, so a signal is
 // connected from one to the other by its signature, not by its address.
 class AbstractRatesFetch : public QObject {
@@ -29,7 +30,7 @@ signals:
     // total is -1 while the size is not known.
     void progress(qint64 received, qint64 total);
     void finished(const QByteArray &body);
-    void failed(const QString &message);
+    void failed(const QString &reason);
 };
 
 } // namespace travamint::rates

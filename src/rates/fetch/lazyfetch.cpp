@@ -25,7 +25,7 @@ void LazyRatesFetch::start(const QUrl &url)
     if (!m_fetch) {
         if (const QString reason = load(); !reason.isEmpty()) {
             // Told from the event loop, as the module's fetch tells every outcome.
-            m_loadFailureText = fetchFailureText(url, reason);
+            m_loadFailureText = reason;
             m_loadFailure.start(0);
             return;
         }

@@ -16,12 +16,6 @@ namespace travamint::rates {
 
 namespace {
 
-// Plain http is for a server of the traveller's own on this computer, never for a remote one.
-bool isThisComputer(const QString &host)
-{
-    return host == QLatin1String("127.0.0.1") || host == QLatin1String("::1") || host == QLatin1String("localhost");
-}
-
 // Why an address is not fetched at all, or nothing when it may be.
 QString refusal(const QUrl &url)
 {
@@ -60,6 +54,8 @@ RatesFetch::RatesFetch(QObject *parent) : AbstractRatesFetch(parent), m_manager(
     connect(&m_deadline, &QTimer::timeout, this, &RatesFetch::onDeadline);
     m_refusal.setSingleShot(true);
     connect(&m_refusal, &QTimer::timeout, this, [this] { emit failed(std::exchange(m_refusalText, QString())); });
+    m_errorStatus.setSingleShot(true);
+    connect(&m_errorStatus, &QTimer::timeout, this, [this] { fail(replyFailure()); });
 }
 
 RatesFetch::~RatesFetch()
@@ -90,11 +86,10 @@ bool RatesFetch::isRunning() const
 void RatesFetch::start(const QUrl &url)
 {
     stop();
-    m_url = url;
     m_redirects = 0;
     if (const QString reason = refusal(url); !reason.isEmpty()) {
         // Told from the event loop like every other outcome, so that the caller is ready for it.
-        m_refusalText = fetchFailureText(url, reason);
+        m_refusalText = reason;
         m_refusal.start(0);
         return;
     }
@@ -108,13 +103,21 @@ void RatesFetch::send(const QUrl &url)
     // Qt 6.4 sends a redirected request several times over and ends a chain of redirects with a
     // status of 100, so each redirect is followed here as a request of its own.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // The program by its name, as a server's log and its owner see it, rather than Qt's.
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Travamint/" TRAVAMINT_VERSION));
     if (!m_extraCas.isEmpty()) {
         // The system's authorities named too: a list set or added here stops Qt looking them up on demand.
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + m_extraCas);
         request.setSslConfiguration(tls);
     }
+    // Qt stops unpacking an answer that unpacks to far more than it sent (a bomb) from this size on,
+    // rather than from its own 10 MiB, which it would unpack whole first.
+    request.setDecompressedSafetyCheckThreshold(m_maxBodyBytes);
     m_reply = m_manager->get(request);
+    // Qt's network thread reads no further ahead than this, however fast a server sends.
+    m_reply->setReadBufferSize(readAheadBytes);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &RatesFetch::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &RatesFetch::onReadyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &RatesFetch::progress);
     connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) { m_sslErrors = errors; });
@@ -130,7 +133,9 @@ void RatesFetch::stop()
 {
     m_deadline.stop();
     m_refusal.stop();
+    m_errorStatus.stop();
     m_body.clear();
+    m_received = 0;
     m_sslErrors.clear();
     dropReply();
 }
@@ -149,18 +154,26 @@ void RatesFetch::dropReply()
 void RatesFetch::fail(const QString &reason)
 {
     stop();
-    emit failed(fetchFailureText(m_url, reason));
+    emit failed(reason);
+}
+
+void RatesFetch::onMetaData()
+{
+    // An error page is not waited for: its status says what there is to say. Ended from the event
+    // loop, as Qt takes an abort within this signal for a second error.
+    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400)
+        m_errorStatus.start(0);
 }
 
 void RatesFetch::onReadyRead()
 {
     const QByteArray chunk = m_reply->readAll();
-    // An error page is not kept: its status says what there is to say.
-    if (!isSuccess(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
-        return;
-    m_body += chunk;
+    m_received += chunk.size();
+    // The page of a redirect or an error is not kept, but it is counted: it may be endless too.
+    if (isSuccess(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
+        m_body += chunk;
     // Counted as it arrives, decompressed, so that neither a long body nor a small packed one fills the memory.
-    if (m_body.size() > m_maxBodyBytes)
+    if (m_received > m_maxBodyBytes)
         fail(tr("the answer is larger than %1.").arg(sizeText(m_maxBodyBytes)));
 }
 
@@ -178,6 +191,7 @@ void RatesFetch::follow(const QUrl &target)
     ++m_redirects;
     dropReply();
     m_body.clear();
+    m_received = 0;
     m_sslErrors.clear();
     send(target);
 }
@@ -235,6 +249,13 @@ QString RatesFetch::replyFailure() const
         return tr("the network is not available.");
     case QNetworkReply::UnknownNetworkError:
         return tr("the network could not be reached (%1).").arg(m_reply->errorString());
+    case QNetworkReply::UnknownContentError:
+        // Qt 6.4 gives no reason for what it could not unpack, or would not: the bomb it stops.
+        if (m_reply->hasRawHeader("Content-Encoding"))
+            return tr("the answer came compressed and could not be unpacked: it is damaged, or it unpacks to "
+                      "more than %1.")
+                .arg(sizeText(m_maxBodyBytes));
+        return tr("the transfer failed (%1).").arg(m_reply->errorString());
     case QNetworkReply::SslHandshakeFailedError: {
         QStringList reasons;
         for (const QSslError &sslError : m_sslErrors)

@@ -28,6 +28,8 @@ public:
     static constexpr std::chrono::milliseconds defaultDeadline{20000};
     static constexpr qint64 defaultMaxBodyBytes = MaxRatesFileBytes;
     static constexpr int maxRedirects = 5;
+    // What Qt's network thread may hold that this fetch has not read yet.
+    static constexpr qint64 readAheadBytes = 256 * 1024;
 
     explicit RatesFetch(QObject *parent = nullptr);
     ~RatesFetch() override;
@@ -46,6 +48,7 @@ public:
 private:
     void send(const QUrl &url);
     void follow(const QUrl &target);
+    void onMetaData();
     void onReadyRead();
     void onReplyFinished();
     void onDeadline();
@@ -58,8 +61,8 @@ private:
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
-    QUrl m_url;
     QByteArray m_body;
+    qint64 m_received = 0; // of this answer, whatever its status
     QList<QSslError> m_sslErrors;
     QList<QSslCertificate> m_extraCas;
     qint64 m_maxBodyBytes = defaultMaxBodyBytes;
@@ -67,6 +70,8 @@ private:
     // A refused address is told from the event loop, unless cancel() comes first.
     QTimer m_refusal;
     QString m_refusalText;
+    // An answer of an error status is ended as soon as it is known.
+    QTimer m_errorStatus;
 };
 
 } // namespace travamint::rates

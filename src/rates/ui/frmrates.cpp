@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/ui/frmrates.h"
 
-#include "catalogue/catalogue.h"
 #include "platform/announce.h"
 #include "platform/messagebox.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
 #include "platform/wholefile.h"
+#include "rates/fetch/fetchentry.h"
 #include "rates/fetch/lazyfetch.h"
-#include "rates/resolve.h"
 #include "rates/ui/frmrates_texts.h"
 #include "rates/ui/ratesfiles.h"
 #include "table/calculate.h"
-#include "table/carddate.h"
 #include "table/numbers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,28 +32,6 @@ namespace travamint::rates {
 namespace {
 
 QString g_moduleFolder;
-QList<QUrl> g_sourceAddresses;
-
-// What the rates in use are, whose, of which day, and how far they reach.
-QString summarySentence(const TodaysRates &rates, const QLocale &locale)
-{
-    const RatesTexts &t = texts();
-    const RatesPublisher publisher = publisherOf(rates);
-    const QString day = cardDate(rates.date, locale);
-    const QString covered = figureText(coveredCurrencies(rates), locale);
-    const QString all = figureText(qsizetype(catalogue::entries().size()), locale);
-    switch (publisher.kind) {
-    case RatesPublisher::Ecb:
-        return t.summaryEcb.arg(day, covered, all);
-    case RatesPublisher::CurrencyApi:
-        return t.summaryCurrencyApi.arg(day, covered, all);
-    case RatesPublisher::Host:
-        return t.summaryHost.arg(publisher.name, day, covered, all);
-    case RatesPublisher::Base:
-        return t.summaryBase.arg(publisher.name, day, covered, all);
-    }
-    return {};
-}
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, const QString &accessibleName)
 {
@@ -66,20 +43,6 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, cons
 }
 
 } // namespace
-
-QList<WebSource> webSources()
-{
-    QList<WebSource> sources{
-        {frmRates::tr("European Central Bank: euro reference rates, about 30 currencies"),
-         QUrl(QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml")), RatesFormat::Ecb},
-        {frmRates::tr("Currency API (fawazahmed0): rates per US dollar, about 300 currencies"),
-         QUrl(QStringLiteral("https://latest.currency-api.pages.dev/v1/currencies/usd.json")),
-         RatesFormat::CurrencyApi},
-    };
-    for (qsizetype i = 0; i < std::min(sources.size(), g_sourceAddresses.size()); ++i)
-        sources[i].address = g_sourceAddresses[i];
-    return sources;
-}
 
 frmRates::frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply, RatesKeeping *keeping)
     : QDialog(owner), m_apply(std::move(apply)), m_current(current), m_keeping(keeping)
@@ -105,11 +68,6 @@ frmRates::~frmRates()
 void frmRates::setFetchModuleFolder(const QString &folder)
 {
     g_moduleFolder = folder;
-}
-
-void frmRates::setSourceAddresses(const QList<QUrl> &addresses)
-{
-    g_sourceAddresses = addresses;
 }
 
 void frmRates::buildControls()
@@ -190,6 +148,12 @@ void frmRates::buildControls()
     buttons->addWidget(cmdSave);
     buttons->addStretch(1);
     buttons->addWidget(cmdClose);
+    // Where the rates were saved, under the button that saved them, in the window's width and no more.
+    lblSaved = new QLabel(this);
+    lblSaved->setObjectName(QStringLiteral("lblSaved"));
+    lblSaved->setTextFormat(Qt::PlainText);
+    lblSaved->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lblSaved->setMinimumHeight(lines);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(web);
@@ -199,6 +163,7 @@ void frmRates::buildControls()
     layout->addWidget(lblKept);
     buildKeepControls(layout);
     layout->addLayout(buttons);
+    layout->addWidget(lblSaved);
 }
 
 void frmRates::showEvent(QShowEvent *event)
@@ -247,10 +212,11 @@ void frmRates::fetch()
 {
     if (m_fetching)
         return;
-    // The fetch refuses what it must not reach, with a message of its own.
-    const QUrl url(txtAddress->text().trimmed());
+    // The fetch refuses what it must not reach, with a reason of its own; every word of it names the
+    // address as typed.
+    const QUrl url = typedAddress(txtAddress->text());
     noteFetch();
-    startFetch(url, url.toDisplayString(), false);
+    startFetch(url, txtAddress->text().trimmed(), false);
 }
 
 void frmRates::startFetch(const QUrl &url, const QString &shown, bool fill)
@@ -269,11 +235,12 @@ void frmRates::startFetch(const QUrl &url, const QString &shown, bool fill)
             prgFetch->setFormat(texts().fetched);
             take(body, m_fetchFrom, m_filling ? Arrival::Fill : Arrival::Fetch);
         });
-        connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &message) {
+        connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &reason) {
             fetchEnded();
             prgFetch->setFormat(texts().notFetched);
             // The fetch module writes its seconds and sizes in the locale's own digits.
-            platform::showMessage(this, inFigureDigits(message) + u'\n' + texts().unchanged + offerOtherSource());
+            platform::showMessage(this, fetchFailureText(m_fetchFrom, inFigureDigits(reason)) + u'\n' +
+                                            texts().unchanged + offerOtherSource());
         });
     }
     m_fetchFrom = shown;
@@ -314,6 +281,7 @@ bool frmRates::take(const QByteArray &bytes, const QString &from, Arrival arriva
     const RatesSource source{*read.rates, bytes, from, QDateTime::currentDateTimeUtc()};
     m_current = arrival == Arrival::Fill && m_current ? filledRates(*m_current, source) : BroughtRates{source};
     m_otherSource = -1;
+    showSaved(QString()); // said of the rates before these
     const AppliedRates applied = m_apply ? m_apply(*m_current) : AppliedRates{};
     cmdSave->setEnabled(true);
     showSummary(&applied);
@@ -324,16 +292,7 @@ bool frmRates::take(const QByteArray &bytes, const QString &from, Arrival arriva
 void frmRates::showSummary(const AppliedRates *applied)
 {
     const RatesTexts &t = texts();
-    QString summary = t.none;
-    if (m_current) {
-        // The source brought in as it reaches alone; what another filled in is said after it.
-        const TodaysRates rates = m_current->sources().constFirst().rates;
-        const QLocale locale;
-        summary = summarySentence(rates, locale);
-        if (isStale(rates, QDate::currentDate()))
-            summary += u' ' + t.stale.arg(figureText(rates.date.daysTo(QDate::currentDate()), locale));
-        summary += filledSummary(rates);
-    }
+    const QString summary = m_current ? ratesSummary() : t.none;
     QString kept;
     if (applied && applied->originKept && applied->destinationKept)
         kept = t.keptBoth;
@@ -346,10 +305,8 @@ void frmRates::showSummary(const AppliedRates *applied)
     const QString other = showOtherSource();
     // Rates just brought in change the main window where the user is not: a screen reader hears it.
     if (applied) {
-        QStringList said{summary};
-        for (const QString &more : {other, kept})
-            if (!more.isEmpty())
-                said << more;
+        QStringList said{summary, other, kept};
+        said.removeAll(QString());
         platform::announce(this, said.join(u' '));
     }
 }
@@ -377,10 +334,32 @@ void frmRates::saveRates()
         return;
     const QString shown = QDir::toNativeSeparators(path);
     QString reason;
-    if (platform::writeWholeFile(path, m_current->bytes, &reason))
-        platform::announce(this, texts().saved.arg(shown));
-    else
+    if (platform::writeWholeFile(path, m_current->bytes, &reason)) {
+        showSaved(shown);
+        platform::announce(this, lblSaved->accessibleName());
+    } else
         platform::showMessage(this, texts().saveFailed.arg(isolated(shown), reason));
+}
+
+void frmRates::showSaved(const QString &path)
+{
+    const QString saved = path.isEmpty() ? QString() : texts().saved.arg(path);
+    const QFontMetrics metrics = lblSaved->fontMetrics();
+    const int room = lblSaved->width();
+    QString shown = saved;
+    if (metrics.horizontalAdvance(saved) > room) {
+        // The folder gives way first, so that the file's own name stays whole; the whole path is in
+        // the tooltip and the name.
+        const qsizetype nameAt = path.lastIndexOf(QDir::separator()) + 1;
+        const QString name = path.mid(nameAt);
+        const int folderRoom = room - metrics.horizontalAdvance(texts().saved.arg(name));
+        shown = texts().saved.arg(metrics.elidedText(path.left(nameAt), Qt::ElideMiddle, folderRoom) + name);
+        if (metrics.horizontalAdvance(shown) > room)
+            shown = metrics.elidedText(saved, Qt::ElideMiddle, room);
+    }
+    lblSaved->setText(shown);
+    lblSaved->setToolTip(saved);
+    lblSaved->setAccessibleName(saved);
 }
 
 void showTodaysRates(QWidget *owner, const std::optional<BroughtRates> &current, const frmRates::Apply &apply,

@@ -94,6 +94,8 @@ private:
     void fetchEnded();
     void fromFile();
     void saveRates();
+    // Says where the rates were saved, or nothing for an empty path.
+    void showSaved(const QString &path);
     void showSummary(const AppliedRates *applied);
     void setFetching(bool on);
     // The kept rates' part, in frmrates_kept.cpp.
@@ -104,7 +106,7 @@ private:
     void keepToggled(bool on);
     void forget();
     void showKeeping();
-    // The other built-in source, in frmrates_other.cpp: the currencies still on built-in rates filled
+    // The other built-in source, in frmrates_sources.cpp: the currencies still on built-in rates filled
     // in from it, and a fetch from it when one from the other fails.
     void buildOtherSourceControls(QBoxLayout *layout);
     void startFetch(const QUrl &url, const QString &shown, bool fill);
@@ -112,13 +114,13 @@ private:
     QString showOtherSource();
     void otherSourceClicked();
     int stillBuiltIn() const;
-    QString filledSummary(const TodaysRates &first) const;
+    QString ratesSummary() const;
     std::optional<WebSource> fillSource() const;
 
     Apply m_apply;
     std::optional<BroughtRates> m_current;
     AbstractRatesFetch *m_fetch = nullptr; // made at the first Fetch
-    QString m_fetchFrom;                   // the address being fetched, as shown
+    QString m_fetchFrom;                   // the address being fetched, as typed
     bool m_fetching = false;
     RatesKeeping *m_keeping = nullptr; // none: nothing is kept
     bool m_filling = false;            // the fetch fills in what the rates in use lack
@@ -133,6 +135,7 @@ private:
     QLabel *lblSummary = nullptr;
     QLabel *lblKept = nullptr;
     QPushButton *cmdSave = nullptr;
+    QLabel *lblSaved = nullptr;
     QPushButton *cmdClose = nullptr;
     QCheckBox *chkKeep = nullptr;
     QPushButton *cmdForget = nullptr;

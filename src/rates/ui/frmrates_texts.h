@@ -35,7 +35,7 @@ public:
     const QString summaryHost = tr("In use: %1 rates of %2, for %3 of the %4 currencies.");
     //: %1 is the code of the currency the file counts its rates in, "EUR"
     const QString summaryBase = tr("In use: %1-based rates of %2, for %3 of the %4 currencies.");
-    const QString stale = tr("Warning: these rates are %1 days older than today.");
+    const QString stale = tr("Warning: these rates are %1."); // "16 days old", "almost 10 years old"
     const QString keptOrigin = tr("The origin rate box keeps the rate you typed; pick its country again for "
                                   "today's rate.");
     const QString keptDestination = tr("The destination rate box keeps the rate you typed; pick its country "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "httpresponder.h"
 
+#include <QSemaphore>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -40,6 +41,7 @@ void HttpResponder::read(QTcpSocket *socket)
     QByteArray pending = socket->property("pending").toByteArray() + socket->readAll();
     qsizetype end;
     while ((end = pending.indexOf("\r\n\r\n")) >= 0) {
+        m_lastRequest = pending.left(end + 2);
         const QByteArray path = pending.left(pending.indexOf("\r\n")).split(' ').value(1);
         pending.remove(0, end + 4);
         answer(socket, m_routes.value(path, Answer::status("HTTP/1.1 404 Not Found")));
@@ -81,4 +83,56 @@ void HttpResponder::answer(QTcpSocket *socket, const Answer &answer)
     connect(pace, &QTimer::timeout, socket, oneByte);
     oneByte();
     pace->start(tricklePace);
+}
+
+EndlessResponder::EndlessResponder(const QByteArray &statusLine) : m_statusLine(statusLine)
+{
+    QSemaphore listening;
+    m_listening = &listening;
+    start();
+    listening.acquire();
+    m_listening = nullptr;
+}
+
+EndlessResponder::~EndlessResponder()
+{
+    m_stop = true;
+    wait();
+}
+
+QString EndlessResponder::url(const QString &path) const
+{
+    if (m_port == 0)
+        return {};
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+}
+
+void EndlessResponder::run()
+{
+    QTcpServer server;
+    if (server.listen(QHostAddress::LocalHost))
+        m_port = server.serverPort();
+    m_listening->release();
+    if (m_port == 0)
+        return;
+    const QByteArray block(64 * 1024, 'e');
+    // Each wait is short, so that the destructor's stop is seen at once.
+    while (!m_stop) {
+        if (!server.waitForNewConnection(20))
+            continue;
+        std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        ++m_open;
+        QByteArray request;
+        while (!m_stop && !request.contains("\r\n\r\n") && socket->state() == QAbstractSocket::ConnectedState)
+            if (socket->waitForReadyRead(20))
+                request += socket->readAll();
+        socket->write(m_statusLine + "\r\nConnection: close\r\n\r\n");
+        while (!m_stop && socket->state() == QAbstractSocket::ConnectedState) {
+            if (socket->bytesToWrite() < 4 * block.size())
+                socket->write(block);
+            socket->waitForBytesWritten(20);
+        }
+        socket->abort();
+        --m_open;
+    }
 }

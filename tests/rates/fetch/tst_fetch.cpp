@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using travamint::rates::RatesFetch;
 using namespace std::chrono_literals;
 
@@ -29,10 +31,83 @@ QByteArray deflated(const QByteArray &data)
     return qCompress(data).mid(4);
 }
 
-Answer packed(const QByteArray &body)
+// A figure of /proc/self/status, in KiB: VmRSS for the memory in use, VmHWM for its peak.
+qint64 memoryKiB(const QByteArray &field)
 {
-    Answer answer = Answer::ok(deflated(body));
-    answer.headers << "Content-Encoding: deflate";
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer holds freed memory aside, 256 MiB of it by default, before it reuses any.
+constexpr qint64 memoryBoundKiB = (64 + 256) * 1024;
+#else
+constexpr qint64 memoryBoundKiB = 64 * 1024;
+#endif
+
+// The memory a fetch takes, from now on: its peak above what is in use now, and a watch every 10 ms
+// that cancels the fetch once it grows past the bound, so that a failing run does not take the
+// machine's memory.
+class MemoryWatch {
+public:
+    explicit MemoryWatch(RatesFetch &fetch) : m_beforeKiB(memoryKiB("VmRSS"))
+    {
+        // Writing 5 there starts the peak over from the memory in use.
+        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+        m_ready = m_beforeKiB > 0 && clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+        QObject::connect(&m_timer, &QTimer::timeout, &fetch, [this, &fetch] {
+            if (!m_overBound && memoryKiB("VmRSS") - m_beforeKiB > memoryBoundKiB) {
+                m_overBound = true;
+                fetch.cancel();
+            }
+        });
+        m_timer.start(10);
+    }
+
+    bool isReady() const { return m_ready; }
+    bool overBound() const { return m_overBound; }
+    qint64 grownKiB() const { return memoryKiB("VmHWM") - m_beforeKiB; }
+    bool keptBound() const { return !m_overBound && grownKiB() < memoryBoundKiB; }
+
+private:
+    qint64 m_beforeKiB;
+    bool m_ready = false;
+    bool m_overBound = false;
+    QTimer m_timer;
+};
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// The same deflate data in a gzip file's frame: its head, and its checksum and length at the end.
+QByteArray gzipped(const QByteArray &data)
+{
+    const QByteArray zlib = deflated(data);
+    QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+    out += zlib.mid(2, zlib.size() - 6);
+    for (const quint32 word : {crc32(data), quint32(data.size())})
+        for (int shift = 0; shift < 32; shift += 8)
+            out += char(word >> shift);
+    return out;
+}
+
+Answer packed(const QByteArray &body, const QByteArray &encoding = "deflate")
+{
+    Answer answer = Answer::ok(encoding == "gzip" ? gzipped(body) : deflated(body));
+    answer.headers << "Content-Encoding: " + encoding;
     return answer;
 }
 
@@ -50,12 +125,18 @@ private slots:
     void redirectToPlainHttpIsNotFollowed_data();
     void redirectToPlainHttpIsNotFollowed();
     void cancelAnswersAtOnce();
+    void namesTheProgram();
+    void endlessAnswerIsStopped_data();
+    void endlessAnswerIsStopped();
+    void cancelDuringAnEndlessAnswer();
+    void packedBombIsStopped_data();
+    void packedBombIsStopped();
     void https_data();
     void https();
 
 private:
-    // Starts url and checks its one outcome: body when reason is empty, else the failure that names
-    // url and the reason (only its beginning when reasonIsPrefix).
+    // Starts url and checks its one outcome: body when reason is empty, else the failure with that
+    // reason (only its beginning when reasonIsPrefix).
     void checkOutcome(RatesFetch &fetch, const QString &url, const QByteArray &body, const QString &reason,
                       bool reasonIsPrefix = false);
     bool makeHttpsServer();
@@ -78,7 +159,15 @@ void tst_Fetch::initTestCase()
     m_http->route("/packed.csv", packed(sampleRates));
     m_http->route("/exactly-4-mib", Answer::ok(QByteArray(4 * mebibyte, 'x')));
     m_http->route("/over-4-mib", Answer::ok(QByteArray(4 * mebibyte + 1, 'x')));
-    m_http->route("/packed-over-4-mib", packed(QByteArray(5 * mebibyte, '0')));
+    // Figures, as a rates file holds them, that pack to a third or so: no bomb, only too large.
+    QByteArray figures;
+    for (quint32 seed = 1; figures.size() < 5 * mebibyte; seed = seed * 1103515245 + 12345)
+        figures += QByteArray::number(seed % 100000) + ',';
+    m_http->route("/packed-over-4-mib", packed(figures));
+    m_http->route("/gzipped.csv", packed(sampleRates, "gzip"));
+    Answer damaged = packed(sampleRates, "gzip");
+    damaged.body[12] = char(~damaged.body[12]);
+    m_http->route("/damaged.csv", damaged);
     m_http->route("/broken", Answer::status("HTTP/1.1 500 Internal Server Error"));
     m_http->route("/no-phrase", Answer::status("HTTP/1.1 503 "));
     Answer bigError = Answer::status("HTTP/1.1 404 Not Found");
@@ -112,13 +201,11 @@ void tst_Fetch::checkOutcome(RatesFetch &fetch, const QString &url, const QByteA
         return;
     }
     QVERIFY2(finished.isEmpty(), "fetched although a failure was expected");
-    const QString expected =
-        url.isEmpty() ? "Could not fetch: " + reason : QStringLiteral("Could not fetch %1: %2").arg(url, reason);
-    const QString message = failed.at(0).at(0).toString();
+    const QString told = failed.at(0).at(0).toString();
     if (reasonIsPrefix)
-        QVERIFY2(message.startsWith(expected), qPrintable(message));
+        QVERIFY2(told.startsWith(reason), qPrintable(told));
     else
-        QCOMPARE(message, expected);
+        QCOMPARE(told, reason);
 }
 
 void tst_Fetch::refusedBeforeAnyRequest_data()
@@ -158,11 +245,15 @@ void tst_Fetch::outcomes_data()
     QTest::addColumn<int>("deadlineMs");
     const auto at = [this](const char *path) { return m_http->url(QLatin1String(path)); };
     const QString tooLarge = QStringLiteral("the answer is larger than 4 MiB.");
+    const QString unpackFailed = QStringLiteral(
+        "the answer came compressed and could not be unpacked: it is damaged, or it unpacks to more than 4 MiB.");
     QTest::newRow("good file") << at("/rates.csv") << sampleRates << QString() << 0;
     QTest::newRow("packed file") << at("/packed.csv") << sampleRates << QString() << 0;
     QTest::newRow("exactly 4 MiB") << at("/exactly-4-mib") << QByteArray(4 * mebibyte, 'x') << QString() << 0;
     QTest::newRow("a byte over 4 MiB") << at("/over-4-mib") << QByteArray() << tooLarge << 0;
     QTest::newRow("over 4 MiB once unpacked") << at("/packed-over-4-mib") << QByteArray() << tooLarge << 0;
+    QTest::newRow("gzipped file") << at("/gzipped.csv") << sampleRates << QString() << 0;
+    QTest::newRow("packed, and damaged") << at("/damaged.csv") << QByteArray() << unpackFailed << 0;
     QTest::newRow("404") << at("/missing") << QByteArray() << "the server answered 404 Not Found." << 0;
     QTest::newRow("404 with a large page")
         << at("/big-error") << QByteArray() << "the server answered 404 Not Found." << 0;
@@ -264,6 +355,121 @@ void tst_Fetch::cancelAnswersAtOnce()
 
     // And the same fetch goes on to the next address.
     checkOutcome(fetch, m_http->url(QStringLiteral("/rates.csv")), sampleRates, {});
+}
+
+// The request says which program asks, by its name and version, once.
+void tst_Fetch::namesTheProgram()
+{
+    RatesFetch fetch;
+    checkOutcome(fetch, m_http->url(QStringLiteral("/rates.csv")), sampleRates, {});
+    QStringList agents;
+    for (const QByteArray &line : m_http->lastRequest().split('\n'))
+        if (line.toLower().startsWith("user-agent:"))
+            agents << QString::fromLatin1(line.mid(11).trimmed());
+    QCOMPARE(agents, QStringList{QStringLiteral("Travamint/" TRAVAMINT_VERSION)});
+}
+
+void tst_Fetch::endlessAnswerIsStopped_data()
+{
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("500") << QByteArray("HTTP/1.1 500 Internal Server Error")
+                         << "the server answered 500 Internal Server Error.";
+    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found") << "the server answered 404 Not Found.";
+    QTest::newRow("200") << QByteArray("HTTP/1.1 200 OK") << "the answer is larger than 4 MiB.";
+}
+
+// A server that answers and then sends 64 KiB blocks as fast as it can, for ever: the fetch ends with
+// the reason as soon as it may, and the memory stays bounded.
+void tst_Fetch::endlessAnswerIsStopped()
+{
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QString, reason);
+    EndlessResponder server(statusLine);
+    const QString url = server.url(QStringLiteral("/rates.json"));
+    QVERIFY(!url.isEmpty());
+    RatesFetch fetch;
+    fetch.setDeadline(10s);
+    QSignalSpy finished(&fetch, &RatesFetch::finished);
+    QSignalSpy failed(&fetch, &RatesFetch::failed);
+    const MemoryWatch memory(fetch);
+    QVERIFY(memory.isReady());
+
+    fetch.start(QUrl(url));
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty() || memory.overBound(); }, 15000));
+    QVERIFY2(memory.keptBound(), qPrintable(QStringLiteral("grew by %1 KiB").arg(memory.grownKiB())));
+    QVERIFY(finished.isEmpty());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), reason);
+    QVERIFY(!fetch.isRunning());
+    // The connection is dropped, not left to stream on.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
+}
+
+// An endless answer of a status whose body is not kept, and no limit to stop it: the memory stays
+// bounded while it streams, and Cancel is answered at once.
+void tst_Fetch::cancelDuringAnEndlessAnswer()
+{
+    EndlessResponder server("HTTP/1.1 302 Found");
+    const QString url = server.url(QStringLiteral("/rates.json"));
+    QVERIFY(!url.isEmpty());
+    RatesFetch fetch;
+    fetch.setMaxBodyBytes(std::numeric_limits<qint64>::max());
+    QSignalSpy progress(&fetch, &RatesFetch::progress);
+    QSignalSpy finished(&fetch, &RatesFetch::finished);
+    QSignalSpy failed(&fetch, &RatesFetch::failed);
+    const MemoryWatch memory(fetch);
+    QVERIFY(memory.isReady());
+
+    fetch.start(QUrl(url));
+    // Twice the memory's bound in a plain build, had it all been held.
+    constexpr qint64 streamed = 128 * mebibyte;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return memory.overBound() || (!progress.isEmpty() && progress.last().at(0).toLongLong() > streamed); },
+        15000));
+    QVERIFY2(memory.keptBound(), qPrintable(QStringLiteral("grew by %1 KiB").arg(memory.grownKiB())));
+    QVERIFY(fetch.isRunning());
+
+    QElapsedTimer clock;
+    qint64 calledMs = -1;
+    qint64 answeredMs = -1;
+    clock.start();
+    QTimer::singleShot(0, &fetch, [&] {
+        calledMs = clock.elapsed();
+        fetch.cancel();
+        answeredMs = clock.elapsed();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answeredMs >= 0, 5000);
+    // The event loop comes round to the cancel, and the cancel ends the fetch, within 100 ms.
+    QVERIFY2(answeredMs < 100,
+             qPrintable(QStringLiteral("called at %1 ms, done at %2 ms").arg(calledMs).arg(answeredMs)));
+    QVERIFY(!fetch.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
+    QTest::qWait(100);
+    QCOMPARE(finished.count() + failed.count(), 0);
+}
+
+void tst_Fetch::packedBombIsStopped_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::newRow("deflate") << QByteArray("deflate");
+    QTest::newRow("gzip") << QByteArray("gzip");
+}
+
+// A small answer that unpacks to 256 MiB: stopped once it has unpacked past the size limit, with
+// the memory bounded.
+void tst_Fetch::packedBombIsStopped()
+{
+    QFETCH(QByteArray, encoding);
+    const QByteArray path = "/bomb." + encoding;
+    m_http->route(path, packed(QByteArray(256 * mebibyte, '0'), encoding));
+    RatesFetch fetch;
+    const MemoryWatch memory(fetch);
+    QVERIFY(memory.isReady());
+    checkOutcome(fetch, m_http->url(QString::fromLatin1(path)), {},
+                 QStringLiteral("the answer came compressed and could not be unpacked: it is damaged, or it unpacks "
+                                "to more than 4 MiB."));
+    QVERIFY2(memory.keptBound(), qPrintable(QStringLiteral("grew by %1 KiB").arg(memory.grownKiB())));
 }
 
 bool tst_Fetch::makeHttpsServer()

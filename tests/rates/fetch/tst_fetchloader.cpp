@@ -3,6 +3,7 @@
 // fetch, and Qt Network with it, not before. This program links no Qt Network of its own, so a
 // Python web server on 127.0.0.1 serves the files.
 
+#include "rates/fetch/fetchentry.h"
 #include "rates/fetch/lazyfetch.h"
 #include "testsupport.h"
 
@@ -43,6 +44,8 @@ private slots:
     void outcomesComeThrough_data();
     void outcomesComeThrough();
     void cancelReachesTheModule();
+    void typedAddressesAreRead_data();
+    void typedAddressesAreRead();
 
 private:
     QString url(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path); }
@@ -97,9 +100,7 @@ void tst_FetchLoader::missingModuleFails()
     QVERIFY(failed.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
     const QString message = failed.at(0).at(0).toString();
-    QVERIFY2(message.startsWith("Could not fetch " + url(QStringLiteral("/rates.csv")) +
-                                ": the part of the program that fetches could not be loaded ("),
-             qPrintable(message));
+    QVERIFY2(message.startsWith("the part of the program that fetches could not be loaded ("), qPrintable(message));
     QVERIFY2(message.contains(empty.path()), qPrintable(message));
     QVERIFY(!fetch.isLoaded());
     QVERIFY(!networkLoaded());
@@ -128,11 +129,10 @@ void tst_FetchLoader::outcomesComeThrough_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("good file") << url(QStringLiteral("/rates.csv")) << sampleRates << QString();
     QTest::newRow("404") << url(QStringLiteral("/missing.csv")) << QByteArray()
-                         << "Could not fetch " + url(QStringLiteral("/missing.csv")) +
-                                ": the server answered 404 File not found.";
-    QTest::newRow("refused address") << "ftp://127.0.0.1/rates.csv" << QByteArray()
-                                     << "Could not fetch ftp://127.0.0.1/rates.csv: only https addresses are fetched, "
-                                        "and plain http ones only from this computer.";
+                         << "the server answered 404 File not found.";
+    QTest::newRow("refused address")
+        << "ftp://127.0.0.1/rates.csv" << QByteArray()
+        << "only https addresses are fetched, and plain http ones only from this computer.";
 }
 
 void tst_FetchLoader::outcomesComeThrough()
@@ -167,6 +167,42 @@ void tst_FetchLoader::cancelReachesTheModule()
     QCOMPARE(failed.count(), 0);
     fetch.start(QUrl(url(QStringLiteral("/rates.csv"))));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+}
+
+void tst_FetchLoader::typedAddressesAreRead_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+    const QString ecb = QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
+    QTest::newRow("https, as typed") << ecb << ecb;
+    QTest::newRow("no scheme: https") << "www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml" << ecb;
+    QTest::newRow("a scheme in capitals") << "HTTPS://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml" << ecb;
+    QTest::newRow("this computer by number: http") << "127.0.0.1:8765/r.json"
+                                                   << "http://127.0.0.1:8765/r.json";
+    QTest::newRow("this computer by name: http") << "LocalHost:8765/r.json"
+                                                 << "http://localhost:8765/r.json";
+    QTest::newRow("this computer in IPv6: http") << "[::1]:8765/r.json"
+                                                 << "http://[::1]:8765/r.json";
+    QTest::newRow("blanks around") << " \t127.0.0.1:8765/r.json "
+                                   << "http://127.0.0.1:8765/r.json";
+    QTest::newRow("another computer by number: https") << "192.168.1.10/r.json"
+                                                       << "https://192.168.1.10/r.json";
+    QTest::newRow("a name that begins like localhost: https") << "localhost.example.org/r.json"
+                                                              << "https://localhost.example.org/r.json";
+    QTest::newRow("an address within the address") << "example.org/go?to=https://example.net"
+                                                   << "https://example.org/go?to=https://example.net";
+    // Refused by the fetch, with its own reason.
+    QTest::newRow("another scheme, as typed") << "ftp://127.0.0.1/r.json"
+                                              << "ftp://127.0.0.1/r.json";
+    QTest::newRow("nothing") << "  "
+                             << "";
+}
+
+void tst_FetchLoader::typedAddressesAreRead()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    QCOMPARE(travamint::rates::typedAddress(typed).toString(), read);
 }
 
 QTEST_GUILESS_MAIN(tst_FetchLoader)

@@ -36,6 +36,8 @@ std::unique_ptr<QMainWindow> makeWindow()
     window->setObjectName(QStringLiteral("frmconvertDemo"));
     auto *rates = window->menuBar()->addAction(QStringLiteral("Today's &Rates\u2026"));
     rates->setObjectName(QStringLiteral("mnuRates"));
+    auto *convert = window->menuBar()->addAction(QStringLiteral("Con&vert\u2026"));
+    convert->setObjectName(QStringLiteral("mnuConvert"));
     window->menuBar()->addMenu(QStringLiteral("&Help"))->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
     window->statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     window->statusBar()->addPermanentWidget(new QLabel(QStringLiteral("NUM")));
@@ -199,6 +201,10 @@ private slots:
         QTest::newRow("Today's Rates on the menu bar") << "mnuRates"
                                                        << ""
                                                        << "Bring in today's rates from the web or from a saved file";
+        QTest::newRow("Convert on the menu bar")
+            << "mnuConvert"
+            << ""
+            << "Convert any amount both ways, with the rates in the boxes and your fee";
         QTest::newRow("origin list caption clears") << "lblList1"
                                                     << ""
                                                     << "";

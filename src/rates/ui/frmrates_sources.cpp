@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rates window's other built-in source: the currencies the rates in use lack, filled in from
-// currency-api at the traveller's word, and a fetch from the other source when one fails.
+// The rates window's sources: the two offered on the web, what the rates in use are and how far they
+// reach, the currencies they lack filled in from currency-api at the traveller's word, and a fetch
+// from the other source when one fails.
 #include "rates/ui/frmrates.h"
 
 #include "catalogue/catalogue.h"
 #include "platform/announce.h"
 #include "rates/resolve.h"
 #include "rates/ui/frmrates_texts.h"
+#include "rates/ui/ratesfiles.h"
+#include "table/carddate.h"
 #include "table/numbers.h"
+#include "table/ratesinsight.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,9 +26,32 @@ namespace travamint::rates {
 
 namespace {
 
+QList<QUrl> g_sourceAddresses;
+
 int catalogueSize()
 {
     return int(catalogue::entries().size());
+}
+
+// What the rates in use are, whose, of which day, and how far they reach.
+QString summarySentence(const TodaysRates &rates, const QLocale &locale)
+{
+    const RatesTexts &t = texts();
+    const RatesPublisher publisher = publisherOf(rates);
+    const QString day = cardDate(rates.date, locale);
+    const QString covered = figureText(coveredCurrencies(rates), locale);
+    const QString all = figureText(catalogueSize(), locale);
+    switch (publisher.kind) {
+    case RatesPublisher::Ecb:
+        return t.summaryEcb.arg(day, covered, all);
+    case RatesPublisher::CurrencyApi:
+        return t.summaryCurrencyApi.arg(day, covered, all);
+    case RatesPublisher::Host:
+        return t.summaryHost.arg(publisher.name, day, covered, all);
+    case RatesPublisher::Base:
+        return t.summaryBase.arg(publisher.name, day, covered, all);
+    }
+    return {};
 }
 
 // A fetch from a source in place of one that failed: what the window says of it, its button and the
@@ -43,6 +71,25 @@ Instead insteadFrom(RatesFormat format)
 }
 
 } // namespace
+
+QList<WebSource> webSources()
+{
+    QList<WebSource> sources{
+        {frmRates::tr("European Central Bank: euro reference rates, about 30 currencies"),
+         QUrl(QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml")), RatesFormat::Ecb},
+        {frmRates::tr("Currency API (fawazahmed0): rates per US dollar, about 300 currencies"),
+         QUrl(QStringLiteral("https://latest.currency-api.pages.dev/v1/currencies/usd.json")),
+         RatesFormat::CurrencyApi},
+    };
+    for (qsizetype i = 0; i < std::min(sources.size(), g_sourceAddresses.size()); ++i)
+        sources[i].address = g_sourceAddresses[i];
+    return sources;
+}
+
+void frmRates::setSourceAddresses(const QList<QUrl> &addresses)
+{
+    g_sourceAddresses = addresses;
+}
 
 void frmRates::buildOtherSourceControls(QBoxLayout *layout)
 {
@@ -91,14 +138,20 @@ std::optional<WebSource> frmRates::fillSource() const
     return std::nullopt;
 }
 
-QString frmRates::filledSummary(const TodaysRates &first) const
+QString frmRates::ratesSummary() const
 {
-    if (!m_current || !m_current->fill)
-        return {};
+    // The source brought in as it reaches alone; what another filled in is said after it.
+    const TodaysRates rates = m_current->sources().constFirst().rates;
     const QLocale locale;
-    const int more = coveredCurrencies(m_current->rates) - coveredCurrencies(first);
-    return u' ' + texts().filled.arg(sourceLine(m_current->fill->rates), figureText(more, locale),
-                                     figureText(catalogueSize(), locale));
+    QString summary = summarySentence(rates, locale);
+    if (const QString age = ratesAge(rates.date, QDate::currentDate(), locale); !age.isEmpty())
+        summary += u' ' + texts().stale.arg(age);
+    if (m_current->fill) {
+        const int more = coveredCurrencies(m_current->rates) - coveredCurrencies(rates);
+        summary += u' ' + texts().filled.arg(sourceLine(m_current->fill->rates), figureText(more, locale),
+                                             figureText(catalogueSize(), locale));
+    }
+    return summary;
 }
 
 QString frmRates::showOtherSource()

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/cornerline.h"
+
+#include "platform/announce.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
+
+namespace travamint::app {
+
+CornerLine::CornerLine(QMenuBar *bar, const QFont &font) : QLabel(bar->parentWidget()), m_bar(bar)
+{
+    setFont(font);
+    setTextFormat(Qt::PlainText);
+    // Off the window's edge by as much as the commands keep from each other.
+    setContentsMargins(0, 0, fontMetrics().averageCharWidth(), 0);
+    bar->installEventFilter(this);
+    place();
+    raise();
+}
+
+void CornerLine::setLine(const QString &text, const QString &shorter)
+{
+    m_shorter = shorter;
+    platform::showNamedText(this, text);
+    setToolTip(text);
+    update();
+}
+
+QString CornerLine::shownText() const
+{
+    const int room = contentsRect().width();
+    if (fontMetrics().horizontalAdvance(text()) <= room)
+        return text();
+    return fontMetrics().elidedText(m_shorter.isEmpty() ? text() : m_shorter, Qt::ElideRight, room);
+}
+
+bool CornerLine::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bar && (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+                             event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+        place();
+    return QLabel::eventFilter(watched, event);
+}
+
+void CornerLine::place()
+{
+    // The last item's own padding keeps the line apart from it.
+    int itemsEnd = 0;
+    for (QAction *action : m_bar->actions())
+        itemsEnd = qMax(itemsEnd, m_bar->actionGeometry(action).right() + 1);
+    const QRect bar = m_bar->geometry();
+    setGeometry(bar.left() + itemsEnd, bar.top(), qMax(0, bar.width() - itemsEnd), bar.height());
+}
+
+void CornerLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(),
+                          shownText(), foregroundRole());
+}
+
+} // namespace travamint::app

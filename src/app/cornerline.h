@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLabel>
+
+class QMenuBar;
+
+namespace travamint::app {
+
+// One line of text over the free right-hand end of a window's menu bar, from after its last command
+// to its end, at its height, following it as it resizes. It is the window's child, not the bar's
+// corner widget: a corner widget joins the bar's size and is no child a screen reader finds among the
+// bar's commands, where this one stands among the window's parts. A text too long for the room is
+// drawn in its shorter form, cut short with an ellipsis where even that does not fit; the whole text
+// is the tooltip and, as it says what it is, the accessible name.
+class CornerLine : public QLabel {
+    Q_OBJECT
+public:
+    CornerLine(QMenuBar *bar, const QFont &font);
+
+    void setLine(const QString &text, const QString &shorter);
+
+    // What the line draws in the room it has.
+    QString shownText() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void place();
+
+    QMenuBar *m_bar;
+    QString m_shorter;
+};
+
+} // namespace travamint::app

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/ratesinsight.h"
+
+#include "table/carddate.h"
+#include "table/numbers.h"
+
+#include <QCoreApplication>
+
+namespace travamint {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RatesInSight)
+
+public:
+    static QString builtInMark() { return tr("built-in rate (mid-2001)"); }
+    static QString builtInShortMark() { return tr("built-in"); }
+    static QString typedShortMark() { return tr("typed"); }
+    static QString builtInShortRates() { return tr("Built-in rates"); }
+    static QString typedMark() { return tr("your rate"); }
+    static QString noRateMark() { return tr("no rate"); }
+    static QString builtInRates() { return tr("Built-in rates of mid-2001"); }
+    // Each publisher in a sentence of its own, and its name alone where room is short.
+    static QString brought(const RatesInUse &inUse, const QString &day)
+    {
+        switch (inUse.publisher) {
+        case RatesInUse::Ecb:
+            return tr("ECB rates of %1").arg(day);
+        case RatesInUse::CurrencyApi:
+            return tr("currency-api rates of %1").arg(day);
+        case RatesInUse::Host:
+            //: %1 is the host of the service that published the rates, "exchangerate-api.com"
+            return tr("%1 rates of %2").arg(inUse.name, day);
+        case RatesInUse::Base:
+        case RatesInUse::BuiltIn:
+            break;
+        }
+        //: %1 is the code of the currency the file counts its rates in, "EUR"
+        return tr("%1-based rates of %2").arg(inUse.name, day);
+    }
+    static QString named(const RatesInUse &inUse)
+    {
+        switch (inUse.publisher) {
+        case RatesInUse::Ecb:
+            return tr("ECB");
+        case RatesInUse::CurrencyApi:
+            return tr("currency-api");
+        case RatesInUse::Host:
+            return inUse.name;
+        case RatesInUse::Base:
+        case RatesInUse::BuiltIn:
+            break;
+        }
+        return tr("%1-based rates").arg(inUse.name);
+    }
+    // "ECB rates of 18 Dec 2026, 16 days old", and short of room "ECB, 16 days old".
+    static QString aged(const QString &rates, const QString &age) { return tr("%1, %2").arg(rates, age); }
+    static QString side(const QString &country, const QString &mark) { return tr("%1: %2").arg(country, mark); }
+    static QString joined(const QString &first, const QString &next) { return tr("%1; %2").arg(first, next); }
+
+    // The age's words, by its unit and how near the count it is.
+    enum class Near { Just, Over, Almost };
+    static QString days(int n) { return tr("%n days old", nullptr, n); }
+    static QString months(Near near, int n)
+    {
+        return near == Near::Over     ? tr("over %n months old", nullptr, n)
+               : near == Near::Almost ? tr("almost %n months old", nullptr, n)
+                                      : tr("%n months old", nullptr, n);
+    }
+    // A count of one has words of its own ("a year old"): the source texts of the plurals then read
+    // right in English without a catalogue, as no other count of them is ever one.
+    static QString years(Near near, int n)
+    {
+        if (n == 1)
+            return near == Near::Over     ? tr("over a year old")
+                   : near == Near::Almost ? tr("almost a year old")
+                                          : tr("a year old");
+        return near == Near::Over     ? tr("over %n years old", nullptr, n)
+               : near == Near::Almost ? tr("almost %n years old", nullptr, n)
+                                      : tr("%n years old", nullptr, n);
+    }
+};
+
+// tr() picks the plural form by the count and writes the count in ASCII digits; it is then written
+// as every count is, in the digits of the locale's figures.
+QString inLocaleDigits(QString sentence, int n, const QLocale &locale)
+{
+    const QString ascii = QString::number(n);
+    if (const qsizetype at = sentence.indexOf(ascii); at >= 0)
+        sentence.replace(at, ascii.size(), figureText(n, locale));
+    return sentence;
+}
+
+// Whole calendar months from day to today.
+int wholeMonths(const QDate &day, const QDate &today)
+{
+    int months = (today.year() - day.year()) * 12 + today.month() - day.month();
+    if (day.addMonths(months) > today)
+        --months;
+    return months;
+}
+
+// Arabic-Indic digits take the direction of what surrounds them: an age in them after a day in them,
+// ", " between, would read right to left ("١٦ ,٢٠٢٦"). A left-to-right mark before the age keeps the
+// order as written.
+QString afterADay(const QString &age)
+{
+    return !age.isEmpty() && age.front().direction() == QChar::DirAN ? QChar(0x200E) + age : age;
+}
+
+// The rates, then each side that is not of them.
+QString joinedNamed(QString text, const std::array<QString, 2> &sides, const std::array<bool, 2> &named)
+{
+    for (std::size_t s = 0; s < sides.size(); ++s)
+        if (named[s] && !sides[s].isEmpty())
+            text = Texts::joined(text, sides[s]);
+    return text;
+}
+
+} // namespace
+
+RateFrom rateFrom(const QString &boxText, bool asPicked, const QString &sourceLine)
+{
+    if (boxText.isEmpty())
+        return RateFrom::NoRate;
+    if (!asPicked)
+        return RateFrom::Typed;
+    return sourceLine.isEmpty() ? RateFrom::BuiltIn : RateFrom::Brought;
+}
+
+QString rateMark(RateFrom from, const QString &sourceLine)
+{
+    switch (from) {
+    case RateFrom::Brought:
+        return sourceLine;
+    case RateFrom::Typed:
+        return Texts::typedMark();
+    case RateFrom::NoRate:
+        return Texts::noRateMark();
+    case RateFrom::BuiltIn:
+        break;
+    }
+    return Texts::builtInMark();
+}
+
+QString ratesAge(const QDate &day, const QDate &today, const QLocale &locale)
+{
+    if (!day.isValid() || !today.isValid() || day.daysTo(today) <= StaleAfterDays)
+        return {};
+    using Near = Texts::Near;
+    const int months = wholeMonths(day, today);
+    // Under two months a count of days still reads at a glance.
+    if (months < 2)
+        return inLocaleDigits(Texts::days(int(day.daysTo(today))), int(day.daysTo(today)), locale);
+    // Past a quarter of the next unit it is "over", past three quarters "almost" the next.
+    if (months < 12) {
+        const qint64 rest = day.addMonths(months).daysTo(today);
+        if (rest >= 23)
+            return months + 1 == 12 ? inLocaleDigits(Texts::years(Near::Almost, 1), 1, locale)
+                                    : inLocaleDigits(Texts::months(Near::Almost, months + 1), months + 1, locale);
+        return inLocaleDigits(Texts::months(rest >= 8 ? Near::Over : Near::Just, months), months, locale);
+    }
+    const int years = months / 12;
+    const int rest = months % 12;
+    if (rest >= 9)
+        return inLocaleDigits(Texts::years(Near::Almost, years + 1), years + 1, locale);
+    return inLocaleDigits(Texts::years(rest >= 3 ? Near::Over : Near::Just, years), years, locale);
+}
+
+QString RatesInSight::line() const
+{
+    return joinedNamed(rates, sides, named);
+}
+
+QString RatesInSight::shortLine() const
+{
+    return joinedNamed(shortRates, shortSides, named);
+}
+
+RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std::array<SideInSight, 2> &sides,
+                          const QLocale &locale)
+{
+    RatesInSight sight;
+    const bool brought = inUse.publisher != RatesInUse::BuiltIn;
+    if (brought) {
+        sight.rates = Texts::brought(inUse, cardDate(inUse.day, locale));
+        sight.shortRates = sight.rates;
+        // Short of room, the age says more than the day it follows from.
+        if (const QString age = ratesAge(inUse.day, today, locale); !age.isEmpty()) {
+            sight.rates = Texts::aged(sight.rates, afterADay(age));
+            sight.shortRates = Texts::aged(Texts::named(inUse), age);
+        }
+    } else {
+        sight.rates = Texts::builtInRates();
+        sight.shortRates = Texts::builtInShortRates();
+    }
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+        const SideInSight &side = sides[s];
+        if (side.country.isEmpty())
+            continue;
+        sight.sides[s] = Texts::side(side.country, rateMark(side.from, side.sourceLine));
+        // The menu bar leaves little room: the fewest words that still tell the three apart.
+        sight.shortSides[s] = side.from == RateFrom::BuiltIn ? Texts::side(side.country, Texts::builtInShortMark())
+                              : side.from == RateFrom::Typed ? Texts::side(side.country, Texts::typedShortMark())
+                                                             : sight.sides[s];
+        sight.named[s] = side.from != (brought ? RateFrom::Brought : RateFrom::BuiltIn);
+    }
+    return sight;
+}
+
+QString ratesInSightNews(const RatesInSight &before, const RatesInSight &after)
+{
+    if (before.rates != after.rates)
+        return after.line();
+    QString news;
+    for (std::size_t s = 0; s < after.sides.size(); ++s) {
+        if (before.sides[s] == after.sides[s] || after.sides[s].isEmpty() || !(before.named[s] || after.named[s]))
+            continue;
+        news = news.isEmpty() ? after.sides[s] : Texts::joined(news, after.sides[s]);
+    }
+    return news;
+}
+
+} // namespace travamint
