@@ -106,15 +106,15 @@ private:
     void keepToggled(bool on);
     void forget();
     void showKeeping();
-    // The other built-in source, in frmrates_sources.cpp: the currencies still on built-in rates filled
-    // in from it, and a fetch from it when one from the other fails.
-    void buildOtherSourceControls(QBoxLayout *layout);
     void startFetch(const QUrl &url, const QString &shown, bool fill);
+    // The sources, in frmrates_sources.cpp: what the rates in use are and reach, the currencies still on
+    // built-in rates filled in from the other built-in source, and a fetch from it when one fails.
+    QString ratesSummary() const;
+    void buildOtherSourceControls(QBoxLayout *layout);
     QString offerOtherSource();
     QString showOtherSource();
     void otherSourceClicked();
     int stillBuiltIn() const;
-    QString ratesSummary() const;
     std::optional<WebSource> fillSource() const;
 
     Apply m_apply;
