@@ -22,9 +22,9 @@ void frmconvertDemo::bringInKeptRates()
     const rates::KeptRead read = rates::loadKeptRates(m_keeping.file);
     if (read.kept) {
         m_keeping.web = read.kept->web;
-        // The first source is the one brought in, read again as any file is; from here on the sides
-        // behave as if it had come in just now.
-        useTodaysRates(read.kept->sources.constFirst());
+        // The sources are read again as any file is, the second filling in what the first lacks; from
+        // here on the sides behave as if they had come in just now.
+        useTodaysRates(read.kept->inUse());
         emit keptRatesInUse();
     } else if (!read.error.isEmpty()) {
         // The file stays as it is, to be looked into; the next rates kept take its place.

@@ -9,8 +9,9 @@
 //    "sources": [{"name": "ECB", "from": "https://...", "broughtIn": "2026-12-18T09:30:00Z",
 //                 "bytes": "<the file as received, in base64>"}],
 //    "web": {"source": "<the offered source's address>", "address": "<the address as typed>"}}
-// "sources" lists the sources in use, the first the one brought in, at most MaxKeptSources; each
-// source's bytes go through readRates() again, with all its checks, as a file would. A reader takes
+// "sources" lists the sources in use, the first the one brought in, the second the one that filled in
+// the rates it lacks, at most MaxKeptSources; each source's bytes go through readRates() again, with
+// all its checks, as a file would. A reader takes
 // what it knows and leaves the rest, so that a later program can add what this one has no use for
 // (a fee, say) and still be read here; a change this reader could not follow raises "version".
 
@@ -36,8 +37,11 @@ struct WebChoice {
 };
 
 struct KeptRates {
-    QList<BroughtRates> sources;
-    WebChoice web; // an empty address when no fetch was made
+    QList<RatesSource> sources; // BroughtRates::sources()
+    WebChoice web;              // an empty address when no fetch was made
+
+    // The rates in use they make: the first source, filled in from the second where there is one.
+    BroughtRates inUse() const;
 };
 
 // Where the rates are kept: kept-rates.json in QStandardPaths::AppDataLocation.

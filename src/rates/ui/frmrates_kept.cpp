@@ -90,7 +90,7 @@ void frmRates::keepCurrent()
     if (!m_keeping || !m_keeping->keep || !m_current)
         return;
     QString reason;
-    if (!keepRates(m_keeping->file, {{*m_current}, m_keeping->web}, &reason))
+    if (!keepRates(m_keeping->file, {m_current->sources(), m_keeping->web}, &reason))
         tellFault(this, texts().keepFailed, m_keeping->file, reason);
     showKeeping();
 }
