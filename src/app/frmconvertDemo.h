@@ -154,6 +154,8 @@ private:
     QAction *mnuAbout = nullptr;
     QAction *mnuExit = nullptr;
 
+    // Which rate box took the focus last. Kept as the window's state, but Calculate no longer reads it:
+    // the box Calculate puts a rate back into is the one whose rate failed, not the last one focused.
     bool RateFromFocused = false;
     bool RateToFocused = false;
     QString RateFromDefault;

@@ -6,7 +6,8 @@
 
 namespace travamint::rates {
 
-// Every text of the "Today's Rates" dialog and its file dialogs, in one place.
+// The texts of the "Today's Rates" dialog and its file dialogs. The web sources' names stand beside
+// their addresses (frmrates_sources.cpp), and a refusal's reason comes from the readers or the fetch.
 struct RatesTexts {
     Q_DECLARE_TR_FUNCTIONS(frmRates)
 public:
