@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of today's rates, in the same program as the window's: reading a currency-api file of 340
-// currencies and the ECB's daily file, and, with rates in, resolving both sides of a pick (Germany
-// to Turkey, two replaced currencies) down to the texts of their rate boxes.
+// currencies and the ECB's daily file, the same 340 currencies as kept for the next start, and, with
+// rates in, resolving both sides of a pick (Germany to Turkey, two replaced currencies) down to the
+// texts of their rate boxes.
 
+#include "rates/keptrates.h"
 #include "rates/resolve.h"
 
 #include <benchmark/benchmark.h>
@@ -40,6 +42,26 @@ void BM_ReadEcbDaily(benchmark::State &state)
     readFile(state, "eurofxref-daily.xml", 25);
 }
 
+// What a start with kept rates reads before they are in use: the kept file's content, and in it the
+// currency-api file read again with every check.
+void BM_ReadKept340(benchmark::State &state)
+{
+    using namespace travamint;
+    const QByteArray bytes = fixture("currency-api-usd.json");
+    const rates::RatesRead read = rates::readRates(bytes);
+    const QByteArray content = rates::keptRatesContent({{{read.rates.value_or(rates::TodaysRates{}), bytes,
+                                                          QStringLiteral("r.json"), QDateTime::currentDateTimeUtc()}},
+                                                        {}});
+    qsizetype kept = 0;
+    for (auto _ : state) {
+        const rates::KeptRead back = rates::readKeptRates(content);
+        kept = back.kept ? back.kept->sources.constFirst().rates.perDollar.size() : 0;
+        benchmark::DoNotOptimize(kept);
+    }
+    if (kept < 150)
+        state.SkipWithError("the kept rates were not read");
+}
+
 void BM_ResolveBothSides(benchmark::State &state)
 {
     using namespace travamint;
@@ -66,4 +88,5 @@ void BM_ResolveBothSides(benchmark::State &state)
 
 BENCHMARK(BM_ReadCurrencyApi340)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadEcbDaily)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadKept340)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResolveBothSides)->Unit(benchmark::kMicrosecond);

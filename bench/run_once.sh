@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # run_once.sh BENCHDIR
 # Runs every benchmark once, so that a broken one fails the test run while no timing is judged: each
-# Google Benchmark case for a single iteration, offscreen, and both start-up probes on a virtual X
-# display of their own, where each must paint its window and end by itself.
+# Google Benchmark case for a single iteration, offscreen, and the start-up probes on a virtual X
+# display of their own, where each must paint its window and end by itself: the program's without
+# kept rates and with them, where it must also say when they came into use, and the bare window's.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../scripts/xwindow.sh
@@ -14,6 +15,11 @@ XVFB_PID=
 trap '[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# Homes of their own: rates kept in the user's home play no part, and the probe keeps some in another.
+unset XDG_DATA_HOME
+export HOME=$work/home
+kept_home=$work/home-kept
+mkdir "$HOME" "$kept_home"
 
 QT_QPA_PLATFORM=offscreen "$bench/travamint_bench" --benchmark_min_time=0 --benchmark_repetitions=1 \
     >"$work/bench.txt" 2>&1
@@ -31,9 +37,18 @@ size=$(timeout 30 "$bench/travamint_startprobe" 2>"$work/err" | tail -n1)
 status=$?
 [ "$status" -eq 0 ] && [[ "$size" =~ ^[0-9]+x[0-9]+$ ]] ||
     fail "travamint_startprobe ended with status $status, printing \"$size\": $(cat "$work/err")"
+if HOME=$kept_home "$bench/travamint_startprobe" --keep "$here/../tests/rates/data/currency-api-usd.json" 2>"$work/err"; then
+    HOME=$kept_home timeout 30 "$bench/travamint_startprobe" >"$work/kept" 2>"$work/err"
+    status=$?
+    inuse=$(awk '/^kept rates in use/ {print $5}' "$work/kept")
+    [ "$status" -eq 0 ] && [ -n "$inuse" ] ||
+        fail "travamint_startprobe with kept rates ended with status $status, printing \"$(cat "$work/kept")\": $(cat "$work/err")"
+else
+    fail "travamint_startprobe could not keep rates: $(cat "$work/err")"
+fi
 timeout 30 "$bench/travamint_bareprobe" "${size%x*}" "${size#*x}" 2>"$work/err"
 status=$?
 [ "$status" -eq 0 ] || fail "travamint_bareprobe ended with status $status: $(cat "$work/err")"
-echo "start-up probes: both painted and ended (the program's window ${size})"
+echo "start-up probes: all painted and ended (the program's window ${size}; kept rates in use ${inuse:-never} ms after its first paint)"
 
 [ "$failures" -eq 0 ] || exit 1

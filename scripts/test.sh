@@ -41,7 +41,9 @@ EOF
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/build-asan/lsan.supp:print_suppressions=0"
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# The sweeps (label "sweep") walk the paths the other tests take over every currency and locale; the
+# plain build runs them, and under the sanitizers they would take several times the test timeout.
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE sweep
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
 fuzz_seconds=${TRAVAMINT_FUZZ_SECONDS:-60}

@@ -14,14 +14,12 @@ CornerLine::CornerLine(QMenuBar *bar, const QFont &font) : QLabel(bar->parentWid
 {
     setFont(font);
     setTextFormat(Qt::PlainText);
-    // Off the window's edge by as much as the commands keep from each other.
-    setContentsMargins(0, 0, fontMetrics().averageCharWidth(), 0);
     bar->installEventFilter(this);
     place();
     raise();
 }
 
-void CornerLine::setLine(const QString &text, const QString &shorter)
+void CornerLine::setLine(const QString &text, const QStringList &shorter)
 {
     m_shorter = shorter;
     platform::showNamedText(this, text);
@@ -29,12 +27,20 @@ void CornerLine::setLine(const QString &text, const QString &shorter)
     update();
 }
 
+QRect CornerLine::textRect() const
+{
+    // Not the label's contents margins: a frame sets its own from its frame's width when polished.
+    return contentsRect().adjusted(0, 0, -fontMetrics().averageCharWidth(), 0);
+}
+
 QString CornerLine::shownText() const
 {
-    const int room = contentsRect().width();
-    if (fontMetrics().horizontalAdvance(text()) <= room)
-        return text();
-    return fontMetrics().elidedText(m_shorter.isEmpty() ? text() : m_shorter, Qt::ElideRight, room);
+    const int room = textRect().width();
+    const QStringList forms = QStringList(text()) + m_shorter;
+    for (const QString &form : forms)
+        if (fontMetrics().horizontalAdvance(form) <= room)
+            return form;
+    return fontMetrics().elidedText(forms.constLast(), Qt::ElideRight, room);
 }
 
 bool CornerLine::eventFilter(QObject *watched, QEvent *event)
@@ -58,8 +64,8 @@ void CornerLine::place()
 void CornerLine::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(),
-                          shownText(), foregroundRole());
+    style()->drawItemText(&painter, textRect(), Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), shownText(),
+                          foregroundRole());
 }
 
 } // namespace travamint::app

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
 
 class QMenuBar;
 
@@ -11,17 +12,20 @@ namespace travamint::app {
 // to its end, at its height, following it as it resizes. It is the window's child, not the bar's
 // corner widget: a corner widget joins the bar's size and is no child a screen reader finds among the
 // bar's commands, where this one stands among the window's parts. A text too long for the room is
-// drawn in its shorter form, cut short with an ellipsis where even that does not fit; the whole text
-// is the tooltip and, as it says what it is, the accessible name.
+// drawn in the first of its shorter forms that fits, the last cut short with an ellipsis where even
+// that does not; the whole text is the tooltip and, as it says what it is, the accessible name.
 class CornerLine : public QLabel {
     Q_OBJECT
 public:
     CornerLine(QMenuBar *bar, const QFont &font);
 
-    void setLine(const QString &text, const QString &shorter);
+    // The shorter forms longest first.
+    void setLine(const QString &text, const QStringList &shorter);
 
     // What the line draws in the room it has.
     QString shownText() const;
+    // Where it draws it: off the window's edge by as much as the commands keep from each other.
+    QRect textRect() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,7 +35,7 @@ private:
     void place();
 
     QMenuBar *m_bar;
-    QString m_shorter;
+    QStringList m_shorter;
 };
 
 } // namespace travamint::app

@@ -144,24 +144,10 @@ std::vector<int> pixelSizes(const std::vector<double> &twipSizes)
 Qt::Alignment toQt(int code)
 {
     switch (code) {
-    case FlexGrid::AlignLeftTop:
-        return Qt::AlignLeft | Qt::AlignTop;
-    case FlexGrid::AlignLeftCenter:
-        return Qt::AlignLeft | Qt::AlignVCenter;
     case FlexGrid::AlignLeftBottom:
         return Qt::AlignLeft | Qt::AlignBottom;
     case FlexGrid::AlignCenterTop:
         return Qt::AlignHCenter | Qt::AlignTop;
-    case FlexGrid::AlignCenterCenter:
-        return Qt::AlignCenter;
-    case FlexGrid::AlignCenterBottom:
-        return Qt::AlignHCenter | Qt::AlignBottom;
-    case FlexGrid::AlignRightTop:
-        return Qt::AlignRight | Qt::AlignTop;
-    case FlexGrid::AlignRightCenter:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case FlexGrid::AlignRightBottom:
-        return Qt::AlignRight | Qt::AlignBottom;
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }

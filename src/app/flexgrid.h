@@ -16,17 +16,11 @@ namespace travamint::app {
 class FlexGrid : public QTableWidget {
     Q_OBJECT
 public:
-    // The flex grid's alignment codes.
+    // The flex grid's alignment codes the window uses, with their numbers; General (left, centred
+    // vertically) is every cell's until a column or a cell is given another.
     enum Alignment {
-        AlignLeftTop = 0,
-        AlignLeftCenter = 1,
         AlignLeftBottom = 2,
         AlignCenterTop = 3,
-        AlignCenterCenter = 4,
-        AlignCenterBottom = 5,
-        AlignRightTop = 6,
-        AlignRightCenter = 7,
-        AlignRightBottom = 8,
         AlignGeneral = 9,
     };
 

@@ -53,6 +53,11 @@ public:
     // The run's one fee, which the print preview's and the Convert window's fee boxes set.
     travamint::FeeSetting &fee() { return m_fee; }
 
+signals:
+    // The rates kept from the last run are in use, as if just brought in: what the start-up benchmark
+    // waits for.
+    void keptRatesInUse();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -151,6 +156,8 @@ private:
     QAction *mnuAbout = nullptr;
     QAction *mnuExit = nullptr;
 
+    // Which rate box took the focus last. Kept as the window's state, but Calculate no longer reads it:
+    // the box Calculate puts a rate back into is the one whose rate failed, not the last one focused.
     bool RateFromFocused = false;
     bool RateToFocused = false;
     QString RateFromDefault;

@@ -24,10 +24,12 @@ void frmconvertDemo::bringInKeptRates()
     const rates::KeptRead read = rates::loadKeptRates(m_keeping.file);
     if (read.kept) {
         m_keeping.web = read.kept->web;
-        // The first source is the one brought in, read again as any file is; from here on the sides
-        // behave as if it had come in just now. A file may hold only a fee.
-        if (!read.kept->sources.isEmpty())
-            useTodaysRates(read.kept->sources.constFirst());
+        // The sources are read again as any file is, the second filling in what the first lacks; from
+        // here on the sides behave as if they had come in just now. A file may hold only a fee.
+        if (!read.kept->sources.isEmpty()) {
+            useTodaysRates(read.kept->inUse());
+            emit keptRatesInUse();
+        }
         // Not written back: the file holds it already.
         const QScopedValueRollback bringingIn(m_feeBroughtIn, true);
         m_fee.set(read.kept->fee);
@@ -46,7 +48,7 @@ void frmconvertDemo::keepFee(Fee fee)
     // moments; a fee alone when no rates were brought in.
     rates::KeptRates kept{{}, m_keeping.web, fee};
     if (m_todaysRates)
-        kept.sources.append(*m_todaysRates);
+        kept.sources = m_todaysRates->sources();
     QString reason;
     const bool done = rates::keepRates(m_keeping.file, kept, &reason);
     // Once, not at every keystroke of a fee that cannot be kept.

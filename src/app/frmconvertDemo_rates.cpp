@@ -58,7 +58,7 @@ void frmconvertDemo::lookup(Side s, bool writeRate)
                                 view.note.isEmpty() ? QString() : view.name + QStringLiteral(". ") + view.note);
     for (QLabel *label : {w.code, w.unit, w.name})
         label->setToolTip(view.note);
-    m_rateOrigin[int(s)] = {view.rate ? rates::sourceLine(*today) : QString(), view.note};
+    m_rateOrigin[int(s)] = {view.rate ? rates::sourceLine(*today, view.rateCode) : QString(), view.note};
 }
 
 void frmconvertDemo::restoreRate(Side s, const QString &text)

@@ -73,7 +73,7 @@ void frmconvertDemo::showRatesInSight()
     if (m_sightChanges > 0)
         return;
     m_inSight = ratesInSight();
-    lblRatesInUse->setLine(m_inSight.line(), m_inSight.shortLine());
+    lblRatesInUse->setLine(m_inSight.line(), {m_inSight.shortLine(), m_inSight.briefLine()});
 }
 
 frmconvertDemo::SightChange::SightChange(frmconvertDemo *window) : m_window(window), m_before(window->m_inSight)

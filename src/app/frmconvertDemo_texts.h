@@ -8,7 +8,9 @@
 
 namespace travamint::app {
 
-// Every text the window shows or tells a screen reader, in one place.
+// The texts the window itself shows or tells a screen reader. The rest come from where they are made:
+// the status-bar hints (src/ui/hints.cpp), a rate box's note on a refused paste (ratebox.cpp), the
+// grid's spoken cells (flexgrid.cpp), and Calculate's messages and the rates line (the core).
 struct Texts {
     QString caption = frmconvertDemo::tr("Travamint");
     QString list1 = frmconvertDemo::tr("Select Country to convert from:");

@@ -45,7 +45,7 @@ KeptRead refused(const QString &reason)
     return {std::nullopt, reason};
 }
 
-std::optional<BroughtRates> readSource(const QJsonValue &value, QString *error)
+std::optional<RatesSource> readSource(const QJsonValue &value, QString *error)
 {
     const QJsonObject source = value.toObject();
     const QJsonValue from = source.value(QLatin1String("from"));
@@ -65,10 +65,15 @@ std::optional<BroughtRates> readSource(const QJsonValue &value, QString *error)
         *error = Reasons::refused(from.toString(), read.error);
         return std::nullopt;
     }
-    return BroughtRates{*read.rates, *bytes, from.toString(), broughtIn};
+    return RatesSource{*read.rates, *bytes, from.toString(), broughtIn};
 }
 
 } // namespace
+
+BroughtRates KeptRates::inUse() const
+{
+    return sources.size() > 1 ? filledRates(sources[0], sources[1]) : BroughtRates{sources.value(0)};
+}
 
 QString keptRatesPath()
 {
@@ -79,7 +84,7 @@ QString keptRatesPath()
 QByteArray keptRatesContent(const KeptRates &kept)
 {
     QJsonArray sources;
-    for (const BroughtRates &s : kept.sources)
+    for (const RatesSource &s : kept.sources)
         sources.append(QJsonObject{
             {QStringLiteral("name"), s.rates.source},
             {QStringLiteral("from"), s.from},
@@ -126,7 +131,7 @@ KeptRead readKeptRates(const QByteArray &content)
     KeptRates kept;
     for (const QJsonValue &value : list) {
         QString error;
-        std::optional<BroughtRates> source = readSource(value, &error);
+        std::optional<RatesSource> source = readSource(value, &error);
         if (!source)
             return refused(error);
         kept.sources.append(std::move(*source));

@@ -10,12 +10,12 @@
 //                 "bytes": "<the file as received, in base64>"}],
 //    "web": {"source": "<the offered source's address>", "address": "<the address as typed>"},
 //    "fee": "2.5"}
-// "sources" lists the sources in use, the first the one brought in, at most MaxKeptSources, and none
-// when only a fee is kept; each source's bytes go through readRates() again, with all its checks, as
-// a file would. The fee is in per cent, in the C locale's number form; one that cannot be read is
-// no fee, and the rates stay usable. A reader takes what it knows and leaves the rest, so that a later
-// program can add what this one has no use for and still be read here; a change this reader could
-// not follow raises "version".
+// "sources" lists the sources in use, the first the one brought in, the second the one that filled in
+// the rates it lacks, at most MaxKeptSources, and none when only a fee is kept; each source's bytes go
+// through readRates() again, with all its checks, as a file would. The fee is in per cent, in the C
+// locale's number form; one that cannot be read is no fee, and the rates stay usable. A reader takes
+// what it knows and leaves the rest, so that a later program can add what this one has no use for
+// and still be read here; a change this reader could not follow raises "version".
 
 #include "rates/todaysrates.h"
 #include "table/fee.h"
@@ -40,9 +40,12 @@ struct WebChoice {
 };
 
 struct KeptRates {
-    QList<BroughtRates> sources;
-    WebChoice web; // an empty address when no fetch was made
-    Fee fee = {};  // none unless given
+    QList<RatesSource> sources; // BroughtRates::sources()
+    WebChoice web;              // an empty address when no fetch was made
+    Fee fee = {};               // none unless given
+
+    // The rates in use they make: the first source, filled in from the second where there is one.
+    BroughtRates inUse() const;
 };
 
 // Where the rates are kept: kept-rates.json in QStandardPaths::AppDataLocation.

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <utility>
 
 namespace travamint::rates {
 
@@ -57,17 +58,18 @@ public:
 // Today's currency at a rate of the changeover day or later: its own, or else the old unit's through
 // the fixed factor, as rate services still list some codes after their withdrawal. A listed code
 // without a fixed factor says nothing of today's currency, nor does one that other countries still
-// pay in (Ethiopia's birr floats apart from the nakfa that replaced it in Eritrea at par).
-std::optional<double> successorRate(const TodaysRates &rates, const Successor &row)
+// pay in (Ethiopia's birr floats apart from the nakfa that replaced it in Eritrea at par). Gives the
+// rate with the code whose rate it is.
+std::optional<std::pair<double, QString>> successorRate(const TodaysRates &rates, const Successor &row)
 {
     if (const std::optional<DatedRate> today = rates.dated(row.code); today && row.appliesOn(today->day))
-        return today->perDollar;
+        return std::pair{today->perDollar, row.code.toString()};
     const bool oldGoneEverywhere = row.country.isEmpty() || successorOf(row.from, {});
     if (!row.hasFactor() || row.unitOf == row.code || !oldGoneEverywhere)
         return std::nullopt;
     const std::optional<DatedRate> old = rates.dated(row.unitOf);
     if (old && row.appliesOn(old->day) && isUsableRate(old->perDollar / row.factor))
-        return old->perDollar / row.factor;
+        return std::pair{old->perDollar / row.factor, row.unitOf.toString()};
     return std::nullopt;
 }
 
@@ -82,19 +84,22 @@ SideView resolveSide(const TodaysRates *rates, const catalogue::CurrencyEntry &e
     const TodaysCurrency *today = row ? todaysCurrency(row->code) : nullptr;
     if (!row || !today) {
         view.rate = rates->rate(entry.CODE);
+        view.rateCode = view.code;
         return view;
     }
-    if (const std::optional<double> rate = successorRate(*rates, *row)) {
+    if (const auto rate = successorRate(*rates, *row)) {
         view.code = today->code.toString();
         view.unitLine = today->unitLine.toString();
         view.name = today->name.toString();
-        view.rate = rate;
+        view.rate = rate->first;
+        view.rateCode = rate->second;
         view.note = Notes::replaced(*row, *today, country);
         return view;
     }
     // Before the changeover the old currency was still the country's: its rate of then is its own.
     if (const std::optional<DatedRate> old = rates->dated(row->unitOf); old && !row->appliesOn(old->day)) {
         view.rate = old->perDollar;
+        view.rateCode = row->unitOf.toString();
         return view;
     }
     // Nothing to show today's currency at: the catalogue's stays, and says why where it has gone.
@@ -139,9 +144,10 @@ int coveredCurrencies(const TodaysRates &rates)
     return covered;
 }
 
-QString sourceLine(const TodaysRates &rates)
+QString sourceLine(const TodaysRates &rates, QStringView code)
 {
-    return Notes::source(rates.source, cardDate(rates.date));
+    const QString key = code.toString();
+    return Notes::source(rates.sourceOf.value(key, rates.source), cardDate(rates.dayOf.value(key, rates.date)));
 }
 
 bool isStale(const TodaysRates &rates, QDate today)

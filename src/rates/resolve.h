@@ -24,6 +24,9 @@ struct SideView {
     // For a currency that has gone by the rates' day: "Germany has used the euro since 2002 (1 EUR =
     // 1.95583 DEM)"; empty otherwise. Given also when the rates cover neither currency.
     QString note;
+    // Whose rate `rate` is: the side's own code's, its successor's, or the old unit's through the fixed
+    // factor; for sourceLine().
+    QString rateCode = {};
 };
 
 // The side for a catalogue entry and the country picked (one of the entry's keys). Without rates
@@ -43,8 +46,9 @@ QString rateBoxText(double rate, const QLocale &locale = QLocale());
 int coveredCurrencies(const TodaysRates &rates);
 
 // Where a rate from the file came from, as the card marks it: the source and the rates' date,
-// "ECB, 18 Dec 2026", the date in a form that reads alike in every language.
-QString sourceLine(const TodaysRates &rates);
+// "ECB, 18 Dec 2026", the date in a form that reads alike in every language. With a code, the source
+// and day of that code's rate, which for rates filled in from another file are that file's.
+QString sourceLine(const TodaysRates &rates, QStringView code = {});
 
 // Rates more than StaleAfterDays (table/ratesinsight.h) older than today are called out of date.
 bool isStale(const TodaysRates &rates, QDate today);

@@ -28,6 +28,35 @@ std::optional<DatedRate> TodaysRates::dated(QStringView code) const
     return DatedRate{*value, dayOf.value(code.toString(), date)};
 }
 
+QList<RatesSource> BroughtRates::sources() const
+{
+    if (!fill)
+        return {*this};
+    RatesSource first = *this;
+    for (auto it = rates.sourceOf.cbegin(); it != rates.sourceOf.cend(); ++it) {
+        first.rates.perDollar.remove(it.key());
+        first.rates.dayOf.remove(it.key());
+    }
+    first.rates.sourceOf.clear();
+    return {first, *fill};
+}
+
+BroughtRates filledRates(const RatesSource &first, const RatesSource &fill)
+{
+    BroughtRates out{first};
+    out.fill = fill;
+    TodaysRates &rates = out.rates;
+    const TodaysRates &more = fill.rates;
+    for (auto it = more.perDollar.cbegin(); it != more.perDollar.cend(); ++it) {
+        if (rates.perDollar.contains(it.key()))
+            continue;
+        rates.perDollar.insert(it.key(), it.value());
+        rates.dayOf.insert(it.key(), more.dayOf.value(it.key(), more.date));
+        rates.sourceOf.insert(it.key(), more.sourceOf.value(it.key(), more.source));
+    }
+    return out;
+}
+
 namespace detail {
 
 std::optional<double> numberText(QStringView text)
@@ -94,7 +123,7 @@ RatesRead RateCollector::finish(RatesFormat format, const QString &source, QDate
         dollar = m_rates[std::size_t(*it)].second;
     }
 
-    TodaysRates out{format, source, m_base, date, {}, {}};
+    TodaysRates out{format, source, m_base, date, {}, {}, {}};
     out.perDollar.reserve(qsizetype(m_rates.size()) + 1);
     for (const auto &[code, value] : m_rates) {
         // The base's own entry is 1 when a file gives it; anything else contradicts the rest.

@@ -25,6 +25,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -56,9 +57,10 @@ struct TodaysRates {
     // Units per 1 US dollar, by upper-case code, for every code the file gives that the program uses;
     // USD itself is 1. Metals (XAU, XAG, XPT, XPD) are ounces per dollar, as their boxes hold them.
     QHash<QString, double> perDollar;
-    // A rate's own day where it is not date: rates put together from more than one file. A file's
-    // reader leaves it empty.
+    // A rate's own day and source where they are not date and source: rates put together from more
+    // than one file. A file's reader leaves them empty.
     QHash<QString, QDate> dayOf;
+    QHash<QString, QString> sourceOf;
 
     std::optional<double> rate(QStringView code) const;
     // The rate with its day, which decides whether a replaced currency's successor applies to it.
@@ -71,14 +73,28 @@ struct RatesRead {
     QString error; // when rates is empty: "has no date", "gives JPY twice", ...
 };
 
-// Today's rates as brought in: what was read, the bytes as they came (for "Save these rates…" and the
+// One rates file as brought in: what was read, the bytes as they came (for "Save these rates…" and the
 // kept rates), the address or file they came from, and when.
-struct BroughtRates {
+struct RatesSource {
     TodaysRates rates;
     QByteArray bytes;
     QString from;
     QDateTime broughtIn;
 };
+
+// Today's rates as brought in: the source brought in, and the one that filled in the rates it lacks
+// when the traveller asked for that. `rates` are the rates in use: the first source's, and the fill's
+// for every code the first has none of, each of those with the fill's own day and source.
+struct BroughtRates : RatesSource {
+    std::optional<RatesSource> fill = std::nullopt;
+
+    // The sources in use, the one brought in first, each with its own rates alone: who published
+    // them (rates.source), of which day (rates.date), and the file as it came.
+    QList<RatesSource> sources() const;
+};
+
+// The rates in use once fill has filled in what first lacks.
+BroughtRates filledRates(const RatesSource &first, const RatesSource &fill);
 
 // Any of the formats, told apart by the first character after a byte-order mark and blanks.
 RatesRead readRates(const QByteArray &bytes, QDate today = QDate::currentDate());

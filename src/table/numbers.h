@@ -9,13 +9,6 @@
 
 namespace travamint {
 
-// Reads the number at the start of a text, always with "." as the decimal point, after removing
-// blanks, tabs and line feeds. Understands E/D exponents and the "&H"/"&O" prefixes. Never fails:
-// a text with no leading number, or one whose number overflows a double, reads as 0. Nothing in the
-// program calls it (Calculate reads with ParseStrictNumber): tst_numbers reads every catalogue rate
-// both ways and compares, and fuzz_leading holds it to its rules.
-double ParseLeadingNumber(QStringView text);
-
 // Reads the whole text as one number under the given locale: blanks around it, a sign, the locale's
 // digits or ASCII digits, the locale's group separator in the places the locale puts it (the apostrophe
 // and the spaces in each of the forms people type), the locale's decimal separator and an exponent.

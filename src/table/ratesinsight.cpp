@@ -56,6 +56,8 @@ public:
     }
     // "ECB rates of 18 Dec 2026, 16 days old", and short of room "ECB, 16 days old".
     static QString aged(const QString &rates, const QString &age) { return tr("%1, %2").arg(rates, age); }
+    // Short of room, rates not yet old: "currency-api, 2 Jan 2027".
+    static QString dated(const QString &rates, const QString &day) { return tr("%1, %2").arg(rates, day); }
     static QString side(const QString &country, const QString &mark) { return tr("%1: %2").arg(country, mark); }
     static QString joined(const QString &first, const QString &next) { return tr("%1; %2").arg(first, next); }
 
@@ -178,14 +180,21 @@ QString RatesInSight::shortLine() const
     return joinedNamed(shortRates, shortSides, named);
 }
 
+QString RatesInSight::briefLine() const
+{
+    return named[0] || named[1] ? joinedNamed(briefRates, shortSides, named) : shortLine();
+}
+
 RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std::array<SideInSight, 2> &sides,
                           const QLocale &locale)
 {
     RatesInSight sight;
     const bool brought = inUse.publisher != RatesInUse::BuiltIn;
     if (brought) {
-        sight.rates = Texts::brought(inUse, cardDate(inUse.day, locale));
-        sight.shortRates = sight.rates;
+        const QString day = cardDate(inUse.day, locale);
+        sight.rates = Texts::brought(inUse, day);
+        sight.shortRates = Texts::dated(Texts::named(inUse), day);
+        sight.briefRates = Texts::named(inUse);
         // Short of room, the age says more than the day it follows from.
         if (const QString age = ratesAge(inUse.day, today, locale); !age.isEmpty()) {
             sight.rates = Texts::aged(sight.rates, afterADay(age));
@@ -194,6 +203,7 @@ RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std
     } else {
         sight.rates = Texts::builtInRates();
         sight.shortRates = Texts::builtInShortRates();
+        sight.briefRates = sight.shortRates;
     }
     for (std::size_t s = 0; s < sides.size(); ++s) {
         const SideInSight &side = sides[s];

@@ -56,15 +56,20 @@ struct RatesInSight {
     std::array<QString, 2> sides;
     // The sides whose rate is not of the rates in use, which the line names.
     std::array<bool, 2> named{};
-    // The same in fewer words, for a line that must name a side in little room: "ECB, 16 days
-    // old", "Egypt: built-in rate".
+    // The same in fewer words, for a line in little room: "ECB, 16 days old", "ECB, 2 Jan 2027",
+    // "Egypt: built-in".
     QString shortRates;
     std::array<QString, 2> shortSides;
+    // Fewer still, for a line that must yet name a side: "ECB".
+    QString briefRates;
 
     // The rates, then each side named: "ECB rates of 18 Dec 2026; Egypt: built-in rate (mid-2001)".
     QString line() const;
-    // "ECB, 16 days old; Egypt: built-in rate"; the same as line() where nothing is named.
+    // "ECB, 16 days old; Egypt: built-in".
     QString shortLine() const;
+    // "ECB; Egypt: built-in"; the same as shortLine() where nothing is named, as the rates alone
+    // then fit in their short form.
+    QString briefLine() const;
 };
 
 // Origin first, then destination.

@@ -131,6 +131,8 @@ void AboutROVA::setTexts()
     picIcon->setAccessibleName(tr("Travamint icon"));
     // Each text says what it is, so a screen reader reads it as the label's name.
     showNamedText(lblTitle, tr("Travamint"));
+    // Only the text the window is built with: Load writes the version this build carries over it each
+    // time the window shows, so the number shown never falls behind the build's.
     showNamedText(lblVersion, tr("Version 1.0"));
     showNamedText(lblDescription, tr("Convert the currencies of over 260 countries. Print a wallet size currency chart "
                                      "to carry with you on your travels."));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds only while the core's names and the main window's stay apart: here both are in force, as
-// in the window's own files, and a name they shared would be ambiguous.
+// Builds only while these three names stay each in its own layer: here both namespaces are in force,
+// as in the window's own files, and one of them declared in the other layer too would be ambiguous.
 #include "app/ratebox.h"
 #include "table/calculate.h"
 

@@ -65,6 +65,9 @@ QByteArray keptFixture()
         {{{*rates::readRates(bytes).rates, bytes, Fixture, QDateTime::currentDateTimeUtc()}}, {}});
 }
 
+// A file of currency-api's, which has the dong the ECB lacks, of a day of its own.
+const QString CurrencyApi = QStringLiteral(TRAVAMINT_RATES_DATA "/currency-api-usd-2026-09-29.json");
+
 // What the main window says once of a kept file that cannot be used.
 QString unusable(const QString &path, const QString &reason)
 {
@@ -104,6 +107,7 @@ private slots:
     void feeKeptWithTheRates_data();
     void feeKeptWithTheRates();
     void fetchAgainInOneStep();
+    void filledFromTheOtherSource();
     void twoCopiesNeverTearTheFile();
 
 private:
@@ -135,6 +139,7 @@ void tst_KeptStart::initTestCase()
     m_http = new HttpResponder(new QTcpServer(this));
     QVERIFY(m_http->isListening());
     m_http->route("/today.xml", Answer::ok(fileBytes(Fixture)));
+    m_http->route("/usd.json", Answer::ok(fileBytes(CurrencyApi)));
 }
 
 void tst_KeptStart::init()
@@ -145,6 +150,7 @@ void tst_KeptStart::init()
 void tst_KeptStart::cleanup()
 {
     m_window.reset();
+    rates::frmRates::setSourceAddresses({});
     m_home.reset();
     const QStringList unexpected = platform::takeRecordedMessages();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'|')));
@@ -481,6 +487,66 @@ void tst_KeptStart::fetchAgainInOneStep()
         }));
         QCOMPARE(m_http->connections(), restarted ? 3 : 2);
     }
+}
+
+// The ECB's file lacks Vietnam's dong: the rates window offers the rest from currency-api, fetched only
+// once the traveller says so. Vietnam then shows currency-api's rate, marked on the card with its
+// source and day beside Japan's from the ECB, and so again at the next start.
+void tst_KeptStart::filledFromTheOtherSource()
+{
+    rates::frmRates::setSourceAddresses(
+        {QUrl(m_http->url(QStringLiteral("/today.xml"))), QUrl(m_http->url(QStringLiteral("/usd.json")))});
+    m_http->reset();
+    start();
+    QString lacking, fill, filled;
+    QVERIFY(bringInRatesFile(m_window.get(), Fixture, [&](QWidget *dialog) {
+        lacking = namedChild<QLabel>(dialog, "lblOther")->text();
+        auto *offer = namedChild<QPushButton>(dialog, "cmdOther");
+        fill = offer->text();
+        QTest::qWait(100);
+        QCOMPARE(m_http->connections(), 0);
+        QTest::mouseClick(offer, Qt::LeftButton);
+        auto *rates = static_cast<rates::frmRates *>(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(!rates->isFetching(), 10000);
+        filled = namedChild<QLabel>(dialog, "lblSummary")->text();
+    }));
+    QCOMPARE(lacking, "Still on the built-in rates of mid-2001: 150 of the 179 currencies.");
+    QCOMPARE(fill, "Fill the &other 150 from currency-api");
+    QVERIFY2(filled.startsWith("In use: ECB rates of 18 Dec 2026, for 29 of the 179 currencies.") &&
+                 filled.endsWith(" Filled in from currency-api, 29 Sep 2026: 150 more of the 179."),
+             qPrintable(filled));
+    QCOMPARE(m_http->connections(), 1);
+
+    const QString vietnam = rates::rateBoxText(26350);
+    for (const bool restarted : {false, true}) {
+        if (restarted) {
+            m_window.reset();
+            start();
+        }
+        clickCountry(child<QListWidget>("List1"), QStringLiteral("Japan"));
+        clickCountry(child<QListWidget>("List2"), QStringLiteral("Vietnam"));
+        QTRY_COMPARE(box("MaskEntry2"), vietnam);
+        QCOMPARE(box("MaskEntry"), todays(182.50));
+        child<QAction>("mnuCalculate")->trigger();
+        const QStringList lines = cardRateLines();
+        QCOMPARE(lines.size(), 4);
+        // Each side's line with its own rate's mark, front and back.
+        for (const QString &line : lines) {
+            const QString mark = line.contains(u"JPY") ? FromFile : QStringLiteral("currency-api, 29 Sep 2026");
+            QVERIFY2(line.endsWith(u'|' + mark), qPrintable(line));
+        }
+        QCOMPARE(lines.filter(QStringLiteral("VND|")).size(), 2);
+    }
+    // Both sources kept as they came; the window still opens where it did, as no fetch of rates was made.
+    const rates::KeptRead read = rates::loadKeptRates(rates::keptRatesPath());
+    QVERIFY2(read.kept, qPrintable(read.error));
+    QCOMPARE(read.kept->sources.size(), 2);
+    QCOMPARE(read.kept->sources[0].bytes, fileBytes(Fixture));
+    QCOMPARE(read.kept->sources[1].bytes, fileBytes(CurrencyApi));
+    QCOMPARE(read.kept->sources[1].from, m_http->url(QStringLiteral("/usd.json")));
+    QCOMPARE(read.kept->web.address, QString());
+    // The restart fetched nothing.
+    QCOMPARE(m_http->connections(), 1);
 }
 
 // Twenty times, two copies of the program in one home bring in two different files at nearly the

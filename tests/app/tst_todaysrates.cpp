@@ -423,13 +423,14 @@ void tst_TodaysRates::theRatesInUseAndEachSideInSight_data()
     QTest::newRow("the day's on both sides") << 16 << "Japan"
                                              << "" << ecb << "ECB, 16 days old"
                                              << "";
+    // Where the rates' short form leaves no room for the side, the side is named all the same.
     QTest::newRow("a built-in one among the day's") << 16 << "India"
                                                     << "" << ecb + "; India: built-in rate (mid-2001)"
-                                                    << "ECB, 16 days old; India: built-in"
+                                                    << "ECB; India: built-in"
                                                     << "India: built-in rate (mid-2001)";
     QTest::newRow("a typed one among the day's") << 16 << "Japan"
                                                  << "150" << ecb + "; Japan: your rate"
-                                                 << "ECB, 16 days old; Japan: typed"
+                                                 << "ECB; Japan: typed"
                                                  << "";
     QTest::newRow("rates of today") << 0 << "Japan"
                                     << ""
@@ -459,7 +460,17 @@ void tst_TodaysRates::theRatesInUseAndEachSideInSight()
     QCOMPARE(corner->toolTip(), line);
     QCOMPARE(corner->accessibleName(), line);
     QCOMPARE(corner->shownText(), shown);
-    QVERIFY(corner->fontMetrics().horizontalAdvance(shown) <= corner->contentsRect().width());
+    QVERIFY(corner->fontMetrics().horizontalAdvance(shown) <= corner->textRect().width());
+    // Drawn clear of the window's edge, as the commands are drawn clear of each other.
+    const QImage drawn = corner->grab().toImage();
+    int inkRight = -1;
+    for (int x = 0; x < drawn.width(); ++x)
+        for (int y = 0; y < drawn.height(); ++y)
+            if (qGray(drawn.pixel(x, y)) < 128)
+                inkRight = x;
+    QVERIFY(inkRight >= 0);
+    QVERIFY2(drawn.width() - 1 - inkRight >= corner->fontMetrics().averageCharWidth() - 1,
+             qPrintable(QStringLiteral("ink %1 px from the edge").arg(drawn.width() - 1 - inkRight)));
     QCOMPARE(told(), said.isEmpty() ? before : said);
 }
 

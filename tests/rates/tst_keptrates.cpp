@@ -69,6 +69,7 @@ private slots:
     void feeKeptInTheCLocale();
     void feeRead_data();
     void feeRead();
+    void filledRatesComeBackFilled();
     void unusable_data();
     void unusable();
     void forgetting();
@@ -90,7 +91,7 @@ void tst_KeptRates::keptAsTheyCame()
     const rates::KeptRead read = rates::loadKeptRates(path);
     QVERIFY2(read.kept, qPrintable(read.error));
     QCOMPARE(read.kept->sources.size(), 1);
-    const BroughtRates &back = read.kept->sources.first();
+    const rates::RatesSource &back = read.kept->sources.first();
     QCOMPARE(back.bytes, kept.sources.first().bytes);
     QCOMPARE(back.from, "http://127.0.0.1:8765/r.xml");
     QCOMPARE(back.broughtIn, QDateTime(QDate(2026, 12, 18), QTime(9, 30), Qt::UTC));
@@ -111,8 +112,7 @@ void tst_KeptRates::keptAsTheyCame()
     QCOMPARE(again.kept->web.address, QString());
 }
 
-// Fields this program does not know, such as a home currency or a second source's extra, and a second
-// source, are read past; the rates in use are the first source's.
+// Fields this program does not know, such as a home currency or a second source's extra, are read past.
 void tst_KeptRates::whatALaterProgramAddsIsLeftAlone()
 {
     QJsonObject root = keptObject();
@@ -205,6 +205,38 @@ void tst_KeptRates::feeRead()
     QCOMPARE(read.kept->fee, Fee{hundredths});
     QCOMPARE(read.kept->sources.size(), 1);
     QCOMPARE(read.kept->sources.first().rates.source, "ECB");
+}
+
+// Rates filled in from a second source are kept as both files, and make the same rates again: the
+// first's own, the second's where the first has none, each with its day and source.
+void tst_KeptRates::filledRatesComeBackFilled()
+{
+    const rates::RatesSource ecb = brought(ratesDataFile("eurofxref-daily.xml"), QStringLiteral("ecb.xml"));
+    const rates::RatesSource api =
+        brought(ratesDataFile("currency-api-usd-2026-09-29.json"), QStringLiteral("https://example.org/usd.json"));
+    const BroughtRates filled = rates::filledRates(ecb, api);
+    const rates::KeptRead read = rates::readKeptRates(rates::keptRatesContent({filled.sources(), {}}));
+    QVERIFY2(read.kept, qPrintable(read.error));
+    QCOMPARE(read.kept->sources.size(), 2);
+    QCOMPARE(read.kept->sources[0].bytes, ecb.bytes);
+    QCOMPARE(read.kept->sources[1].bytes, api.bytes);
+    QCOMPARE(read.kept->sources[1].from, api.from);
+    QCOMPARE(read.kept->sources[0].rates.perDollar, ecb.rates.perDollar);
+
+    const BroughtRates back = read.kept->inUse();
+    QVERIFY(back.fill);
+    QCOMPARE(back.rates.perDollar, filled.rates.perDollar);
+    QCOMPARE(back.rates.dayOf, filled.rates.dayOf);
+    QCOMPARE(back.rates.sourceOf, filled.rates.sourceOf);
+    QCOMPARE(back.rates.rate(u"JPY"), ecb.rates.rate(u"JPY"));
+    QCOMPARE(back.rates.dated(u"VND")->day, QDate(2026, 9, 29));
+    QCOMPARE(back.rates.sourceOf.value(QStringLiteral("VND")), "currency-api");
+    QVERIFY(!back.rates.sourceOf.contains(QStringLiteral("JPY")));
+
+    // One source kept is the rates in use as they are.
+    const BroughtRates alone = KeptRates{{ecb}, {}}.inUse();
+    QVERIFY(!alone.fill);
+    QCOMPARE(alone.rates.perDollar, ecb.rates.perDollar);
 }
 
 void tst_KeptRates::unusable_data()

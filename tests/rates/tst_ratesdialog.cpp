@@ -48,30 +48,51 @@ QByteArray datedRates(QDate date)
 }
 
 const QString EcbSummary = QStringLiteral("In use: ECB rates of 18 Dec 2026, for 53 of the 179 currencies.");
+const QString EcbLacks = QStringLiteral("Still on the built-in rates of mid-2001: 126 of the 179 currencies.");
+const QString OtherCurrencyApi = QStringLiteral("The other source, currency-api, may answer.");
+// Two of the currencies the ECB lacks, with the ECB's yen at another rate, which must not be taken.
+const QByteArray TwoToFill = R"({"date": "2026-09-29", "usd": {"vnd": 26350, "mad": 9.15, "jpy": 140}})";
 
 // A file of each kind of publisher: what it is called, which says nothing of its content, its
-// bytes, and the summary and the saved file's name that must read right for it.
+// bytes, the summary and the saved file's name that must read right for it, and what the window
+// says of the currencies left on the built-in rates, with its offer to fill them in.
 void addPublisherRows()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<QString>("savedName");
+    QTest::addColumn<QString>("lacking");
+    QTest::addColumn<QString>("fill");
     QTest::newRow("the ECB's daily XML") << "rates.txt" << ratesDataFile("eurofxref-daily.xml") << EcbSummary
-                                         << "ECB rates 2026-12-18.xml";
+                                         << "ECB rates 2026-12-18.xml" << EcbLacks
+                                         << "Fill the &other 126 from currency-api";
+    // Nothing offered where currency-api has all, nor where nothing could fill in what it lacks.
     QTest::newRow("currency-api's JSON") << "usd" << ratesDataFile("currency-api-usd.json")
                                          << "In use: currency-api rates of 18 Dec 2026, for 179 of the 179 currencies."
-                                         << "currency-api rates 2026-12-18.json";
+                                         << "currency-api rates 2026-12-18.json"
+                                         << ""
+                                         << "";
+    QTest::newRow("currency-api's JSON, three rates")
+        << "few.json" << QByteArray(R"({"date": "2026-12-17", "usd": {"eur": 0.86, "jpy": 156.65}})")
+        << "In use: currency-api rates of 17 Dec 2026, for 26 of the 179 currencies."
+        << "currency-api rates 2026-12-17.json"
+        << ""
+        << "";
     QTest::newRow("a service that names its host")
         << "latest"
         << QByteArray(R"({"provider": "https://www.exchangerate-api.com", "base": "USD", "date": "2026-12-17",)"
                       R"( "rates": {"USD": 1, "EUR": 0.862, "GBP": 0.748}})")
         << "In use: exchangerate-api.com rates of 17 Dec 2026, for 26 of the 179 currencies."
-        << "exchangerate-api.com rates 2026-12-17.json";
+        << "exchangerate-api.com rates 2026-12-17.json"
+        << "Still on the built-in rates of mid-2001: 153 of the 179 currencies."
+        << "Fill the &other 153 from currency-api";
     QTest::newRow("a file that names only its base")
         << "rates.json" << QByteArray(R"({"base":"EUR","date":"2026-12-18","rates":{"USD":1.16,"JPY":182.5}})")
         << "In use: EUR-based rates of 18 Dec 2026, for 26 of the 179 currencies."
-        << "EUR-based rates 2026-12-18.json";
+        << "EUR-based rates 2026-12-18.json"
+        << "Still on the built-in rates of mid-2001: 153 of the 179 currencies."
+        << "Fill the &other 153 from currency-api";
 }
 
 } // namespace
@@ -104,6 +125,9 @@ private slots:
     void fetch();
     void cancelAnswersAtOnce_data();
     void cancelAnswersAtOnce();
+    void fillsInWhatTheRatesLack();
+    void aFailedFetchOffersTheOtherSource_data();
+    void aFailedFetchOffersTheOtherSource();
 
 private:
     // A dialog shown as the window shows it, with the rates it was handed; apply records each call.
@@ -139,6 +163,8 @@ void tst_RatesDialog::initTestCase()
     m_http->route("/eurofxref-daily.xml", Answer::ok(ratesDataFile("eurofxref-daily.xml")));
     m_http->route("/error-page.json", Answer::ok("<!DOCTYPE html><html><body>Service unavailable</body></html>"));
     m_http->route("/silent.xml", {"HTTP/1.1 200 OK", {}, {}, Answer::Pace::Never});
+    m_http->route("/usd-2026-09-29.json", Answer::ok(ratesDataFile("currency-api-usd-2026-09-29.json")));
+    m_http->route("/usd-two.json", Answer::ok(TwoToFill));
 }
 
 void tst_RatesDialog::init()
@@ -150,6 +176,7 @@ void tst_RatesDialog::init()
 void tst_RatesDialog::cleanup()
 {
     m_dialog.reset();
+    frmRates::setSourceAddresses({});
     const QStringList unexpected = platform::takeRecordedMessages();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'|')));
 }
@@ -239,15 +266,23 @@ void tst_RatesDialog::fileBroughtIn()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, sentence);
+    QFETCH(QString, lacking);
+    QFETCH(QString, fill);
     open();
     const QString path = writeFile(name, bytes);
     bringInFile(path);
     QCOMPARE(m_applied.size(), 1);
     QCOMPARE(m_applied.first().bytes, bytes);
     QCOMPARE(m_applied.first().from, QDir::toNativeSeparators(path));
+    QVERIFY(!m_applied.first().fill);
     // A warning of the rates' age may follow, as the clock says.
     QVERIFY2(summary().startsWith(sentence), qPrintable(summary()));
-    QCOMPARE(announced(), summary());
+    QCOMPARE(child<QLabel>("lblOther")->text(), lacking);
+    auto *offer = child<QPushButton>("cmdOther");
+    QCOMPARE(offer->isVisible(), !fill.isEmpty());
+    if (!fill.isEmpty())
+        QCOMPARE(offer->text(), fill);
+    QCOMPARE(announced(), lacking.isEmpty() ? summary() : summary() + u' ' + lacking);
     QVERIFY(child<QPushButton>("cmdSave")->isEnabled());
 }
 
@@ -507,7 +542,9 @@ void tst_RatesDialog::fetch()
         QCOMPARE(child<QProgressBar>("prgFetch")->text(), "Fetched");
     } else {
         const QString shown = failure.startsWith(u'%') ? isolated(url) : url;
-        QCOMPARE(platform::takeRecordedMessages(), QStringList{failure.arg(shown) + u'\n' + Unchanged});
+        QCOMPARE(platform::takeRecordedMessages(),
+                 QStringList{failure.arg(shown) + u'\n' + Unchanged + u'\n' + OtherCurrencyApi});
+        QCOMPARE(child<QPushButton>("cmdOther")->text(), "Fetch from currency-api i&nstead");
         QVERIFY(m_applied.isEmpty());
         QCOMPARE(summary(), "No rates brought in: the built-in rates of mid-2001 are in use.");
     }
@@ -552,6 +589,115 @@ void tst_RatesDialog::cancelAnswersAtOnce()
     QTRY_COMPARE(m_http->openConnections(), 0);
     QTest::qWait(300);
     QVERIFY(m_applied.isEmpty());
+}
+
+// The currencies the ECB lacks, filled in from currency-api at the traveller's word alone: the ECB's
+// rates as they were, each filled one with currency-api's source and day. A fill that fails leaves the
+// rates and the offer as they were.
+void tst_RatesDialog::fillsInWhatTheRatesLack()
+{
+    const QString ecb = m_http->url(QStringLiteral("/eurofxref-daily.xml"));
+    const QString missing = m_http->url(QStringLiteral("/usd-missing.json"));
+    const QString api = m_http->url(QStringLiteral("/usd-two.json"));
+    frmRates::setSourceAddresses({QUrl(ecb), QUrl(missing)});
+    open();
+    const QByteArray ecbBytes = ratesDataFile("eurofxref-daily.xml");
+    m_http->reset();
+    QVERIFY(m_dialog->take(ecbBytes, QStringLiteral("eurofxref-daily.xml")));
+    auto *offer = child<QPushButton>("cmdOther");
+    QCOMPARE(child<QLabel>("lblOther")->text(), EcbLacks);
+    QCOMPARE(offer->text(), "Fill the &other 126 from currency-api");
+    QCOMPARE(offer->accessibleName(), "Fill the other 126 currencies from currency-api");
+    // Offered, never fetched unasked.
+    QTest::qWait(200);
+    QCOMPARE(m_http->connections(), 0);
+
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QVERIFY(m_dialog->isFetching());
+    QCOMPARE(announced(), "Fetching " + missing);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isFetching(), 10000);
+    QCOMPARE(platform::takeRecordedMessages(),
+             QStringList{"Could not fetch " + missing + ": the server answered 404 Not Found.\n" + Unchanged});
+    QCOMPARE(m_applied.size(), 1);
+    QCOMPARE(child<QLabel>("lblOther")->text(), EcbLacks);
+    QVERIFY(offer->isVisible());
+
+    // From the keyboard too, which clicks the button a moment later.
+    frmRates::setSourceAddresses({QUrl(ecb), QUrl(api)});
+    QTest::keyClick(m_dialog.get(), Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(m_applied.size(), 2, 10000);
+    const BroughtRates &filled = m_applied.last();
+    QCOMPARE(filled.bytes, ecbBytes);
+    QVERIFY(filled.fill);
+    QCOMPARE(filled.fill->bytes, TwoToFill);
+    QCOMPARE(filled.fill->from, api);
+    const rates::TodaysRates alone = *rates::readRates(ecbBytes).rates;
+    for (auto it = alone.perDollar.cbegin(); it != alone.perDollar.cend(); ++it) {
+        QCOMPARE(filled.rates.rate(it.key()), it.value());
+        QCOMPARE(rates::sourceLine(filled.rates, it.key()), "ECB, 18 Dec 2026");
+    }
+    QCOMPARE(filled.rates.rate(u"VND"), 26350.0);
+    QCOMPARE(rates::sourceLine(filled.rates, u"VND"), "currency-api, 29 Sep 2026");
+    QCOMPARE(filled.sources().size(), 2);
+    QCOMPARE(filled.sources().first().rates.perDollar, alone.perDollar);
+
+    QVERIFY2(summary().startsWith(EcbSummary), qPrintable(summary()));
+    QVERIFY2(summary().endsWith(" Filled in from currency-api, 29 Sep 2026: 2 more of the 179."),
+             qPrintable(summary()));
+    // What is left is said, and not offered again.
+    QCOMPARE(child<QLabel>("lblOther")->text(), "Still on the built-in rates of mid-2001: 124 of the 179 currencies.");
+    QVERIFY(!offer->isVisible());
+    QCOMPARE(announced(), summary() + u' ' + child<QLabel>("lblOther")->text());
+    // The address in the window is still the one the rates came from.
+    QCOMPARE(child<QLineEdit>("txtAddress")->text(), ecb);
+}
+
+void tst_RatesDialog::aFailedFetchOffersTheOtherSource_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("brought"); // the summary's start once fetched from the other
+    QTest::newRow("the ECB fails") << 0 << OtherCurrencyApi << "Fetch from currency-api i&nstead"
+                                   << "In use: currency-api rates of 29 Sep 2026";
+    QTest::newRow("currency-api fails") << 1 << "The other source, the ECB, may answer."
+                                        << "Fetch from the ECB i&nstead" << EcbSummary;
+}
+
+// The message names the other source, and one button in the window fetches from it.
+void tst_RatesDialog::aFailedFetchOffersTheOtherSource()
+{
+    QFETCH(int, source);
+    QFETCH(QString, said);
+    QFETCH(QString, button);
+    QFETCH(QString, brought);
+    QList<QUrl> addresses{QUrl(m_http->url(QStringLiteral("/eurofxref-daily.xml"))),
+                          QUrl(m_http->url(QStringLiteral("/usd-2026-09-29.json")))};
+    const QString failing = m_http->url(QStringLiteral("/gone"));
+    addresses[source] = QUrl(failing);
+    frmRates::setSourceAddresses(addresses);
+    open();
+    auto *sources = child<QComboBox>("cboSource");
+    sources->setCurrentIndex(source);
+    QCOMPARE(child<QLineEdit>("txtAddress")->text(), failing);
+    QTest::mouseClick(child<QPushButton>("cmdFetch"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isFetching(), 10000);
+    QCOMPARE(platform::takeRecordedMessages(),
+             QStringList{"Could not fetch " + failing + ": the server answered 404 Not Found.\n" + Unchanged + u'\n' +
+                         said});
+    QCOMPARE(child<QLabel>("lblOther")->text(), said);
+    auto *offer = child<QPushButton>("cmdOther");
+    QVERIFY(offer->isVisible());
+    QCOMPARE(offer->text(), button);
+    QVERIFY(m_applied.isEmpty());
+
+    QTest::keyClick(m_dialog.get(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(m_applied.size(), 1, 10000);
+    QCOMPARE(sources->currentIndex(), 1 - source);
+    QCOMPARE(child<QLineEdit>("txtAddress")->text(), addresses[1 - source].toString());
+    QCOMPARE(m_applied.first().from, addresses[1 - source].toString());
+    QVERIFY2(summary().startsWith(brought), qPrintable(summary()));
+    QVERIFY(child<QLabel>("lblOther")->text() != said);
 }
 
 QTEST_MAIN(tst_RatesDialog)

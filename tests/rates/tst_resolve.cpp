@@ -5,6 +5,7 @@
 
 #include "common/testsupport.h"
 #include "localesupport.h"
+#include "ratesdata.h"
 
 #include <QTest>
 
@@ -52,6 +53,8 @@ private slots:
     void byTheRatesDay();
     void eachRateItsOwnDay_data();
     void eachRateItsOwnDay();
+    void filledInFromAnotherFile_data();
+    void filledInFromAnotherFile();
     void rateBoxText_data();
     void rateBoxText();
     void covered_data();
@@ -296,6 +299,49 @@ void TestResolve::eachRateItsOwnDay()
     QCOMPARE(side.code, code);
     QVERIFY(side.rate);
     QCOMPARE(*side.rate, rate);
+}
+
+// The ECB's rates of 2022 filled in from currency-api's of 2026: each side on the first file's rate
+// where it has one, else on the other's, marked with the source and day of the rate it shows.
+void TestResolve::filledInFromAnotherFile_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("mark");
+
+    const QString ecb = QStringLiteral("ECB, 8 Jul 2022");
+    const QString api = QStringLiteral("currency-api, 29 Sep 2026");
+    QTest::newRow("Japan, in both") << "Japan"
+                                    << "JPY" << 138.05 / 1.0163 << ecb;
+    QTest::newRow("Vietnam, which the ECB lacks") << "Vietnam"
+                                                  << "VND" << 26350.0 << api;
+    // currency-api's euro is of the day Croatia paid in euros, but the ECB's kuna of 2022 comes first.
+    QTest::newRow("Croatia, in kuna of the ECB's day") << "Croatia"
+                                                       << "HRK" << 7.5172 / 1.0163 << ecb;
+    QTest::newRow("Germany, in the ECB's euro") << "Germany"
+                                                << "EUR" << 1 / 1.0163 << ecb;
+    QTest::newRow("Zimbabwe, on its successor") << "Zimbabwe"
+                                                << "ZWG" << 26.849 << api;
+}
+
+void TestResolve::filledInFromAnotherFile()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, code);
+    QFETCH(double, rate);
+    QFETCH(QString, mark);
+    const auto source = [](const char *name) {
+        const QByteArray bytes = ratesDataFile(name);
+        return RatesSource{*readRates(bytes).rates, bytes, QString::fromLatin1(name), {}};
+    };
+    const BroughtRates filled =
+        filledRates(source("eurofxref-2022-07-08.xml"), source("currency-api-usd-2026-09-29.json"));
+    const SideView side = resolveSide(&filled.rates, *catalogue::lookup(country), country);
+    QCOMPARE(side.code, code);
+    QVERIFY(side.rate);
+    QCOMPARE(*side.rate, rate);
+    QCOMPARE(rates::sourceLine(filled.rates, side.rateCode), mark);
 }
 
 void TestResolve::rateBoxText_data()

@@ -21,8 +21,6 @@ class TestNumbers : public QObject {
 private slots:
     void initTestCase() { failOnQtWarnings(); }
 
-    void leadingNumber_data();
-    void leadingNumber();
     void strictNumber_data();
     void strictNumber();
     void format_data();
@@ -62,61 +60,6 @@ QString written(Writer writer, double value, const QLocale &locale)
 }
 
 } // namespace
-
-void TestNumbers::leadingNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("expected");
-
-    QTest::newRow("blanks before and inside") << " 12 .5 kg" << 12.5;
-    QTest::newRow("tabs and line feeds anywhere") << "\t1\n2\t.\n5" << 12.5;
-    QTest::newRow("carriage return is no blank") << "1\r2" << 1.0;
-    QTest::newRow("blanks inside the exponent") << "1 e 3" << 1000.0;
-    QTest::newRow("negative") << "-3.5" << -3.5;
-    QTest::newRow("plus sign") << "+7" << 7.0;
-    QTest::newRow("sign after blanks") << "  - 2" << -2.0;
-    QTest::newRow("exponent") << "1e3" << 1000.0;
-    QTest::newRow("upper-case negative exponent") << "25E-1" << 2.5;
-    QTest::newRow("D exponent") << "1d2" << 100.0;
-    QTest::newRow("D exponent with sign") << "4D+1" << 40.0;
-    QTest::newRow("e without digits ends the number") << "5e" << 5.0;
-    QTest::newRow("e and sign without digits") << "5e-x" << 5.0;
-    QTest::newRow("e followed by a letter") << "5ex3" << 5.0;
-    QTest::newRow("leading point") << ".5" << 0.5;
-    QTest::newRow("negative leading point") << "-.25" << -0.25;
-    QTest::newRow("trailing point") << "5." << 5.0;
-    QTest::newRow("trailing point and exponent") << "5.e1" << 50.0;
-    QTest::newRow("second point ends the number") << "1.2.3" << 1.2;
-    QTest::newRow("leading zeros") << "00012" << 12.0;
-    QTest::newRow("many digits") << "123456789012345678901234567890" << 1.2345678901234568e29;
-    QTest::newRow("comma ends the number") << "1,250" << 1.0;
-    QTest::newRow("comma decimal is not read") << "3,6727" << 3.0;
-    QTest::newRow("currency sign ends the number") << "12$" << 12.0;
-    QTest::newRow("letters") << "abc" << 0.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("blanks only") << "  \t " << 0.0;
-    QTest::newRow("point alone") << "." << 0.0;
-    QTest::newRow("sign alone") << "-" << 0.0;
-    QTest::newRow("exponent alone") << "e5" << 0.0;
-    QTest::newRow("non-ASCII digits") << QStringLiteral("\u0663\u0664") << 0.0;
-    QTest::newRow("overflowing exponent") << "1e400" << 0.0;
-    QTest::newRow("overflowing negative") << "-2D999" << 0.0;
-    QTest::newRow("hex") << "&H1F" << 31.0;
-    QTest::newRow("hex, lower case, stops at non-digit") << "&hffg1" << 255.0;
-    QTest::newRow("hex after blanks") << " & H 10" << 16.0;
-    QTest::newRow("octal") << "&O17" << 15.0;
-    QTest::newRow("octal stops at 8") << "&o178" << 15.0;
-    QTest::newRow("hex without digits") << "&H" << 0.0;
-    QTest::newRow("ampersand and another letter") << "&X12" << 0.0;
-    QTest::newRow("ampersand and digits") << "&12" << 0.0;
-}
-
-void TestNumbers::leadingNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(double, expected);
-    QCOMPARE(ParseLeadingNumber(text), expected);
-}
 
 void TestNumbers::strictNumber_data()
 {
@@ -444,7 +387,10 @@ void TestNumbers::rateText()
     // What the program writes into a rate box must read back as the catalogue's rate.
     const std::optional<double> back = ParseStrictNumber(text, locale);
     QVERIFY(back.has_value());
-    QCOMPARE(*back, ParseLeadingNumber(catalogueRate));
+    bool catalogueRead = false;
+    const double catalogueValue = catalogueRate.toDouble(&catalogueRead);
+    QVERIFY(catalogueRead);
+    QCOMPARE(*back, catalogueValue);
 }
 
 void TestNumbers::ambiguousGroup_data()

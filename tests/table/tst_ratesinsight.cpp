@@ -30,12 +30,14 @@ SideInSight side(const QString &spec)
     return {spec.section(u'=', 0, 0), kind, kind == RateFrom::Brought ? EcbLine : QString()};
 }
 
-// Rates of 18 Dec 2026 by "ECB", "currency-api", "host=<name>" or "base=<code>"; the built-in ones
-// for an empty text.
-RatesInSight sight(const QString &source, const QString &origin, const QString &destination,
+// Rates of 18 Dec 2026 by "ECB", "currency-api", "host=<name>" or "base=<code>", or of another day
+// after an "@" ("ECB@2027-01-02"); the built-in ones for an empty text.
+RatesInSight sight(QString source, const QString &origin, const QString &destination,
                    const QLocale &locale = QLocale(QStringLiteral("en_US")))
 {
-    RatesInUse inUse{RatesInUse::BuiltIn, source.section(u'=', 1), EcbDay};
+    const QDate day = source.contains(u'@') ? QDate::fromString(source.section(u'@', 1), Qt::ISODate) : EcbDay;
+    source = source.section(u'@', 0, 0);
+    RatesInUse inUse{RatesInUse::BuiltIn, source.section(u'=', 1), day};
     if (source == u"ECB")
         inUse.publisher = RatesInUse::Ecb;
     else if (source == u"currency-api")
@@ -157,75 +159,105 @@ void TestRatesInSight::line_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("shortLine");
+    QTest::addColumn<QString>("briefLine");
     const QString builtIn = QStringLiteral("Built-in rates of mid-2001");
     const QString ecb = QStringLiteral("ECB rates of 18 Dec 2026, 16 days old");
     const QString ecbShort = QStringLiteral("ECB, 16 days old");
     const QString builtInShort = QStringLiteral("Built-in rates");
     QTest::newRow("nothing brought in or picked") << ""
                                                   << "|"
-                                                  << "en_US" << builtIn << builtInShort;
+                                                  << "en_US" << builtIn << builtInShort << builtInShort;
     // The built-in rates are far older than three days, and say so by their name alone.
     QTest::newRow("built-in on both sides") << ""
                                             << "Albania=built-in|Japan=built-in"
-                                            << "en_US" << builtIn << builtInShort;
+                                            << "en_US" << builtIn << builtInShort << builtInShort;
     QTest::newRow("built-in, the destination typed") << ""
                                                      << "Albania=built-in|Japan=typed"
                                                      << "en_US"
                                                      << "Built-in rates of mid-2001; Japan: your rate"
+                                                     << "Built-in rates; Japan: typed"
                                                      << "Built-in rates; Japan: typed";
     QTest::newRow("the day's on both sides") << "ECB"
                                              << "Germany=day|Japan=day"
-                                             << "en_US" << ecb << ecbShort;
+                                             << "en_US" << ecb << ecbShort << ecbShort;
     QTest::newRow("a side the file lacks") << "ECB"
                                            << "Egypt=built-in|Thailand=day"
                                            << "en_US"
                                            << "ECB rates of 18 Dec 2026, 16 days old; Egypt: built-in rate (mid-2001)"
-                                           << "ECB, 16 days old; Egypt: built-in";
+                                           << "ECB, 16 days old; Egypt: built-in"
+                                           << "ECB; Egypt: built-in";
     QTest::newRow("both sides named")
         << "ECB"
         << "Germany=typed|Egypt=built-in"
         << "en_US"
         << "ECB rates of 18 Dec 2026, 16 days old; Germany: your rate; Egypt: built-in rate (mid-2001)"
-        << "ECB, 16 days old; Germany: typed; Egypt: built-in";
+        << "ECB, 16 days old; Germany: typed; Egypt: built-in"
+        << "ECB; Germany: typed; Egypt: built-in";
     QTest::newRow("an emptied box") << "ECB"
                                     << "|Japan=empty"
                                     << "en_US"
                                     << "ECB rates of 18 Dec 2026, 16 days old; Japan: no rate"
-                                    << "ECB, 16 days old; Japan: no rate";
+                                    << "ECB, 16 days old; Japan: no rate"
+                                    << "ECB; Japan: no rate";
     QTest::newRow("currency-api") << "currency-api"
                                   << "|India=typed"
                                   << "en_US"
                                   << "currency-api rates of 18 Dec 2026, 16 days old; India: your rate"
-                                  << "currency-api, 16 days old; India: typed";
+                                  << "currency-api, 16 days old; India: typed"
+                                  << "currency-api; India: typed";
+    // Rates not yet old keep their day in the shorter form: it is all the line has to say of them.
+    QTest::newRow("currency-api of yesterday") << "currency-api@2027-01-02"
+                                               << "|"
+                                               << "en_US"
+                                               << "currency-api rates of 2 Jan 2027"
+                                               << "currency-api, 2 Jan 2027"
+                                               << "currency-api, 2 Jan 2027";
+    QTest::newRow("ECB of yesterday, a side typed") << "ECB@2027-01-02"
+                                                    << "|Japan=typed"
+                                                    << "en_US"
+                                                    << "ECB rates of 2 Jan 2027; Japan: your rate"
+                                                    << "ECB, 2 Jan 2027; Japan: typed"
+                                                    << "ECB; Japan: typed";
     QTest::newRow("a service named by its host")
         << "host=exchangerate-api.com"
         << "|India=typed"
         << "en_US"
         << "exchangerate-api.com rates of 18 Dec 2026, 16 days old; India: your rate"
-        << "exchangerate-api.com, 16 days old; India: typed";
+        << "exchangerate-api.com, 16 days old; India: typed"
+        << "exchangerate-api.com; India: typed";
     QTest::newRow("a file named by its base") << "base=EUR"
                                               << "|India=typed"
                                               << "en_US"
                                               << "EUR-based rates of 18 Dec 2026, 16 days old; India: your rate"
-                                              << "EUR-based rates, 16 days old; India: typed";
+                                              << "EUR-based rates, 16 days old; India: typed"
+                                              << "EUR-based rates; India: typed";
     // Persian digits read left to right after Latin letters without a mark.
+    const QString persianShort = QStringLiteral("ECB, \u06F1\u06F6 days old");
     QTest::newRow("Persian digits")
         << "ECB"
         << "|"
         << "fa_IR" << QStringLiteral("ECB rates of \u06F1\u06F8 Dec \u06F2\u06F0\u06F2\u06F6, \u06F1\u06F6 days old")
-        << QStringLiteral("ECB, \u06F1\u06F6 days old");
+        << persianShort << persianShort;
     QTest::newRow("German settings") << "ECB"
                                      << "Germany=day|"
-                                     << "de_DE" << ecb << ecbShort;
+                                     << "de_DE" << ecb << ecbShort << ecbShort;
     const QString arabic =
         QStringLiteral("ECB rates of \u0661\u0668 Dec \u0662\u0660\u0662\u0666, \u200E\u0661\u0666 days old");
+    const QString arabicShort = QStringLiteral("ECB, \u0661\u0666 days old");
     QTest::newRow("the Arabic digits") << "ECB"
                                        << "|"
-                                       << "ar_EG" << arabic << QStringLiteral("ECB, \u0661\u0666 days old");
+                                       << "ar_EG" << arabic << arabicShort << arabicShort;
     QTest::newRow("the Arabic digits, a side named")
         << "ECB"
         << "|Japan=typed"
-        << "ar_EG" << arabic + "; Japan: your rate" << QStringLiteral("ECB, \u0661\u0666 days old; Japan: typed");
+        << "ar_EG" << arabic + "; Japan: your rate" << arabicShort + "; Japan: typed"
+        << "ECB; Japan: typed";
+    QTest::newRow("the Arabic digits, rates of yesterday")
+        << "ECB@2027-01-02"
+        << "|"
+        << "ar_EG" << QStringLiteral("ECB rates of \u0662 Jan \u0662\u0660\u0662\u0667")
+        << QStringLiteral("ECB, \u0662 Jan \u0662\u0660\u0662\u0667")
+        << QStringLiteral("ECB, \u0662 Jan \u0662\u0660\u0662\u0667");
 }
 
 void TestRatesInSight::line()
@@ -235,9 +267,11 @@ void TestRatesInSight::line()
     QFETCH(QString, locale);
     QFETCH(QString, line);
     QFETCH(QString, shortLine);
+    QFETCH(QString, briefLine);
     const RatesInSight got = sight(source, sides.section(u'|', 0, 0), sides.section(u'|', 1), testLocale(locale));
     QCOMPARE(got.line(), line);
     QCOMPARE(got.shortLine(), shortLine);
+    QCOMPARE(got.briefLine(), briefLine);
 }
 
 void TestRatesInSight::news_data()

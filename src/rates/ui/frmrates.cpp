@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/ui/frmrates.h"
 
-#include "catalogue/catalogue.h"
 #include "platform/announce.h"
 #include "platform/messagebox.h"
 #include "platform/placement.h"
@@ -9,13 +8,10 @@
 #include "platform/wholefile.h"
 #include "rates/fetch/fetchentry.h"
 #include "rates/fetch/lazyfetch.h"
-#include "rates/resolve.h"
 #include "rates/ui/frmrates_texts.h"
 #include "rates/ui/ratesfiles.h"
 #include "table/calculate.h"
-#include "table/carddate.h"
 #include "table/numbers.h"
-#include "table/ratesinsight.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -37,27 +33,6 @@ namespace {
 
 QString g_moduleFolder;
 
-// What the rates in use are, whose, of which day, and how far they reach.
-QString summarySentence(const TodaysRates &rates, const QLocale &locale)
-{
-    const RatesTexts &t = texts();
-    const RatesPublisher publisher = publisherOf(rates);
-    const QString day = cardDate(rates.date, locale);
-    const QString covered = figureText(coveredCurrencies(rates), locale);
-    const QString all = figureText(qsizetype(catalogue::entries().size()), locale);
-    switch (publisher.kind) {
-    case RatesPublisher::Ecb:
-        return t.summaryEcb.arg(day, covered, all);
-    case RatesPublisher::CurrencyApi:
-        return t.summaryCurrencyApi.arg(day, covered, all);
-    case RatesPublisher::Host:
-        return t.summaryHost.arg(publisher.name, day, covered, all);
-    case RatesPublisher::Base:
-        return t.summaryBase.arg(publisher.name, day, covered, all);
-    }
-    return {};
-}
-
 QPushButton *button(QWidget *parent, const char *name, const QString &text, const QString &accessibleName)
 {
     auto *b = new QPushButton(text, parent);
@@ -68,16 +43,6 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, cons
 }
 
 } // namespace
-
-QList<WebSource> webSources()
-{
-    return {
-        {frmRates::tr("European Central Bank: euro reference rates, about 30 currencies"),
-         QUrl(QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"))},
-        {frmRates::tr("Currency API (fawazahmed0): rates per US dollar, about 300 currencies"),
-         QUrl(QStringLiteral("https://latest.currency-api.pages.dev/v1/currencies/usd.json"))},
-    };
-}
 
 frmRates::frmRates(QWidget *owner, const std::optional<BroughtRates> &current, Apply apply, RatesKeeping *keeping)
     : QDialog(owner), m_apply(std::move(apply)), m_current(current), m_keeping(keeping)
@@ -194,6 +159,7 @@ void frmRates::buildControls()
     layout->addWidget(web);
     layout->addWidget(file);
     layout->addWidget(lblSummary);
+    buildOtherSourceControls(layout);
     layout->addWidget(lblKept);
     buildKeepControls(layout);
     layout->addLayout(buttons);
@@ -229,7 +195,7 @@ void frmRates::setFetching(bool on)
 {
     m_fetching = on;
     const bool hadCancel = cmdCancel->hasFocus();
-    for (QWidget *w : std::initializer_list<QWidget *>{cboSource, txtAddress, cmdFetch, cmdFile})
+    for (QWidget *w : std::initializer_list<QWidget *>{cboSource, txtAddress, cmdFetch, cmdFile, cmdOther})
         w->setEnabled(!on);
     cmdSave->setEnabled(!on && m_current.has_value());
     cmdCancel->setEnabled(on);
@@ -246,6 +212,15 @@ void frmRates::fetch()
 {
     if (m_fetching)
         return;
+    // The fetch refuses what it must not reach, with a reason of its own; every word of it names the
+    // address as typed.
+    const QUrl url = typedAddress(txtAddress->text());
+    noteFetch();
+    startFetch(url, txtAddress->text().trimmed(), false);
+}
+
+void frmRates::startFetch(const QUrl &url, const QString &shown, bool fill)
+{
     if (!m_fetch) {
         m_fetch = new LazyRatesFetch(this, g_moduleFolder);
         connect(m_fetch, &AbstractRatesFetch::progress, this, [this](qint64 received, qint64 total) {
@@ -258,21 +233,19 @@ void frmRates::fetch()
             fetchEnded();
             prgFetch->setValue(prgFetch->maximum());
             prgFetch->setFormat(texts().fetched);
-            take(body, m_fetchFrom);
+            take(body, m_fetchFrom, m_filling ? Arrival::Fill : Arrival::Fetch);
         });
         connect(m_fetch, &AbstractRatesFetch::failed, this, [this](const QString &reason) {
             fetchEnded();
             prgFetch->setFormat(texts().notFetched);
             // The fetch module writes its seconds and sizes in the locale's own digits.
-            platform::showMessage(this,
-                                  fetchFailureText(m_fetchFrom, inFigureDigits(reason)) + u'\n' + texts().unchanged);
+            platform::showMessage(this, fetchFailureText(m_fetchFrom, inFigureDigits(reason)) + u'\n' +
+                                            texts().unchanged + offerOtherSource());
         });
     }
-    // The fetch refuses what it must not reach, with a reason of its own; every word of it names the
-    // address as typed.
-    const QUrl url = typedAddress(txtAddress->text());
-    m_fetchFrom = txtAddress->text().trimmed();
-    noteFetch();
+    m_fetchFrom = shown;
+    m_filling = fill;
+    m_otherSource = -1;
     setFetching(true);
     platform::announce(this, texts().fetching.arg(m_fetchFrom));
     m_fetch->start(url);
@@ -296,14 +269,18 @@ void frmRates::cancelFetch()
     platform::announce(this, texts().cancelled);
 }
 
-bool frmRates::take(const QByteArray &bytes, const QString &from)
+bool frmRates::take(const QByteArray &bytes, const QString &from, Arrival arrival)
 {
     const RatesRead read = readRates(bytes);
     if (!read.rates) {
-        platform::showMessage(this, texts().refused.arg(isolated(from), read.error) + u'\n' + texts().unchanged);
+        // A web page in place of the rates is a fetch that failed as much as an error is.
+        platform::showMessage(this, texts().refused.arg(isolated(from), read.error) + u'\n' + texts().unchanged +
+                                        (arrival == Arrival::Fetch ? offerOtherSource() : QString()));
         return false;
     }
-    m_current = BroughtRates{*read.rates, bytes, from, QDateTime::currentDateTimeUtc()};
+    const RatesSource source{*read.rates, bytes, from, QDateTime::currentDateTimeUtc()};
+    m_current = arrival == Arrival::Fill && m_current ? filledRates(*m_current, source) : BroughtRates{source};
+    m_otherSource = -1;
     showSaved(QString()); // said of the rates before these
     const AppliedRates applied = m_apply ? m_apply(*m_current) : AppliedRates{};
     cmdSave->setEnabled(true);
@@ -315,14 +292,7 @@ bool frmRates::take(const QByteArray &bytes, const QString &from)
 void frmRates::showSummary(const AppliedRates *applied)
 {
     const RatesTexts &t = texts();
-    QString summary = t.none;
-    if (m_current) {
-        const TodaysRates &rates = m_current->rates;
-        const QLocale locale;
-        summary = summarySentence(rates, locale);
-        if (const QString age = ratesAge(rates.date, QDate::currentDate(), locale); !age.isEmpty())
-            summary += u' ' + t.stale.arg(age);
-    }
+    const QString summary = m_current ? ratesSummary() : t.none;
     QString kept;
     if (applied && applied->originKept && applied->destinationKept)
         kept = t.keptBoth;
@@ -332,9 +302,13 @@ void frmRates::showSummary(const AppliedRates *applied)
         kept = t.keptDestination;
     platform::showNamedText(lblSummary, summary);
     platform::showNamedText(lblKept, kept);
+    const QString other = showOtherSource();
     // Rates just brought in change the main window where the user is not: a screen reader hears it.
-    if (applied)
-        platform::announce(this, kept.isEmpty() ? summary : summary + u' ' + kept);
+    if (applied) {
+        QStringList said{summary, other, kept};
+        said.removeAll(QString());
+        platform::announce(this, said.join(u' '));
+    }
 }
 
 void frmRates::fromFile()

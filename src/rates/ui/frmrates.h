@@ -31,10 +31,12 @@ struct AppliedRates {
     bool destinationKept = false;
 };
 
-// A source on the web the dialog offers, named by who publishes it and how much it covers.
+// A source on the web the dialog offers, named by who publishes it and how much it covers, with the
+// form of its files, which tells its rates from others'.
 struct WebSource {
     QString name;
     QUrl address;
+    RatesFormat format;
 };
 QList<WebSource> webSources();
 
@@ -66,10 +68,17 @@ public:
 
     // Where the fetch module is looked for; beside the program unless a test says otherwise.
     static void setFetchModuleFolder(const QString &folder);
+    // Where each source of webSources() is fetched from, in their order; their own addresses unless a
+    // test says otherwise (an empty list).
+    static void setSourceAddresses(const QList<QUrl> &addresses);
+
+    // How a rates file came: from a file, fetched, or fetched to fill in what the rates in use lack.
+    enum class Arrival { File, Fetch, Fill };
 
     // Takes a rates file's bytes as if they had come from `from`: read, applied and summed up, or
-    // refused with a message that names `from`. False when refused.
-    bool take(const QByteArray &bytes, const QString &from);
+    // refused with a message that names `from`. False when refused. Rates that fill in join the rates
+    // in use where those lack a rate; any others take their place.
+    bool take(const QByteArray &bytes, const QString &from, Arrival arrival = Arrival::File);
 
     bool isFetching() const { return m_fetching; }
 
@@ -99,6 +108,16 @@ private:
     void keepToggled(bool on);
     void forget();
     void showKeeping();
+    void startFetch(const QUrl &url, const QString &shown, bool fill);
+    // The sources, in frmrates_sources.cpp: what the rates in use are and reach, the currencies still on
+    // built-in rates filled in from the other built-in source, and a fetch from it when one fails.
+    QString ratesSummary() const;
+    void buildOtherSourceControls(QBoxLayout *layout);
+    QString offerOtherSource();
+    QString showOtherSource();
+    void otherSourceClicked();
+    int stillBuiltIn() const;
+    std::optional<WebSource> fillSource() const;
 
     Apply m_apply;
     std::optional<BroughtRates> m_current;
@@ -106,6 +125,8 @@ private:
     QString m_fetchFrom;                   // the address being fetched, as typed
     bool m_fetching = false;
     RatesKeeping *m_keeping = nullptr; // none: nothing is kept
+    bool m_filling = false;            // the fetch fills in what the rates in use lack
+    int m_otherSource = -1;            // after a failed fetch, the source offered instead, by its place
 
     QComboBox *cboSource = nullptr;
     QLineEdit *txtAddress = nullptr;
@@ -121,6 +142,8 @@ private:
     QCheckBox *chkKeep = nullptr;
     QPushButton *cmdForget = nullptr;
     QLabel *lblKeptFile = nullptr;
+    QLabel *lblOther = nullptr;
+    QPushButton *cmdOther = nullptr;
 };
 
 // Opens the dialog, modal over owner, and returns once it is closed.

@@ -91,7 +91,7 @@ void frmRates::keepCurrent()
         return;
     KeptRates kept{{}, m_keeping->web, m_keeping->fee ? m_keeping->fee->value() : Fee{}};
     if (m_current)
-        kept.sources.append(*m_current);
+        kept.sources = m_current->sources();
     QString reason;
     if (!keepRates(m_keeping->file, kept, &reason))
         tellFault(this, texts().keepFailed, m_keeping->file, reason);

@@ -6,7 +6,8 @@
 
 namespace travamint::rates {
 
-// Every text of the "Today's Rates" dialog and its file dialogs, in one place.
+// The texts of the "Today's Rates" dialog and its file dialogs. The web sources' names stand beside
+// their addresses (frmrates_sources.cpp), and a refusal's reason comes from the readers or the fetch.
 struct RatesTexts {
     Q_DECLARE_TR_FUNCTIONS(frmRates)
 public:
@@ -74,6 +75,19 @@ public:
     const QString forgetFailed = tr("The kept rates could not be removed from %1:\n%2");
     const QString forgotten =
         tr("The rates and the fee are forgotten: the built-in rates of mid-2001 are in use, with no fee.");
+    // The other built-in source: what it filled in, what is still on the built-in rates, and a fetch
+    // from it in place of one that failed.
+    //: %1 is the source and day of the rates filled in, "currency-api, 29 Sep 2026"
+    const QString filled = tr("Filled in from %1: %2 more of the %3.");
+    const QString stillBuiltIn = tr("Still on the built-in rates of mid-2001: %1 of the %2 currencies.");
+    const QString fill = tr("Fill the &other %1 from currency-api");
+    const QString fillName = tr("Fill the other %1 currencies from currency-api");
+    const QString otherEcb = tr("The other source, the ECB, may answer.");
+    const QString otherCurrencyApi = tr("The other source, currency-api, may answer.");
+    const QString fetchEcb = tr("Fetch from the ECB i&nstead");
+    const QString fetchEcbName = tr("Fetch from the ECB instead");
+    const QString fetchCurrencyApi = tr("Fetch from currency-api i&nstead");
+    const QString fetchCurrencyApiName = tr("Fetch from currency-api instead");
 };
 
 inline const RatesTexts &texts()
