@@ -325,6 +325,10 @@ BENCHMARK(BM_ApplyTodaysRates)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toUtf8());
+    // Each change of the fee is kept, as the program keeps it, in a home of the bench's own.
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_DATA_HOME");
     QApplication app(argc, argv);
     travamint::platform::recordMessages(true);
     auto window = std::make_unique<frmconvertDemo>();

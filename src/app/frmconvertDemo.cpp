@@ -54,8 +54,10 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
         connect(box, &QLineEdit::textChanged, this, &frmconvertDemo::updateConvert);
     }
     ui::installHints(this, [this](const QString &text) { setHintText(text); });
-    // The rates kept from the last run come in once the traveller sees the window.
+    // The rates kept from the last run come in once the traveller sees the window; the fee is kept
+    // with them at each change.
     platform::afterFirstPaint(this, [this] { bringInKeptRates(); });
+    connect(&m_fee, &FeeSetting::changed, this, &frmconvertDemo::keepFee);
 }
 
 void frmconvertDemo::setHintText(const QString &text)

@@ -89,9 +89,11 @@ private:
     void mnuCalculateClick();
     void mnuPrintClick();
     void mnuRatesClick();
-    // The kept rates, in frmconvertDemo_kept.cpp: brought in once the window is first painted, and
-    // forgotten at the traveller's word.
+    // The kept rates and fee, in frmconvertDemo_kept.cpp: brought in once the window is first painted,
+    // the fee kept again at each change, and both forgotten at the traveller's word.
     void bringInKeptRates();
+    void keepFee(travamint::Fee fee);
+    void forgetKept();
     void forgetTodaysRates();
     // Convert, in frmconvertDemo_convert.cpp: the window made at its first opening, and kept up to date
     // with the pair and the rate boxes from then on.
@@ -174,7 +176,7 @@ private:
     int m_sightChanges = 0;
     // Whether and where rates are kept for the next start, and where the last fetch went.
     travamint::rates::RatesKeeping m_keeping{
-        travamint::rates::keptRatesPath(), true, {}, [this] { forgetTodaysRates(); }};
+        travamint::rates::keptRatesPath(), true, {}, [this] { forgetKept(); }, &m_fee};
 
     // The sides and rates as the last completed calculation used them; a pick forgets them.
     struct Calculated {
@@ -186,6 +188,8 @@ private:
     std::optional<Calculated> m_calculated;
 
     travamint::FeeSetting m_fee;
+    bool m_feeBroughtIn = false; // the fee is being set from the kept file
+    bool m_feeUnkept = false;    // the last change of the fee could not be kept, and the traveller was told
     travamint::convert::frmConvert *m_convert = nullptr; // made at the first Convert
 };
 

@@ -56,6 +56,8 @@ struct Texts {
     // Said once at start-up when the rates kept from the last run cannot be used: the file and why.
     QString keptUnusable = frmconvertDemo::tr(
         "The rates kept from the last run could not be used: %1 %2. The built-in rates of mid-2001 are in use.");
+    // Said once a change of the fee cannot be kept: the file and why.
+    QString feeUnkept = frmconvertDemo::tr("The fee is in use, but could not be kept for the next start in %1:\n%2");
 };
 
 inline const Texts &texts()

@@ -52,7 +52,10 @@ struct BodyFit {
     Gaps gaps = kGaps;
 };
 
-BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &minimum, double width, double heightPoints)
+// faceHeightPoints is the height the figures would have without a fee's lines in the heading, which
+// choose the face; heightPoints the height they have.
+BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &minimum, double width, double heightPoints,
+                double faceHeightPoints)
 {
     const auto widthsAt = [&](const QFont &font) {
         Widths widths = minimum;
@@ -62,7 +65,8 @@ BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &min
         return widths;
     };
     const auto total = [](const Widths &w) { return w[0] + w[1] + w[2] + w[3]; };
-    const double top = std::clamp(heightPoints, FigureFloorPoints, kMaxFigurePoints);
+    const double top = std::clamp(faceHeightPoints, FigureFloorPoints, kMaxFigurePoints);
+    const double height = std::clamp(heightPoints, FigureFloorPoints, kMaxFigurePoints);
     const QList<QFont> faces =
         platform::figureFaces(chartFont(FigureFloorPoints), columns[0].value(columns[0].size() - 1), &m.device());
     BodyFit fit;
@@ -83,9 +87,17 @@ BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &min
         if (top < floor)
             continue;
         fit.font = face;
-        fit.font.setPointSizeF(top);
-        fit.font = platform::shrinkToFit(fit.font, floor, [&](const QFont &f) { return total(widthsAt(f)) / room; });
+        fit.font.setPointSizeF(height);
+        if (height >= floor)
+            fit.font =
+                platform::shrinkToFit(fit.font, floor, [&](const QFont &f) { return total(widthsAt(f)) / room; });
         fit.widths = widthsAt(fit.font);
+        // A fee's lines leave the figures smaller, in the face they have without them: below
+        // kNarrowBelowPoints the narrow face's digits would be no larger, and one face more to embed.
+        // Whether they would fit that face at the floor is told from their widths here, which grow with
+        // the size.
+        if (height < floor && total(fit.widths) * floor / height > room)
+            continue;
         if (total(fit.widths) <= room)
             return finish();
     }
@@ -129,7 +141,7 @@ void layoutNote(const ChartMeasure &m, const ChartTexts &texts, const QRectF &ar
 
 // The table under the heading, or the note that stands in its place.
 void layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirection &dir, const QRectF &area,
-                const Columns &columns, QList<ChartPart> &parts)
+                double topWithoutFee, const Columns &columns, QList<ChartPart> &parts)
 {
     using Role = ChartPart::Role;
     if (dir.panel.state == ChartPanel::State::Refused || columns[0].isEmpty()) {
@@ -148,10 +160,11 @@ void layoutBody(const ChartMeasure &m, const ChartTexts &texts, const PanelDirec
     const double pitch = (area.bottom() - bodyTop) / AmountRows;
     // Digits have no descenders: most of the pitch can go to their height.
     const double heightPoints = pitch / (25.4 / 72);
+    const double faceHeightPoints = heightPoints + (area.top() - topWithoutFee) / AmountRows / (25.4 / 72);
     Widths minimum{};
     for (int c = 0; c < 4; ++c)
         minimum[c] = m.width(codeOfColumn(c), headFont);
-    const BodyFit fit = fitBody(m, columns, minimum, area.width(), heightPoints);
+    const BodyFit fit = fitBody(m, columns, minimum, area.width(), heightPoints, faceHeightPoints);
 
     std::array<double, 5> edges{area.left()}; // where each column starts, and where the last ends
     for (int c = 0; c < 4; ++c)
@@ -197,11 +210,21 @@ PanelLayout layoutPanel(const ChartMeasure &m, const ChartTexts &texts, const Pa
     y = heading.names(y) + 0.6;
     y = heading.rates(y) + 0.3;
     y = heading.notes(y);
+    // Where the figures would start without the fee's lines: its own and the direct rate's second.
+    double withoutFee = y;
+    if (!dir.panel.fee.isEmpty()) {
+        PanelDirection plain = dir;
+        plain.panel.fee.clear();
+        plain.panel.directRate = dir.panel.directBefore;
+        withoutFee = ChartHeading(m, texts, plain, panel.inner).direct(y) + 0.6;
+    }
     y = heading.fee(y);
     y = heading.direct(y) + 0.6;
+    if (dir.panel.fee.isEmpty())
+        withoutFee = y;
     panel.parts = heading.parts;
-    layoutBody(m, texts, dir, QRectF(panel.inner.left(), y, panel.inner.width(), panel.inner.bottom() - y), columns,
-               panel.parts);
+    layoutBody(m, texts, dir, QRectF(panel.inner.left(), y, panel.inner.width(), panel.inner.bottom() - y), withoutFee,
+               columns, panel.parts);
     return panel;
 }
 

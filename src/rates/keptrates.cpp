@@ -99,6 +99,8 @@ QByteArray keptRatesContent(const KeptRates &kept)
     if (!kept.web.address.isEmpty())
         root.insert(QStringLiteral("web"), QJsonObject{{QStringLiteral("source"), kept.web.source.toString()},
                                                        {QStringLiteral("address"), kept.web.address}});
+    if (!kept.fee.none())
+        root.insert(QStringLiteral("fee"), feeText(kept.fee, QLocale::c()));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -124,7 +126,7 @@ KeptRead readKeptRates(const QByteArray &content)
 
     const QJsonValue sources = root.value(QLatin1String("sources"));
     const QJsonArray list = sources.toArray();
-    if (!sources.isArray() || list.isEmpty() || list.size() > MaxKeptSources)
+    if (!sources.isArray() || list.size() > MaxKeptSources)
         return refused(Reasons::damaged());
     KeptRates kept;
     for (const QJsonValue &value : list) {
@@ -140,6 +142,10 @@ KeptRead readKeptRates(const QByteArray &content)
     const QString address = web.value(QLatin1String("address")).toString();
     if (offered.isValid() && !address.isEmpty())
         kept.web = {offered, address};
+    // Likewise a fee that cannot be read, which counts as none.
+    kept.fee = readFee(root.value(QLatin1String("fee")).toString(), QLocale::c()).fee.value_or(Fee{});
+    if (kept.sources.isEmpty() && kept.fee.none())
+        return refused(Reasons::damaged());
     return {std::move(kept), {}};
 }
 
@@ -161,6 +167,8 @@ KeptRead loadKeptRates(const QString &path)
 
 bool keepRates(const QString &path, const KeptRates &kept, QString *reason)
 {
+    if (kept.sources.isEmpty() && kept.fee.none())
+        return forgetKeptRates(path, reason);
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         *reason = Reasons::noFolder(QDir::toNativeSeparators(folder));

@@ -8,14 +8,17 @@
 //   {"kind": "Travamint kept rates", "version": 1,
 //    "sources": [{"name": "ECB", "from": "https://...", "broughtIn": "2026-12-18T09:30:00Z",
 //                 "bytes": "<the file as received, in base64>"}],
-//    "web": {"source": "<the offered source's address>", "address": "<the address as typed>"}}
+//    "web": {"source": "<the offered source's address>", "address": "<the address as typed>"},
+//    "fee": "2.5"}
 // "sources" lists the sources in use, the first the one brought in, the second the one that filled in
-// the rates it lacks, at most MaxKeptSources; each source's bytes go through readRates() again, with
-// all its checks, as a file would. A reader takes
+// the rates it lacks, at most MaxKeptSources, and none when only a fee is kept; each source's bytes go
+// through readRates() again, with all its checks, as a file would. The fee is in per cent, in the C
+// locale's number form; one that cannot be read is no fee, and the rates stay usable. A reader takes
 // what it knows and leaves the rest, so that a later program can add what this one has no use for
-// (a fee, say) and still be read here; a change this reader could not follow raises "version".
+// and still be read here; a change this reader could not follow raises "version".
 
 #include "rates/todaysrates.h"
+#include "table/fee.h"
 
 #include <QByteArray>
 #include <QList>
@@ -39,6 +42,7 @@ struct WebChoice {
 struct KeptRates {
     QList<RatesSource> sources; // BroughtRates::sources()
     WebChoice web;              // an empty address when no fetch was made
+    Fee fee = {};               // none unless given
 
     // The rates in use they make: the first source, filled in from the second where there is one.
     BroughtRates inUse() const;
@@ -60,8 +64,9 @@ KeptRead readKeptRates(const QByteArray &content);
 // only read, never changed.
 KeptRead loadKeptRates(const QString &path);
 
-// Writes kept at path, whole or not at all, making its folder if need be; removes the file. False
-// with the reason when they cannot. Forgetting what is not there succeeds.
+// Writes kept at path, whole or not at all, making its folder if need be, or removes the file when
+// there is nothing to bring back (no source and no fee); removes the file. False with the reason when
+// they cannot. Forgetting what is not there succeeds.
 bool keepRates(const QString &path, const KeptRates &kept, QString *reason);
 bool forgetKeptRates(const QString &path, QString *reason);
 

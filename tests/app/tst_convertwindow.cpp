@@ -5,6 +5,7 @@
 #include "localesupport.h"
 #include "platform/announce.h"
 #include "platform/messagebox.h"
+#include "temporaryhome.h"
 #include "testsupport.h"
 #include "windowparts.h"
 
@@ -51,6 +52,8 @@ private slots:
 
     void init()
     {
+        // The fee set here is kept for the next start: in a home of its own.
+        m_home = std::make_unique<TemporaryHome>(false);
         m_window = std::make_unique<frmconvertDemo>();
         m_window->show();
         m_window->activateWindow();
@@ -60,6 +63,7 @@ private slots:
     void cleanup()
     {
         m_window.reset();
+        m_home.reset();
         QCOMPARE(platform::takeRecordedMessages(), QStringList());
     }
 
@@ -239,6 +243,7 @@ private:
         return announcer && announcer->isVisible() ? announcer->accessibleName() : QString();
     }
 
+    std::unique_ptr<TemporaryHome> m_home;
     std::unique_ptr<frmconvertDemo> m_window;
 };
 

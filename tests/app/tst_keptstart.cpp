@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -103,6 +104,8 @@ private slots:
     void unusableKeptFile_data();
     void unusableKeptFile();
     void keepingThatFailsIsSaid();
+    void feeKeptWithTheRates_data();
+    void feeKeptWithTheRates();
     void fetchAgainInOneStep();
     void filledFromTheOtherSource();
     void twoCopiesNeverTearTheFile();
@@ -118,6 +121,10 @@ private:
     QStringList cardRateLines() const;
     // The main window's rates window through Alt+R, with step run in it before Esc closes it.
     bool inRatesWindow(const std::function<void(QWidget *)> &step);
+    // The Convert window's fee box, Convert opened for it.
+    QLineEdit *convertFeeBox();
+    // What the print preview's fee box shows as it opens.
+    QString previewFee();
 
     std::unique_ptr<TemporaryHome> m_home;
     std::unique_ptr<frmconvertDemo> m_window;
@@ -200,7 +207,8 @@ void tst_KeptStart::broughtInAtTheNextStart()
     }));
     QVERIFY(keepOn);
     const QString kept = rates::keptRatesPath();
-    QCOMPARE(where, "Rates brought in are kept for the next start in " + QDir::toNativeSeparators(kept) + ".");
+    QCOMPARE(where,
+             "Rates brought in and the fee are kept for the next start in " + QDir::toNativeSeparators(kept) + ".");
     const rates::KeptRead read = rates::loadKeptRates(kept);
     QVERIFY2(read.kept, qPrintable(read.error));
     QCOMPARE(read.kept->sources.first().bytes, fileBytes(Fixture));
@@ -235,7 +243,8 @@ void tst_KeptStart::builtInAgainAtTheNextStart_data()
     QTest::addColumn<bool>("builtInAtOnce");
     QTest::addColumn<QString>("where"); // the rates window's word on keeping, afterwards
     QTest::newRow("keeping turned off")
-        << "chkKeep" << false << "Rates brought in are not kept: the next start uses the built-in rates of mid-2001.";
+        << "chkKeep" << false
+        << "Rates brought in and the fee are not kept: the next start uses the built-in rates of mid-2001 and no fee.";
     QTest::newRow("the rates forgotten") << "cmdForget" << true << "";
 }
 
@@ -262,7 +271,7 @@ void tst_KeptStart::builtInAgainAtTheNextStart()
     QVERIFY(!QFile::exists(rates::keptRatesPath()));
     if (builtInAtOnce) {
         QCOMPARE(summary, "No rates brought in: the built-in rates of mid-2001 are in use.");
-        QCOMPARE(said, "Rates brought in are kept for the next start in " +
+        QCOMPARE(said, "Rates brought in and the fee are kept for the next start in " +
                            QDir::toNativeSeparators(rates::keptRatesPath()) + ".");
         QCOMPARE(text("lblCodeFrom"), "DEM");
         QCOMPARE(box("MaskEntry"), builtIn("Germany"));
@@ -342,6 +351,84 @@ void tst_KeptStart::unusableKeptFile()
         QVERIFY(there.isDir());
     else
         QCOMPARE(there.symLinkTarget(), QString::fromLatin1(content));
+}
+
+QLineEdit *tst_KeptStart::convertFeeBox()
+{
+    child<QAction>("mnuConvert")->trigger();
+    auto *convert = child<QDialog>("frmConvert");
+    return convert && convert->isVisible() ? namedChild<QLineEdit>(convert, "feeBox") : nullptr;
+}
+
+QString tst_KeptStart::previewFee()
+{
+    QString shown = QStringLiteral("(no preview)");
+    const auto closed = onModal(QStringLiteral("chartPreview"), [&](QWidget *preview) {
+        shown = namedChild<QLineEdit>(preview, "feeBox")->text();
+        static_cast<QDialog *>(preview)->reject();
+    });
+    child<QAction>("mnuPrint")->trigger();
+    return *closed ? shown : QStringLiteral("(no preview)");
+}
+
+void tst_KeptStart::feeKeptWithTheRates_data()
+{
+    QTest::addColumn<bool>("rates");      // rates brought in first
+    QTest::addColumn<QString>("before");  // the rates window's control clicked before the fee is typed
+    QTest::addColumn<QString>("after");   // and after
+    QTest::addColumn<QString>("thisRun"); // the fee once done
+    QTest::addColumn<QString>("nextRun");
+    // clang-format off
+    QTest::newRow("kept with the rates")                << true  << ""        << ""          << "3" << "3";
+    QTest::newRow("kept with no rates brought in")      << false << ""        << ""          << "3" << "3";
+    QTest::newRow("keeping turned off")                 << true  << "chkKeep" << ""          << "3" << "0";
+    QTest::newRow("forgotten with the rates")           << true  << ""        << "cmdForget" << "0" << "0";
+    QTest::newRow("forgotten with no rates brought in") << false << ""        << "cmdForget" << "0" << "0";
+    // clang-format on
+}
+
+// A fee typed in the Convert window: kept when keeping is on, with the rates or alone, and shown at
+// the next start in the preview and in Convert; with keeping off, for this run only; forgotten with
+// the rates, at once.
+void tst_KeptStart::feeKeptWithTheRates()
+{
+    QFETCH(bool, rates);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, thisRun);
+    QFETCH(QString, nextRun);
+    const auto click = [&](const QString &control) {
+        if (!control.isEmpty())
+            QVERIFY(inRatesWindow([&](QWidget *dialog) {
+                QTest::mouseClick(namedChild<QAbstractButton>(dialog, qPrintable(control)), Qt::LeftButton);
+            }));
+    };
+    start();
+    if (rates)
+        QVERIFY(bringInRatesFile(m_window.get(), Fixture));
+    pickGermanyToJapan();
+    click(before);
+    QLineEdit *fee = convertFeeBox();
+    QVERIFY(fee);
+    fee->setFocus();
+    QTest::keyClick(fee, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fee, QStringLiteral("3"));
+    QCOMPARE(m_window->fee().value(), Fee{300});
+    click(after);
+    QCOMPARE(fee->text(), thisRun);
+    QCOMPARE(previewFee(), thisRun);
+
+    m_window.reset();
+    start();
+    pickGermanyToJapan();
+    // Given the time kept rates take to come in.
+    QTRY_COMPARE(text("lblCodeFrom"), rates && nextRun != u"0" ? "EUR" : "DEM");
+    QTest::qWait(100);
+    QCOMPARE(m_window->fee().value(), nextRun == u"3" ? Fee{300} : Fee{});
+    QCOMPARE(previewFee(), nextRun);
+    fee = convertFeeBox();
+    QVERIFY(fee);
+    QCOMPARE(fee->text(), nextRun);
 }
 
 // Rates that cannot be kept are in use all the same, and the traveller is told why they will not be

@@ -101,6 +101,59 @@ private slots:
         verifyFeeCard(data, measuringDevice(1200));
     }
 
+    void figuresKeepTheFaceOfTheCardWithoutTheFee_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<int>("fee");
+        // clang-format off
+        // The fee's lines leave the figures under the size the narrow face takes over at.
+        QTest::newRow("UAE to Albania, 2.5 %")    << "United Arab Emirates" << "Albania" << 250;
+        QTest::newRow("UAE to Albania, 20 %")     << "United Arab Emirates" << "Albania" << 2000;
+        // Without a fee, for the width of its figures, the front narrow and the back at the least size
+        // of the card's own face.
+        QTest::newRow("Germany to Turkey, 2.5 %") << "Germany"              << "Turkey"  << 250;
+        QTest::newRow("Germany to Japan, 0.01 %") << "Germany"              << "Japan"   << 1;
+        // clang-format on
+    }
+
+    // A fee makes the figures smaller, never another face: each panel's figures are in the face of the
+    // card without the fee, and the card draws with the same faces, which a PDF embeds one by one.
+    void figuresKeepTheFaceOfTheCardWithoutTheFee()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, destination);
+        QFETCH(int, fee);
+        const ChartData plain = datedChart({origin, destination, QString(), QString(), true});
+        QVERIFY(plain.calculated);
+        ChartData charged = plain;
+        charged.fee = Fee{fee};
+        const auto faceOf = [](const ChartText &t) {
+            return t.font.family() + (t.font.bold() ? " bold" : "") + (t.font.italic() ? " italic" : "");
+        };
+        const std::array<PanelLayout, 2> before = travamint::card::layoutPanels(plain, measuringDevice(1200));
+        const std::array<PanelLayout, 2> after = travamint::card::layoutPanels(charged, measuringDevice(1200));
+        QStringList facesBefore, facesAfter;
+        for (int side = 0; side < 2; ++side) {
+            const QList<ChartText> plainFigures = before[side].texts(ChartPart::Role::Figure);
+            const QList<ChartText> figures = after[side].texts(ChartPart::Role::Figure);
+            QVERIFY(!plainFigures.isEmpty() && !figures.isEmpty());
+            QCOMPARE(figures.first().font.family(), plainFigures.first().font.family());
+            QVERIFY2(figures.first().font.pointSizeF() >= 7 &&
+                         figures.first().font.pointSizeF() <= plainFigures.first().font.pointSizeF(),
+                     qPrintable(describe(figures.first()) + " | " + describe(plainFigures.first())));
+            for (const ChartText &t : before[side].texts())
+                facesBefore << faceOf(t);
+            for (const ChartText &t : after[side].texts())
+                facesAfter << faceOf(t);
+        }
+        facesBefore.removeDuplicates();
+        facesAfter.removeDuplicates();
+        facesBefore.sort();
+        facesAfter.sort();
+        QCOMPARE(facesAfter, facesBefore);
+    }
+
     void feeLineFitsBesideEveryNote_data()
     {
         // Every country whose currency has gone, each way round against the one whose note runs

@@ -9,6 +9,7 @@
 #include "common/modal.h"
 #include "common/projectfonts.h"
 #include "common/ratesdata.h"
+#include "common/temporaryhome.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
 #include "table/calculate.h"
@@ -982,6 +983,8 @@ private slots:
         QFETCH(QString, locale);
         const QLocale here(locale);
         const DefaultLocale scope(here);
+        // The fee set here is kept for the next start: in a home of its own.
+        const TemporaryHome home(false);
         frmconvertDemo window;
         QVERIFY(requestPair(window, {"United Arab Emirates", "Albania", QString(), QString()}));
         const QString pdf = m_dir.filePath(locale + "-fee.pdf");

@@ -2,6 +2,7 @@
 // The kept rates' file without a window: what is written comes back as it went, what a later
 // program adds is left alone, and every content that cannot be used says why.
 
+#include "localesupport.h"
 #include "rates/keptrates.h"
 #include "ratesdata.h"
 #include "temporaryhome.h"
@@ -64,6 +65,10 @@ private slots:
     void initTestCase() { failOnQtWarnings(); }
     void keptAsTheyCame();
     void whatALaterProgramAddsIsLeftAlone();
+    void feeKeptInTheCLocale_data();
+    void feeKeptInTheCLocale();
+    void feeRead_data();
+    void feeRead();
     void filledRatesComeBackFilled();
     void unusable_data();
     void unusable();
@@ -107,11 +112,11 @@ void tst_KeptRates::keptAsTheyCame()
     QCOMPARE(again.kept->web.address, QString());
 }
 
-// Fields this program does not know, such as a fee or a second source's extra, are read past.
+// Fields this program does not know, such as a home currency or a second source's extra, are read past.
 void tst_KeptRates::whatALaterProgramAddsIsLeftAlone()
 {
     QJsonObject root = keptObject();
-    root.insert(QLatin1String("fee"), QJsonObject{{QLatin1String("percent"), 2.5}});
+    root.insert(QLatin1String("home"), QJsonObject{{QLatin1String("currency"), QLatin1String("EUR")}});
     QJsonArray sources = root.value(QLatin1String("sources")).toArray();
     QJsonObject second =
         QJsonDocument::fromJson(rates::keptRatesContent({{brought(ratesDataFile("currency-api-usd.json"),
@@ -131,6 +136,75 @@ void tst_KeptRates::whatALaterProgramAddsIsLeftAlone()
     QCOMPARE(read.kept->sources.size(), 2);
     QCOMPARE(read.kept->sources.first().rates.source, "ECB");
     QCOMPARE(read.kept->sources.last().from, "https://example.org/usd.json");
+}
+
+void tst_KeptRates::feeKeptInTheCLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("withRates");
+    for (const QString &locale : {QStringLiteral("de_DE"), QStringLiteral("ar_EG")}) {
+        QTest::addRow("with the rates, under %s", qPrintable(locale)) << locale << true;
+        QTest::addRow("alone, under %s", qPrintable(locale)) << locale << false;
+    }
+}
+
+// Kept under a locale that writes the fee otherwise, and read back the same, with the rates or alone;
+// once there is neither rates nor fee to keep, the file goes.
+void tst_KeptRates::feeKeptInTheCLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, withRates);
+    const DefaultLocale scope{QLocale(locale)};
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("Travamint/kept-rates.json"));
+    KeptRates kept = withRates ? ecbKept() : KeptRates{};
+    kept.fee = Fee{250};
+    QString reason;
+    QVERIFY2(rates::keepRates(path, kept, &reason), qPrintable(reason));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("fee")), QJsonValue("2.5"));
+    const rates::KeptRead read = rates::loadKeptRates(path);
+    QVERIFY2(read.kept, qPrintable(read.error));
+    QCOMPARE(read.kept->fee, Fee{250});
+    QCOMPARE(read.kept->sources.size(), withRates ? 1 : 0);
+
+    kept.fee = Fee{};
+    QVERIFY2(rates::keepRates(path, kept, &reason), qPrintable(reason));
+    QCOMPARE(QFile::exists(path), withRates);
+    if (withRates)
+        QCOMPARE(rates::loadKeptRates(path).kept->fee, Fee{});
+}
+
+void tst_KeptRates::feeRead_data()
+{
+    QTest::addColumn<QJsonValue>("fee"); // undefined: no fee field
+    QTest::addColumn<int>("hundredths");
+    QTest::newRow("none kept") << QJsonValue(QJsonValue::Undefined) << 0;
+    QTest::newRow("3 %") << QJsonValue("3") << 300;
+    QTest::newRow("the smallest") << QJsonValue("0.01") << 1;
+    QTest::newRow("the largest") << QJsonValue("20") << 2000;
+    // Each unreadable one is no fee, and leaves the rates usable.
+    QTest::newRow("a word") << QJsonValue("lots") << 0;
+    QTest::newRow("a number, not a text") << QJsonValue(2.5) << 0;
+    QTest::newRow("a comma for the point") << QJsonValue("2,5") << 0;
+    QTest::newRow("more than 20 %") << QJsonValue("20.01") << 0;
+    QTest::newRow("negative") << QJsonValue("-1") << 0;
+    QTest::newRow("three decimals") << QJsonValue("2.125") << 0;
+}
+
+void tst_KeptRates::feeRead()
+{
+    QFETCH(QJsonValue, fee);
+    QFETCH(int, hundredths);
+    QJsonObject root = keptObject();
+    if (!fee.isUndefined())
+        root.insert(QLatin1String("fee"), fee);
+    const rates::KeptRead read = rates::readKeptRates(json(root));
+    QVERIFY2(read.kept, qPrintable(read.error));
+    QCOMPARE(read.kept->fee, Fee{hundredths});
+    QCOMPARE(read.kept->sources.size(), 1);
+    QCOMPARE(read.kept->sources.first().rates.source, "ECB");
 }
 
 // Rates filled in from a second source are kept as both files, and make the same rates again: the
@@ -188,6 +262,8 @@ void tst_KeptRates::unusable_data()
     root = keptObject();
     root.insert(QLatin1String("sources"), QJsonArray());
     QTest::newRow("no source") << json(root) << "is damaged";
+    root.insert(QLatin1String("fee"), QLatin1String("lots"));
+    QTest::newRow("no source, and a fee that cannot be read") << json(root) << "is damaged";
     const QJsonValue one = keptObject().value(QLatin1String("sources")).toArray().first();
     root.insert(QLatin1String("sources"), QJsonArray{one, one, one});
     QTest::newRow("three sources") << json(root) << "is damaged";

@@ -42,12 +42,14 @@ QList<WebSource> webSources();
 
 // What the rates window keeps from one opening to the next, held by the window that owns the rates:
 // whether rates brought in are kept for the next start, and in which file, where the last fetch went,
-// and how every side goes back to the built-in rates when the traveller forgets them.
+// how every side goes back to the built-in rates and the fee to none when the traveller forgets them,
+// and the fee kept with them.
 struct RatesKeeping {
     QString file;
     bool keep = true;
     WebChoice web;
     std::function<void()> forget;
+    const FeeSetting *fee = nullptr;
 };
 
 // "Today's Rates": brings in the day's rates from the web or from a file, says what they cover,

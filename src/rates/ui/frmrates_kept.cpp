@@ -87,10 +87,13 @@ void frmRates::noteFetch()
 
 void frmRates::keepCurrent()
 {
-    if (!m_keeping || !m_keeping->keep || !m_current)
+    if (!m_keeping || !m_keeping->keep)
         return;
+    KeptRates kept{{}, m_keeping->web, m_keeping->fee ? m_keeping->fee->value() : Fee{}};
+    if (m_current)
+        kept.sources = m_current->sources();
     QString reason;
-    if (!keepRates(m_keeping->file, {m_current->sources(), m_keeping->web}, &reason))
+    if (!keepRates(m_keeping->file, kept, &reason))
         tellFault(this, texts().keepFailed, m_keeping->file, reason);
     showKeeping();
 }
@@ -108,12 +111,10 @@ void frmRates::keepToggled(bool on)
 void frmRates::forget()
 {
     removeKeptFile(this, m_keeping->file);
-    // Forgotten for this run all the same: the traveller asked for the built-in rates.
-    if (m_current) {
-        m_current.reset();
-        if (m_keeping->forget)
-            m_keeping->forget();
-    }
+    // Forgotten for this run all the same: the traveller asked for the built-in rates and no fee.
+    m_current.reset();
+    if (m_keeping->forget)
+        m_keeping->forget();
     cmdSave->setEnabled(false);
     showSummary(nullptr);
     showKeeping();

@@ -66,12 +66,15 @@ public:
     const QString keep = tr("&Keep these rates for the next start");
     const QString keepName = tr("Keep these rates for the next start");
     const QString forget = tr("For&get these rates");
-    const QString forgetName = tr("Forget these rates and use the built-in rates");
-    const QString keptIn = tr("Rates brought in are kept for the next start in %1.");
-    const QString notKept = tr("Rates brought in are not kept: the next start uses the built-in rates of mid-2001.");
+    const QString forgetName = tr("Forget these rates and the fee, and use the built-in rates");
+    const QString keptIn = tr("Rates brought in and the fee are kept for the next start in %1.");
+    const QString notKept =
+        tr("Rates brought in and the fee are not kept: the next start uses the built-in rates of mid-2001 "
+           "and no fee.");
     const QString keepFailed = tr("The rates are in use, but could not be kept for the next start in %1:\n%2");
     const QString forgetFailed = tr("The kept rates could not be removed from %1:\n%2");
-    const QString forgotten = tr("The rates are forgotten: the built-in rates of mid-2001 are in use.");
+    const QString forgotten =
+        tr("The rates and the fee are forgotten: the built-in rates of mid-2001 are in use, with no fee.");
     // The other built-in source: what it filled in, what is still on the built-in rates, and a fetch
     // from it in place of one that failed.
     //: %1 is the source and day of the rates filled in, "currency-api, 29 Sep 2026"
