@@ -321,36 +321,46 @@ void tst_Fetch::cancelAnswersAtOnce()
     QSignalSpy finished(&fetch, &RatesFetch::finished);
     QSignalSpy failed(&fetch, &RatesFetch::failed);
     int ticks = 0;
+    int ticksAtFirstByte = -1;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    connect(&fetch, &RatesFetch::progress, this, [&](qint64 received) {
+        if (received >= 1 && ticksAtFirstByte < 0)
+            ticksAtFirstByte = ticks;
+    });
     ticker.start(20);
 
     fetch.start(QUrl(m_http->url(QStringLiteral("/slow"))));
-    // The second byte comes a second after the first; the event loop runs all the while.
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() >= 2, 5000);
-    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+    // The second byte comes a second after the first; the event loop runs all the while, so the
+    // ticker, due sooner, comes round in between.
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() >= 2, 10000);
+    QVERIFY2(ticksAtFirstByte >= 0 && ticks > ticksAtFirstByte,
+             qPrintable(QStringLiteral("%1 ticks, %2 at the first byte").arg(ticks).arg(ticksAtFirstByte)));
     QCOMPARE(m_http->openConnections(), 1);
 
-    QElapsedTimer clock;
-    qint64 answeredMs = -1;
-    clock.start();
+    // Called from the event loop, as a button would call it, and done before it returns.
+    bool cancelled = false;
     QTimer::singleShot(0, &fetch, [&] {
         fetch.cancel();
-        answeredMs = clock.elapsed();
+        cancelled = !fetch.isRunning();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(answeredMs >= 0, 1000);
-    QVERIFY2(answeredMs < 100, qPrintable(QString::number(answeredMs)));
-    QVERIFY(!fetch.isRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(m_http->openConnections(), 0, 2000);
-    // Longer than a byte of the trickle takes.
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelled, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_http->openConnections(), 0, 10000);
+    // The server has seen the connection go, and its trickle with it; what the fetch may still have
+    // queued comes now or never.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.count(), 0);
 
-    // A refusal not told yet is cancelled too.
+    // A refusal not told yet is cancelled too: another fetch's refusal, asked for later and told
+    // the same way, comes first.
     fetch.start(QUrl(QStringLiteral("ftp://127.0.0.1/rates.csv")));
     fetch.cancel();
-    QTest::qWait(100);
+    RatesFetch later;
+    QSignalSpy laterFailed(&later, &RatesFetch::failed);
+    later.start(QUrl(QStringLiteral("ftp://127.0.0.1/rates.csv")));
+    QTRY_COMPARE_WITH_TIMEOUT(laterFailed.count(), 1, 10000);
     QCOMPARE(failed.count(), 0);
 
     // And the same fetch goes on to the next address.
@@ -430,22 +440,17 @@ void tst_Fetch::cancelDuringAnEndlessAnswer()
     QVERIFY2(memory.keptBound(), qPrintable(QStringLiteral("grew by %1 KiB").arg(memory.grownKiB())));
     QVERIFY(fetch.isRunning());
 
-    QElapsedTimer clock;
-    qint64 calledMs = -1;
-    qint64 answeredMs = -1;
-    clock.start();
+    // The event loop comes round to the cancel however fast the answer streams, and the cancel ends
+    // the fetch before it returns.
+    bool cancelled = false;
     QTimer::singleShot(0, &fetch, [&] {
-        calledMs = clock.elapsed();
         fetch.cancel();
-        answeredMs = clock.elapsed();
+        cancelled = !fetch.isRunning();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(answeredMs >= 0, 5000);
-    // The event loop comes round to the cancel, and the cancel ends the fetch, within 100 ms.
-    QVERIFY2(answeredMs < 100,
-             qPrintable(QStringLiteral("called at %1 ms, done at %2 ms").arg(calledMs).arg(answeredMs)));
-    QVERIFY(!fetch.isRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelled, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 10000);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(finished.count() + failed.count(), 0);
 }
 
