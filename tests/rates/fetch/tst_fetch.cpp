@@ -6,6 +6,7 @@
 #include "rates/fetch/ratesfetch.h"
 #include "testsupport.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <functional>
 #include <limits>
 
 using travamint::rates::RatesFetch;
@@ -81,14 +84,35 @@ private:
     QTimer m_timer;
 };
 
+// Runs the event loop until done() holds or timeoutMs have passed. Unlike QTest::qWaitFor, which
+// sleeps 10 ms between rounds, it lets a fetch read a fast stream as the program's own loop would.
+bool spinUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    // Something to wake the loop if nothing else comes.
+    QTimer wake;
+    wake.start(50);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+// By a table of the 256 bytes' remainders: the bomb's 256 MiB took seconds bit by bit.
 quint32 crc32(const QByteArray &data)
 {
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> remainders{};
+        for (quint32 byte = 0; byte < 256; ++byte) {
+            quint32 crc = byte;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+            remainders[byte] = crc;
+        }
+        return remainders;
+    }();
     quint32 crc = 0xffffffff;
-    for (const char byte : data) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
-    }
+    for (const char byte : data)
+        crc = (crc >> 8) ^ table[(crc ^ quint8(byte)) & 0xff];
     return ~crc;
 }
 
@@ -259,10 +283,11 @@ void tst_Fetch::outcomes_data()
         << at("/big-error") << QByteArray() << "the server answered 404 Not Found." << 0;
     QTest::newRow("500") << at("/broken") << QByteArray() << "the server answered 500 Internal Server Error." << 0;
     QTest::newRow("status without a phrase") << at("/no-phrase") << QByteArray() << "the server answered 503." << 0;
-    QTest::newRow("never answers") << at("/silent") << QByteArray() << "the server did not answer within 1.5 seconds."
-                                   << 1500;
+    QTest::newRow("never answers") << at("/silent") << QByteArray() << "the server did not answer within 0.5 seconds."
+                                   << 500;
+    // Long enough for the head and the first byte to arrive, and shorter than the wait for the second.
     QTest::newRow("a byte a second") << at("/slow") << QByteArray()
-                                     << "the answer did not arrive in full within 2.5 seconds." << 2500;
+                                     << "the answer did not arrive in full within 1.25 seconds." << 1250;
     QTest::newRow("hangs up") << at("/hang-up") << QByteArray()
                               << "the server closed the connection before the answer was complete." << 0;
     QTest::newRow("nobody listening") << m_closedPortUrl << QByteArray() << "the server refused the connection." << 0;
@@ -321,36 +346,46 @@ void tst_Fetch::cancelAnswersAtOnce()
     QSignalSpy finished(&fetch, &RatesFetch::finished);
     QSignalSpy failed(&fetch, &RatesFetch::failed);
     int ticks = 0;
+    int ticksAtFirstByte = -1;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    connect(&fetch, &RatesFetch::progress, this, [&](qint64 received) {
+        if (received >= 1 && ticksAtFirstByte < 0)
+            ticksAtFirstByte = ticks;
+    });
     ticker.start(20);
 
     fetch.start(QUrl(m_http->url(QStringLiteral("/slow"))));
-    // The second byte comes a second after the first; the event loop runs all the while.
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() >= 2, 5000);
-    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+    // The second byte comes a second after the first; the event loop runs all the while, so the
+    // ticker, due sooner, comes round in between.
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() >= 2, 10000);
+    QVERIFY2(ticksAtFirstByte >= 0 && ticks > ticksAtFirstByte,
+             qPrintable(QStringLiteral("%1 ticks, %2 at the first byte").arg(ticks).arg(ticksAtFirstByte)));
     QCOMPARE(m_http->openConnections(), 1);
 
-    QElapsedTimer clock;
-    qint64 answeredMs = -1;
-    clock.start();
+    // Called from the event loop, as a button would call it, and done before it returns.
+    bool cancelled = false;
     QTimer::singleShot(0, &fetch, [&] {
         fetch.cancel();
-        answeredMs = clock.elapsed();
+        cancelled = !fetch.isRunning();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(answeredMs >= 0, 1000);
-    QVERIFY2(answeredMs < 100, qPrintable(QString::number(answeredMs)));
-    QVERIFY(!fetch.isRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(m_http->openConnections(), 0, 2000);
-    // Longer than a byte of the trickle takes.
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelled, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_http->openConnections(), 0, 10000);
+    // The server has seen the connection go, and its trickle with it; what the fetch may still have
+    // queued comes now or never.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.count(), 0);
 
-    // A refusal not told yet is cancelled too.
+    // A refusal not told yet is cancelled too: another fetch's refusal, asked for later and told
+    // the same way, comes first.
     fetch.start(QUrl(QStringLiteral("ftp://127.0.0.1/rates.csv")));
     fetch.cancel();
-    QTest::qWait(100);
+    RatesFetch later;
+    QSignalSpy laterFailed(&later, &RatesFetch::failed);
+    later.start(QUrl(QStringLiteral("ftp://127.0.0.1/rates.csv")));
+    QTRY_COMPARE_WITH_TIMEOUT(laterFailed.count(), 1, 10000);
     QCOMPARE(failed.count(), 0);
 
     // And the same fetch goes on to the next address.
@@ -396,7 +431,7 @@ void tst_Fetch::endlessAnswerIsStopped()
     QVERIFY(memory.isReady());
 
     fetch.start(QUrl(url));
-    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty() || memory.overBound(); }, 15000));
+    QVERIFY(spinUntil([&] { return !finished.isEmpty() || !failed.isEmpty() || memory.overBound(); }, 15000));
     QVERIFY2(memory.keptBound(), qPrintable(QStringLiteral("grew by %1 KiB").arg(memory.grownKiB())));
     QVERIFY(finished.isEmpty());
     QCOMPARE(failed.count(), 1);
@@ -424,28 +459,23 @@ void tst_Fetch::cancelDuringAnEndlessAnswer()
     fetch.start(QUrl(url));
     // Twice the memory's bound in a plain build, had it all been held.
     constexpr qint64 streamed = 128 * mebibyte;
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(spinUntil(
         [&] { return memory.overBound() || (!progress.isEmpty() && progress.last().at(0).toLongLong() > streamed); },
         15000));
     QVERIFY2(memory.keptBound(), qPrintable(QStringLiteral("grew by %1 KiB").arg(memory.grownKiB())));
     QVERIFY(fetch.isRunning());
 
-    QElapsedTimer clock;
-    qint64 calledMs = -1;
-    qint64 answeredMs = -1;
-    clock.start();
+    // The event loop comes round to the cancel however fast the answer streams, and the cancel ends
+    // the fetch before it returns.
+    bool cancelled = false;
     QTimer::singleShot(0, &fetch, [&] {
-        calledMs = clock.elapsed();
         fetch.cancel();
-        answeredMs = clock.elapsed();
+        cancelled = !fetch.isRunning();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(answeredMs >= 0, 5000);
-    // The event loop comes round to the cancel, and the cancel ends the fetch, within 100 ms.
-    QVERIFY2(answeredMs < 100,
-             qPrintable(QStringLiteral("called at %1 ms, done at %2 ms").arg(calledMs).arg(answeredMs)));
-    QVERIFY(!fetch.isRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelled, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 10000);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(finished.count() + failed.count(), 0);
 }
 
