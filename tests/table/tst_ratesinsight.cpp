@@ -18,16 +18,16 @@ const QString EcbLine = QStringLiteral("ECB, 18 Dec 2026");
 
 // "Japan=day" (a rate of the rates brought in), "Japan=built-in", "Japan=typed", "Japan=empty"; an
 // empty text for a side not picked.
-SideInSight side(const QString &spec)
+SideInSight side(const QString &described)
 {
-    if (spec.isEmpty())
+    if (described.isEmpty())
         return {};
-    const QString from = spec.section(u'=', 1);
+    const QString from = described.section(u'=', 1);
     const RateFrom kind = from == u"day"     ? RateFrom::Brought
                           : from == u"typed" ? RateFrom::Typed
                           : from == u"empty" ? RateFrom::NoRate
                                              : RateFrom::BuiltIn;
-    return {spec.section(u'=', 0, 0), kind, kind == RateFrom::Brought ? EcbLine : QString()};
+    return {described.section(u'=', 0, 0), kind, kind == RateFrom::Brought ? EcbLine : QString()};
 }
 
 // Rates of 18 Dec 2026 by "ECB", "currency-api", "host=<name>" or "base=<code>", or of another day
