@@ -5,6 +5,7 @@
 #include "app/flexgrid.h"
 #include "app/frmconvertDemo_texts.h"
 #include "app/statuspanels.h"
+#include "card/printchart.h"
 #include "catalogue/catalogue.h"
 #include "platform/announce.h"
 #include "platform/firstpaint.h"

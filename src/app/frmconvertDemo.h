@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "card/printchart.h"
+#include "card/chartlayout.h"
 #include "rates/ui/frmrates.h"
 #include "table/chartnotice.h"
-#include "table/convert.h"
 #include "table/fee.h"
 #include "table/ratesinsight.h"
 
@@ -15,6 +14,10 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+
+namespace travamint {
+struct ConvertPair;
+}
 
 namespace travamint::convert {
 class frmConvert;
