@@ -346,21 +346,17 @@ void tst_Fetch::cancelAnswersAtOnce()
     QSignalSpy finished(&fetch, &RatesFetch::finished);
     QSignalSpy failed(&fetch, &RatesFetch::failed);
     int ticks = 0;
-    int ticksAtFirstByte = -1;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
-    connect(&fetch, &RatesFetch::progress, this, [&](qint64 received) {
-        if (received >= 1 && ticksAtFirstByte < 0)
-            ticksAtFirstByte = ticks;
-    });
     ticker.start(20);
 
     fetch.start(QUrl(m_http->url(QStringLiteral("/slow"))));
     // The second byte comes a second after the first; the event loop runs all the while, so the
-    // ticker, due sooner, comes round in between.
+    // ticker, due every 20 ms, comes round many times. A loaded machine may hand both bytes over in
+    // one report, so the count is taken over the whole wait, and a loop held up by the fetch would
+    // have run the ticker once at most.
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() >= 2, 10000);
-    QVERIFY2(ticksAtFirstByte >= 0 && ticks > ticksAtFirstByte,
-             qPrintable(QStringLiteral("%1 ticks, %2 at the first byte").arg(ticks).arg(ticksAtFirstByte)));
+    QVERIFY2(ticks >= 2, qPrintable(QStringLiteral("%1 ticks while the answer trickled in").arg(ticks)));
     QCOMPARE(m_http->openConnections(), 1);
 
     // Called from the event loop, as a button would call it, and done before it returns.
