@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -171,6 +172,10 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
     setItemDelegate(new FixedRowDelegate(this));
+    // The table view draws its grid lines again for every rectangle of a paint's region, and a few
+    // changed cells make a region of many. The grid stays on, so that the cells keep their place
+    // and size, but the view draws its lines with no pen, and paintEvent draws them once.
+    setGridStyle(Qt::NoPen);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
         if (row >= 0 && col >= 0) {
             m_row = row;
@@ -241,16 +246,35 @@ void FlexGrid::setColAlignment(int col, int code)
     }
 }
 
+FlexGrid::Writes::Writes(FlexGrid *grid) : m_grid(grid)
+{
+    ++m_grid->m_writes;
+}
+
+FlexGrid::Writes::~Writes()
+{
+    if (--m_grid->m_writes == 0)
+        m_grid->followCursor();
+}
+
 void FlexGrid::setCol(int col)
 {
     m_col = col;
-    const QScopedValueRollback writing(m_writing, true);
-    setCurrentCell(m_row, m_col, QItemSelectionModel::NoUpdate);
+    if (m_writes == 0)
+        followCursor();
 }
 
 void FlexGrid::setRow(int row)
 {
     m_row = row;
+    if (m_writes == 0)
+        followCursor();
+}
+
+void FlexGrid::followCursor()
+{
+    // Moving the view's current cell repaints the cell it leaves and the one it enters; where the
+    // cursor ends where it was, nothing moves.
     const QScopedValueRollback writing(m_writing, true);
     setCurrentCell(m_row, m_col, QItemSelectionModel::NoUpdate);
 }
@@ -273,11 +297,50 @@ void FlexGrid::paintEvent(QPaintEvent *event)
     QTableWidget::paintEvent(event);
     if (delegate)
         delegate->setPainting(false);
+    QPainter painter(viewport());
+    drawGridLines(painter, event->region());
     const QModelIndex current = currentIndex();
     if (!hasFocus() || !current.isValid())
         return;
-    QPainter painter(viewport());
     travamint::platform::drawFocusOutline(painter, visualRect(current), palette());
+}
+
+void FlexGrid::drawGridLines(QPainter &painter, const QRegion &region) const
+{
+    // The lines the table view would draw for each rectangle of the region, in its colour and
+    // places: the last pixel row and column of every cell, up to the table's end. The painter keeps
+    // to the region, so one line across its bounds draws what the view's pieces drew. (The view
+    // also draws a left and a top line for a style that asks for them; the program's styles do not.)
+    if (!showGrid() || region.isEmpty() || rowCount() == 0 || columnCount() == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor colour =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QRect bounds = region.boundingRect();
+    const int left = bounds.left();
+    const int right = std::min(bounds.right(), horizontalHeader()->length() - horizontalHeader()->offset() - 1);
+    const int top = bounds.top();
+    const int bottom = std::min(bounds.bottom(), verticalHeader()->length() - verticalHeader()->offset() - 1);
+    if (left > right || top > bottom)
+        return;
+    const QPen old = painter.pen();
+    painter.setPen(QPen(colour, 1, Qt::SolidLine));
+    for (int r = 0; r < rowCount(); ++r) {
+        if (isRowHidden(r))
+            continue;
+        const int y = rowViewportPosition(r) + rowHeight(r) - 1;
+        if (y >= top && y <= bottom)
+            painter.drawLine(QLineF(left, y, right, y).translated(0.5, 0.5));
+    }
+    for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int x = columnViewportPosition(c) + columnWidth(c) - 1;
+        if (x >= left && x <= right)
+            painter.drawLine(QLineF(x, top, x, bottom).translated(0.5, 0.5));
+    }
+    painter.setPen(old);
 }
 
 void FlexGrid::focusInEvent(QFocusEvent *event)
@@ -314,13 +377,19 @@ QString FlexGrid::spokenCell(int row, int col) const
 void FlexGrid::setCellAlignment(int code)
 {
     QTableWidgetItem *it = ensureItem(m_row, m_col);
+    if (it->data(CellAlignmentRole) == QVariant(code))
+        return;
     it->setData(CellAlignmentRole, code);
     it->setTextAlignment(toQt(code));
 }
 
 void FlexGrid::setText(const QString &text)
 {
-    ensureItem(m_row, m_col)->setText(text);
+    QTableWidgetItem *it = ensureItem(m_row, m_col);
+    // The same text again repaints nothing and tells a screen reader of no change.
+    if (it->text() == text)
+        return;
+    it->setText(text);
     if (m_row == 0)
         mirrorHeader(m_col);
 }
@@ -335,6 +404,11 @@ void FlexGrid::mirrorHeader(int col)
         header = new QTableWidgetItem;
         setHorizontalHeaderItem(col, header);
     }
+    if (header->text() == text)
+        return;
+    // Told to no one: the header is hidden, a screen reader asks for it when it reads a cell, and
+    // the table view would answer the news by laying out and repainting the whole table.
+    const QSignalBlocker quiet(model());
     header->setText(text);
 }
 
@@ -343,7 +417,11 @@ void FlexGrid::setColDimmed(int col, bool dimmed)
     if (m_colDimmed.at(std::size_t(col)) == dimmed)
         return;
     m_colDimmed[std::size_t(col)] = dimmed;
-    viewport()->update();
+    // Only the column's own cells below the fixed rows change colour.
+    QRegion cells;
+    for (int r = m_fixedRows; r < rowCount(); ++r)
+        cells += visualRect(model()->index(r, col));
+    viewport()->update(cells);
 }
 
 bool FlexGrid::colDimmed(int col) const

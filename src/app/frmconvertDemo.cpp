@@ -165,23 +165,27 @@ void frmconvertDemo::pick(Side s)
         List2Clicked();
 
     const QString country = w.list->currentText();
-    gridconvert->setCol(w.headerCols[0]);
-    gridconvert->setRow(0);
-    for (int col : w.headerCols) {
-        gridconvert->setCol(col);
-        gridconvert->setCellAlignment(FlexGrid::AlignCenterTop);
-        gridconvert->setText(country);
-    }
-    writeColumn(1, {});
-    writeColumn(3, {});
-    m_calculated.reset();
-    dimOutOfDateEquivalents();
+    {
+        // The grid's current cell moves once, to where the writes leave it.
+        const FlexGrid::Writes writes(gridconvert);
+        gridconvert->setCol(w.headerCols[0]);
+        gridconvert->setRow(0);
+        for (int col : w.headerCols) {
+            gridconvert->setCol(col);
+            gridconvert->setCellAlignment(FlexGrid::AlignCenterTop);
+            gridconvert->setText(country);
+        }
+        writeColumn(1, {});
+        writeColumn(3, {});
+        m_calculated.reset();
+        dimOutOfDateEquivalents();
 
-    if (s == Side::Origin) {
-        FillAmountColumns(MaskEntry->text());
-        RateFromDefault = MaskEntry->text();
-    } else {
-        RateToDefault = MaskEntry2->text();
+        if (s == Side::Origin) {
+            FillAmountColumns(MaskEntry->text());
+            RateFromDefault = MaskEntry->text();
+        } else {
+            RateToDefault = MaskEntry2->text();
+        }
     }
     setPrintAvailability();
     if (s == Side::Destination)
@@ -249,10 +253,13 @@ void frmconvertDemo::mnuCalculateClick()
 
     if (outcome.fill) {
         // The amounts too: the box may have been edited into another tier since the pick.
-        writeColumn(0, outcome.column0);
-        writeColumn(2, outcome.column2);
-        writeColumn(1, outcome.column1);
-        writeColumn(3, outcome.column3);
+        {
+            const FlexGrid::Writes writes(gridconvert);
+            writeColumn(0, outcome.column0);
+            writeColumn(2, outcome.column2);
+            writeColumn(1, outcome.column1);
+            writeColumn(3, outcome.column3);
+        }
         m_calculated = Calculated{chartSide(Side::Origin),
                                   chartSide(Side::Destination),
                                   input,
