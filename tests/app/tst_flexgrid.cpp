@@ -50,10 +50,10 @@ Texts textsOf(const FlexGrid *grid)
 }
 
 // Cells written as "row,col", or "cN" for rows 1 to 20 of column N.
-QList<QPoint> cellsOf(const QString &spec)
+QList<QPoint> cellsOf(const QString &written)
 {
     QList<QPoint> cells;
-    for (const QString &token : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &token : written.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (token.startsWith(QLatin1Char('c'))) {
             for (int r = 1; r <= 20; ++r)
                 cells.append({token.mid(1).toInt(), r});
