@@ -150,9 +150,4 @@ QString sourceLine(const TodaysRates &rates, QStringView code)
     return Notes::source(rates.sourceOf.value(key, rates.source), cardDate(rates.dayOf.value(key, rates.date)));
 }
 
-bool isStale(const TodaysRates &rates, QDate today)
-{
-    return rates.date.daysTo(today) > StaleAfterDays;
-}
-
 } // namespace travamint::rates

@@ -5,7 +5,6 @@
 
 #include "catalogue/catalogue.h"
 #include "rates/todaysrates.h"
-#include "table/ratesinsight.h"
 
 #include <QLocale>
 #include <QString>
@@ -49,8 +48,5 @@ int coveredCurrencies(const TodaysRates &rates);
 // "ECB, 18 Dec 2026", the date in a form that reads alike in every language. With a code, the source
 // and day of that code's rate, which for rates filled in from another file are that file's.
 QString sourceLine(const TodaysRates &rates, QStringView code = {});
-
-// Rates more than StaleAfterDays (table/ratesinsight.h) older than today are called out of date.
-bool isStale(const TodaysRates &rates, QDate today);
 
 } // namespace travamint::rates

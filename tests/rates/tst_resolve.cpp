@@ -59,8 +59,6 @@ private slots:
     void rateBoxText();
     void covered_data();
     void covered();
-    void stale_data();
-    void stale();
     void sourceLine_data();
     void sourceLine();
     void noteInTheLocale_data();
@@ -407,25 +405,6 @@ void TestResolve::covered()
     QFETCH(QByteArray, entries);
     QFETCH(int, covered);
     QCOMPARE(coveredCurrencies(ratesOf(entries)), covered);
-}
-
-void TestResolve::stale_data()
-{
-    QTest::addColumn<QDate>("today");
-    QTest::addColumn<bool>("stale");
-
-    QTest::newRow("same day") << QDate(2026, 12, 18) << false;
-    QTest::newRow("three days on") << QDate(2026, 12, 21) << false;
-    QTest::newRow("four days on") << QDate(2026, 12, 22) << true;
-    QTest::newRow("a year on") << QDate(2027, 12, 18) << true;
-    QTest::newRow("dated after today") << QDate(2026, 12, 17) << false;
-}
-
-void TestResolve::stale()
-{
-    QFETCH(QDate, today);
-    QFETCH(bool, stale);
-    QCOMPARE(isStale(ratesOf(R"("eur": 0.86)"), today), stale);
 }
 
 // The same words and date under every locale, as the card prints its own date.
