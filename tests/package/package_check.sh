@@ -6,12 +6,13 @@
 # tags an unneeded section, the binaries carry no RUNPATH, only they lie under /usr/lib, Depends and
 # Recommends name what no library link shows, the package is made with Debian's compile flags alone
 # and the same under another umask, one version and one history run through the package, its
-# changelog, metainfo and manual page, and the package holds exactly the files the README lists. Then it installs the package with
-# dpkg -i, starts the program as its desktop entry says on a virtual display with the accessibility
-# bus, opens Help Topics and reads the installed help, ends the program through Exit, finds the
-# manual page, and purges the package, after which none of its files may remain. Whatever way this
-# ends, a package it installed is purged. Where a travamint package is installed already, this
-# checks the package file only and leaves the machine's package alone.
+# changelog, metainfo and manual page, the package holds exactly the files the README lists, and
+# piuparts, given a base tarball in TRAVAMINT_PIUPARTS_BASETGZ, installs and purges it cleanly. Then
+# it installs the package with dpkg -i, starts the program as its desktop entry says on a virtual
+# display with the accessibility bus, opens Help Topics and reads the installed help, ends the program
+# through Exit, finds the manual page, and purges the package, after which none of its files may
+# remain. Whatever way this ends, a package it installed is purged. Where a travamint package is
+# installed already, this checks the package file only and leaves the machine's package alone.
 # Runs as root, or through sudo.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -184,6 +185,20 @@ elif diff -u "$work/readme.files" "$work/package.files" >"$work/files.diff"; the
 else
     fail "the package's files differ from the README's list (- README, + package):"
     cat "$work/files.diff"
+fi
+
+# piuparts, where TRAVAMINT_PIUPARTS_BASETGZ names a base tarball of this Debian release (see the
+# README): installed and purged in a chroot of its own, with nothing left behind.
+if [ -n "${TRAVAMINT_PIUPARTS_BASETGZ:-}" ]; then
+    if piuparts -b "$TRAVAMINT_PIUPARTS_BASETGZ" -d "$(. /etc/os-release && echo "$VERSION_CODENAME")" "$deb" \
+        >"$work/piuparts.log" 2>&1; then
+        pass "piuparts: $(grep -o 'PASS: .*' "$work/piuparts.log" | paste -sd ' ')"
+    else
+        fail "piuparts:"
+        grep -E 'ERROR|FAIL' "$work/piuparts.log" | tail -n 20
+    fi
+else
+    echo "SKIP: piuparts, as TRAVAMINT_PIUPARTS_BASETGZ names no base tarball"
 fi
 
 status=$(dpkg-query -W -f='${db:Status-Status}' travamint 2>/dev/null)
