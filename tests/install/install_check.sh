@@ -121,7 +121,7 @@ else
 fi
 
 # The copyright file in Debian's machine-readable form, under the licence the metainfo states; the
-# changelog's one entry carries the version and date of the metainfo's release.
+# changelog's first entry carries the version and date of the metainfo's first release.
 if [ ! -f "$docdir/copyright" ]; then
     fail "no copyright file at $docdir/copyright"
 else
