@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A Debian package made by CPack from the install rules: `cpack -G DEB` in a Release build configured
-# with the prefix /usr (scripts/package.sh). Its control file comes from here alone.
+# A Debian package made by CPack from the install rules: `cpack -G DEB` in a build configured with
+# the prefix /usr (scripts/package.sh). Its control file comes from here alone.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME travamint)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -47,5 +47,7 @@ screen reader.]=])
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, ca-certificates, fonts-liberation, fonts-comic-neue, fonts-dejavu-core")
 # Qt's own buttons and dialogs take the desktop's language from it; without it they read English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Internet Databank and the help's links to the web open in the desktop's browser through xdg-open,
+# which Qt asks first; without it Qt only tries $BROWSER and a few browsers by name.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 include(CPack)

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/package.sh
-# Builds the Debian package travamint_<version>_<architecture>.deb in build-deb/, a Release build of
-# its own with the prefix /usr and no tests, and prints the package's path. Needs dpkg-dev (for
-# dpkg-shlibdeps), which the set-up installs with the compiler.
+# Builds the Debian package travamint_<version>_<architecture>.deb in build-deb/, a build of its own
+# with Debian's compile flags alone, the prefix /usr and no tests, and prints the package's path.
+# Needs dpkg-dev (for dpkg-shlibdeps), which the set-up installs with the compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# CPack gives the members of the .deb and its staged folders the modes they get on disk, so the
+# builder's umask would reach the package.
+umask 0022
 scripts/setup.sh
 . scripts/plainbuild.sh
 quiet_runtime_dir
@@ -24,7 +27,9 @@ fi
 mkdir -p "$build"
 # Quiet when all goes well; what went wrong, when not. CMAKE_BUILD_PARALLEL_LEVEL sets the jobs.
 quietly() { "$@" >"$build/step.log" 2>&1 || { cat "$build/step.log" >&2; exit 1; }; }
-quietly cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAVAMINT_BUILD_TESTS=OFF \
+# The build type None adds no flags of its own (Release would put -O3 after Debian's -O2), as
+# Debian's own CMake packages are built.
+quietly cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DTRAVAMINT_BUILD_TESTS=OFF \
     -DTRAVAMINT_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr
 quietly cmake --build "$build"
 rm -f "$build"/travamint_*.deb

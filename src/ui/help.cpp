@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
 #include <QPushButton>
@@ -53,9 +55,18 @@ void showHelpUnavailable(QWidget *owner, const QString &helpFile)
 
 } // namespace
 
+QString helpFilePathFor(const QString &programFolder)
+{
+    const QString beside = helpFilePathIn(programFolder);
+    if (QFileInfo(beside).isFile())
+        return beside;
+    const QString data = QDir(programFolder).filePath(QStringLiteral(TRAVAMINT_DATA_FROM_PROGRAM));
+    return helpFilePathIn(QDir::cleanPath(data));
+}
+
 QString helpFilePath()
 {
-    return helpFilePathIn(QCoreApplication::applicationDirPath());
+    return helpFilePathFor(QCoreApplication::applicationDirPath());
 }
 
 void showHelpTopics(QWidget *owner)

@@ -7,7 +7,12 @@ class QWidget;
 
 namespace travamint::ui {
 
-// The help file's path: the program's folder, the separator and "tv.qch", plainly concatenated.
+// The help file of a program in programFolder: beside it, as in the build tree, or else in the data
+// folder the install puts it in, found from the program's folder. When neither is there, the latter,
+// which the message then names.
+QString helpFilePathFor(const QString &programFolder);
+
+// The help file of this program.
 QString helpFilePath();
 
 // Opens the help viewer at its contents, owned by the given window. Qt Help is loaded on first use.

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program through the AT-SPI accessibility bus, as a screen reader would.
 
-atspi_check.py PROGRAM
+atspi_check.py PROGRAM VERSION
 
 Starts PROGRAM (inside a11y_session.sh, which provides the display and both buses), drives it with
 real pointer moves and key presses through xdotool, and reads what a client hears: the date and
@@ -567,8 +567,9 @@ def run_checks(app_process, home):
     if about:
         description = ("Convert the currencies of over 260 countries. Print a wallet size currency chart to carry "
                        "with you on your travels.")
-        version = wait_for("the version in the About window", lambda: named(about, "Version 1.0.0"))
-        expect_equal("the About window's version", version.name if version else None, "Version 1.0.0")
+        caption = "Version " + sys.argv[2]
+        version = wait_for("the version in the About window", lambda: named(about, caption))
+        expect_equal("the About window's version", version.name if version else None, caption)
         text = named(about, description)
         expect_equal("the About window's description", text.name if text else None, description)
         key("Escape")

@@ -31,6 +31,7 @@ fi
 rm -f "$prefix.log"
 
 pkgdir=$prefix/$libdir/travamint
+datafolder=$prefix/$datadir/travamint
 launcher=$prefix/$bindir/travamint
 desktop=$prefix/$datadir/applications/$app_id.desktop
 metainfo=$prefix/$datadir/metainfo/$app_id.metainfo.xml
@@ -73,17 +74,22 @@ if command -v readelf >/dev/null && [ -x "$pkgdir/travamint" ]; then
     fi
 fi
 
-# What the build puts beside the program (the help file, the help viewer module) the program looks
-# for beside itself, so all of it goes along, and stays identical.
+# What the build puts beside the program the installed program finds too: the modules beside it, the
+# help file, the same on every architecture, in the data folder.
 for f in "$build"/bin/*; do
     name=$(basename "$f")
     [ "$name" = travamint ] && continue
-    if [ -f "$pkgdir/$name" ]; then
-        pass "$name beside the program"
-        case "$name" in *.so) ;; *) cmp -s "$f" "$pkgdir/$name" || fail "$name differs from the built one" ;; esac
+    case "$name" in
+    *.so) where=$pkgdir how="beside the program" ;;
+    *) where=$datafolder how="in $datadir/travamint" ;;
+    esac
+    if [ -f "$where/$name" ]; then
+        pass "$name $how"
+        case "$name" in *.so) ;; *) cmp -s "$f" "$where/$name" || fail "$name differs from the built one" ;; esac
     else
-        fail "$name is built beside the program but not installed beside it"
+        fail "$name is built beside the program but not installed $how"
     fi
+    [ "$where" = "$pkgdir" ] || [ ! -e "$pkgdir/$name" ] || fail "$name is installed beside the program as well"
 done
 
 # The three files must agree on the names they give each other.
@@ -110,12 +116,12 @@ elif ! gzip -t "$manpage" 2>/dev/null || [ "$(od -An -tx1 -j4 -N4 "$manpage" | t
 else
     man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)
     [ -z "$man_warnings" ] && pass "manual page sets cleanly" || fail "man warns about the page: $man_warnings"
-    zcat "$manpage" | grep -qF "/$libdir/travamint/tv.qch" && pass "manual page names the help file" ||
-        fail "the manual page does not name $libdir/travamint/tv.qch"
+    zcat "$manpage" | grep -qF "/$datadir/travamint/tv.qch" && pass "manual page names the help file" ||
+        fail "the manual page does not name $datadir/travamint/tv.qch"
 fi
 
 # The copyright file in Debian's machine-readable form, under the licence the metainfo states; the
-# changelog's one entry carries the version and date of the metainfo's release.
+# changelog's first entry carries the version and date of the metainfo's first release.
 if [ ! -f "$docdir/copyright" ]; then
     fail "no copyright file at $docdir/copyright"
 else
@@ -189,6 +195,18 @@ if [ -x "$launcher" ]; then
             fail "the installed program printed:"
             cat "$work/stderr"
         fi
+    fi
+fi
+
+# Help Topics in the installed program, read as a screen reader reads it: wherever the tree was
+# installed, the program finds its help file in the data folder from its own.
+if [ -x "$launcher" ]; then
+    if bash "$here/../accessibility/a11y_session.sh" bash "$here/../package/installed_run.sh" \
+        "$(readlink -f "$pkgdir/travamint")" "$work" env PATH="$prefix/$bindir:$PATH" travamint >"$work/help.log" 2>&1; then
+        pass "the installed program opens its help from $datadir/travamint"
+    else
+        fail "the installed program's help:"
+        cat "$work/help.log"
     fi
 fi
 

@@ -141,8 +141,8 @@ private slots:
     {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("this release") << "1.0.0"
-                                      << "Version 1.0.0";
+        QTest::newRow("three parts as they are") << "1.0.0"
+                                                 << "Version 1.0.0";
         QTest::newRow("leading zeros dropped") << "2.010.03"
                                                << "Version 2.10.3";
         QTest::newRow("missing patch is zero") << "3.1"

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QSignalSpy>
@@ -27,7 +29,8 @@ private slots:
     void initTestCase();
     void helpPathIsPlainConcatenation_data();
     void helpPathIsPlainConcatenation();
-    void helpPathIsBesideProgram();
+    void helpFileFoundFromProgram_data();
+    void helpFileFoundFromProgram();
     void helpTopicsOpensOneViewer();
     void helpFileMissingShowsMessage_data();
     void helpFileMissingShowsMessage();
@@ -63,9 +66,45 @@ void tst_HelpCommands::helpPathIsPlainConcatenation()
     QCOMPARE(ui::helpFilePathIn(folder), path);
 }
 
-void tst_HelpCommands::helpPathIsBesideProgram()
+void tst_HelpCommands::helpFileFoundFromProgram_data()
 {
-    QCOMPARE(ui::helpFilePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/tv.qch"));
+    QTest::addColumn<QString>("beside");   // what stands beside the program as tv.qch
+    QTest::addColumn<bool>("installed");   // a help file in the data folder
+    QTest::addColumn<QString>("expected"); // the folder of the path given
+    QTest::newRow("build tree: beside wins") << "file" << true << "program";
+    QTest::newRow("installed: the data folder") << "" << true << "data";
+    QTest::newRow("a folder beside is passed over") << "folder" << true << "data";
+    QTest::newRow("neither: the data folder is named") << "" << false << "data";
+}
+
+// In a tree laid out as the install lays it out, so that a wrong way from the program's folder to
+// the data folder shows.
+void tst_HelpCommands::helpFileFoundFromProgram()
+{
+    QFETCH(QString, beside);
+    QFETCH(bool, installed);
+    QFETCH(QString, expected);
+    if (QDir::isAbsolutePath(QStringLiteral(TRAVAMINT_INSTALL_PKGDIR)))
+        QSKIP("the build names its folders by absolute paths");
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    const QString program = prefix.filePath(QStringLiteral(TRAVAMINT_INSTALL_PKGDIR));
+    const QString data = prefix.filePath(QStringLiteral(TRAVAMINT_INSTALL_DATADIR));
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QDir().mkpath(data));
+    const auto touch = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    };
+    if (beside == QLatin1String("file"))
+        QVERIFY(touch(program + QStringLiteral("/tv.qch")));
+    else if (beside == QLatin1String("folder"))
+        QVERIFY(QDir(program).mkdir(QStringLiteral("tv.qch")));
+    if (installed)
+        QVERIFY(touch(data + QStringLiteral("/tv.qch")));
+
+    const QString folder = expected == QLatin1String("program") ? program : data;
+    QCOMPARE(ui::helpFilePathFor(program), folder + QStringLiteral("/tv.qch"));
 }
 
 void tst_HelpCommands::helpTopicsOpensOneViewer()
