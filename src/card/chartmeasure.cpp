@@ -3,6 +3,7 @@
 
 #include "platform/fonts.h"
 
+#include <QHash>
 #include <QPaintDevice>
 #include <QTextLayout>
 
@@ -15,17 +16,80 @@ namespace {
 // Where a text must show whole, it takes any size that does it.
 constexpr double kWholeAtAnySize = 1.0;
 
+// A font as a key: equal fonts measure alike. Qt's own hash of a font leaves its point size out, and
+// the sizes a fitting tries differ in that alone.
+struct FontKey {
+    QFont font;
+    bool operator==(const FontKey &other) const { return font == other.font; }
+};
+
+size_t qHash(const FontKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.font.pointSizeF(), key.font.pixelSize());
+}
+
+struct WrapKey {
+    QString text;
+    FontKey font;
+    double width;
+    bool operator==(const WrapKey &other) const = default;
+};
+
+size_t qHash(const WrapKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.width);
+}
+
 } // namespace
+
+struct ChartMeasure::Measured {
+    struct Face {
+        QFontMetricsF metrics;
+        QHash<QString, double> widths; // mm
+    };
+    QHash<FontKey, Face> faces;
+    QHash<WrapKey, QStringList> wrapped;
+
+    Face &face(const QFont &font, const QPaintDevice *device)
+    {
+        auto found = faces.find(FontKey{font});
+        if (found == faces.end())
+            found = faces.insert(FontKey{font}, {QFontMetricsF(font, device), {}});
+        return *found;
+    }
+};
 
 QFont chartFont(double points, bool bold, bool italic)
 {
     return platform::layoutFont(QStringLiteral("Arial"), points, bold, italic);
 }
 
-ChartMeasure::ChartMeasure(const QPaintDevice &device) : m_device(&device), m_perMm(device.logicalDpiX() / 25.4) {}
+ChartMeasure::ChartMeasure(const QPaintDevice &device)
+    : m_device(&device), m_perMm(device.logicalDpiX() / 25.4), m_measured(std::make_unique<Measured>())
+{
+}
+
+ChartMeasure::~ChartMeasure() = default;
+
+QFontMetricsF ChartMeasure::metrics(const QFont &font) const
+{
+    return m_measured->face(font, m_device).metrics;
+}
+
+double ChartMeasure::width(const QString &s, const QFont &font) const
+{
+    Measured::Face &face = m_measured->face(font, m_device);
+    auto found = face.widths.constFind(s);
+    if (found == face.widths.cend())
+        found = face.widths.insert(s, mm(face.metrics.horizontalAdvance(s)));
+    return *found;
+}
 
 QStringList ChartMeasure::wrap(const QString &text, const QFont &font, double width) const
 {
+    const WrapKey key{text, {font}, width};
+    if (const auto found = m_measured->wrapped.constFind(key); found != m_measured->wrapped.cend())
+        return *found;
     QTextLayout layout(text, font, m_device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -37,6 +101,7 @@ QStringList ChartMeasure::wrap(const QString &text, const QFont &font, double wi
         lines << text.mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
+    m_measured->wrapped.insert(key, lines);
     return lines;
 }
 
@@ -70,7 +135,7 @@ ChartText ChartMeasure::text(const QString &s, const QFont &font, const QColor &
                              double width, Qt::Alignment align) const
 {
     const QFontMetricsF m = metrics(font);
-    const double advance = mm(m.horizontalAdvance(s));
+    const double advance = this->width(s, font);
     double left = x;
     if (align & Qt::AlignRight)
         left = x + width - advance;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QPaintDevice;
 
 namespace travamint::card {
@@ -19,14 +21,18 @@ QFont chartFont(double points, bool bold = false, bool italic = false);
 using platform::narrowFamily;
 
 // Text measured in millimetres, with the fonts as a device draws them. Only measures: it never paints.
+// Each text is measured once in each font: fitting a line asks for the same widths again and again.
 class ChartMeasure {
 public:
     explicit ChartMeasure(const QPaintDevice &device);
+    ~ChartMeasure();
+    ChartMeasure(const ChartMeasure &) = delete;
+    ChartMeasure &operator=(const ChartMeasure &) = delete;
 
     const QPaintDevice &device() const { return *m_device; }
-    QFontMetricsF metrics(const QFont &font) const { return QFontMetricsF(font, m_device); }
+    QFontMetricsF metrics(const QFont &font) const;
     double mm(double deviceUnits) const { return deviceUnits / m_perMm; }
-    double width(const QString &s, const QFont &font) const { return mm(metrics(font).horizontalAdvance(s)); }
+    double width(const QString &s, const QFont &font) const;
     double ascent(const QFont &font) const { return mm(metrics(font).ascent()); }
     double height(const QFont &font) const { return mm(metrics(font).height()); }
     double lineSpacing(const QFont &font) const { return mm(metrics(font).lineSpacing()); }
@@ -50,8 +56,11 @@ public:
                    double width = 0, Qt::Alignment align = Qt::AlignLeft) const;
 
 private:
+    struct Measured;
+
     const QPaintDevice *m_device;
     double m_perMm;
+    std::unique_ptr<Measured> m_measured;
 };
 
 } // namespace travamint::card

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartpainter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 
@@ -45,6 +47,23 @@ QString numbersIsolated(const QString &text)
     return isolated;
 }
 
+// Where the text holds a blank its font's own face has no glyph for, those blanks' places; none in a
+// text that reads right to left in part. Qt takes such a blank from a face it falls back on, which a
+// PDF embeds whole for a glyph that draws nothing: French groups digits with the narrow no-break
+// space, which Liberation Sans lacks and DejaVu Sans has.
+QList<qsizetype> blanksFromAnotherFace(const QString &text, const QFont &font)
+{
+    const auto foreign = [](QChar c) { return c.isSpace() && c != u' ' && c != QChar::Nbsp; };
+    if (std::none_of(text.cbegin(), text.cend(), foreign) || std::any_of(text.cbegin(), text.cend(), pullsRightToLeft))
+        return {};
+    const QRawFont own = QRawFont::fromFont(font);
+    QList<qsizetype> blanks;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (foreign(text[i]) && !own.supportsCharacter(text[i]))
+            blanks << i;
+    return blanks;
+}
+
 } // namespace
 
 void ChartPainter::paint(const PanelLayout &panel, const QPointF &origin)
@@ -68,7 +87,22 @@ void ChartPainter::draw(const ChartText &text)
 {
     p.setFont(text.font);
     p.setPen(text.colour);
-    p.drawText(at(text.origin), numbersIsolated(text.text));
+    const QPointF origin = at(text.origin);
+    const QList<qsizetype> blanks = blanksFromAnotherFace(text.text, text.font);
+    if (blanks.isEmpty()) {
+        p.drawText(origin, numbersIsolated(text.text));
+        return;
+    }
+    // Drawn around those blanks, each piece where it lies in the whole line: the look is the same, and
+    // the face is left out.
+    const QFontMetricsF metrics(text.font, p.device());
+    qsizetype start = 0;
+    for (const qsizetype end : blanks + QList<qsizetype>{text.text.size()}) {
+        if (end > start)
+            p.drawText(origin + QPointF(metrics.horizontalAdvance(text.text.left(start)), 0),
+                       text.text.mid(start, end - start));
+        start = end + 1;
+    }
 }
 
 void ChartPainter::draw(const ChartRule &rule)

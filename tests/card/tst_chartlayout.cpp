@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
 #include "card/chartlayout.h"
+#include "card/chartmeasure.h"
 #include "card/chartpicture.h"
 #include "cardchecks.h"
 #include "catalogue/catalogue.h"
@@ -412,6 +413,45 @@ private slots:
         if (!dated)
             data.printed = QDate();
         QCOMPARE(travamint::card::chartFileName(data, extension), expected);
+    }
+
+    void measuresEachFontApart_data()
+    {
+        // Fonts a fitting tries in turn, the second apart from the first in one setting only.
+        QTest::addColumn<QFont>("first");
+        QTest::addColumn<QFont>("second");
+        const QFont chart = travamint::card::chartFont(7.5);
+        QFont dejaVu = chart;
+        dejaVu.setFamily("DejaVu Sans");
+        const auto changed = [](QFont font, const auto &change) {
+            change(font);
+            return font;
+        };
+        QTest::newRow("a step smaller") << chart << changed(chart, [](QFont &f) { f.setPointSizeF(7.5 * 0.98); });
+        QTest::newRow("the narrow face") << chart
+                                         << changed(chart, [](QFont &f) { f.setFamily("Liberation Sans Narrow"); });
+        QTest::newRow("condensed") << dejaVu << changed(dejaVu, [](QFont &f) { f.setStretch(QFont::Condensed); });
+        QTest::newRow("bold") << chart << changed(chart, [](QFont &f) { f.setBold(true); });
+        QTest::newRow("italic") << chart << changed(chart, [](QFont &f) { f.setItalic(true); });
+        QTest::newRow("in pixels") << chart << changed(chart, [](QFont &f) { f.setPixelSize(124); });
+    }
+
+    // Each text is measured once per font: a width kept for one font is never handed out for another.
+    void measuresEachFontApart()
+    {
+        QFETCH(QFont, first);
+        QFETCH(QFont, second);
+        const QImage device = measuringDevice(1200);
+        const QString line = "1 USD = 1,270,000 TRL";
+        const auto measured = [&](const QFont &font) {
+            return QFontMetricsF(font, &device).horizontalAdvance(line) * 25.4 / 1200;
+        };
+        QVERIFY(measured(first) != measured(second));
+        const travamint::card::ChartMeasure m(device);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(m.width(line, first), measured(first));
+            QCOMPARE(m.width(line, second), measured(second));
+        }
     }
 };
 

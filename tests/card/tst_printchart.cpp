@@ -587,6 +587,37 @@ private slots:
             QVERIFY2(side.has("Printed " + date), qPrintable(side.dump()));
     }
 
+    void embedsOnlyTheFacesThatShow_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("direct"); // the front's direct rate, as a reader reads it
+        QTest::newRow("en_US") << "en_US"
+                               << "1 DEM = 585,682.60 TRL";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "1 DEM = 585.682,60 TRL";
+        // Its groups stand apart by the narrow no-break space, which no Liberation face has: the face
+        // Qt falls back on for it would be embedded for a blank.
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "1 DEM = 585 682,60 TRL";
+    }
+
+    void embedsOnlyTheFacesThatShow()
+    {
+        // Germany to Turkey: the heading's regular, bold and italic, and the front's narrow figures.
+        QFETCH(QString, locale);
+        QFETCH(QString, direct);
+        const DefaultLocale scope{QLocale(locale)};
+        const QString pdf = m_dir.filePath("faces-" + locale + ".pdf");
+        const Card card = printCard(datedChart({"Germany", "Turkey", QString(), QString()}), pdf);
+        QStringList faces;
+        for (const QString &row : run("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2))
+            faces << row.section(' ', 0, 0, QString::SectionSkipEmpty).section('+', -1);
+        faces.sort();
+        QCOMPARE(faces, (QStringList{"LiberationSans", "LiberationSans-Bold", "LiberationSans-Italic",
+                                     "LiberationSansNarrow"}));
+        QVERIFY2(card.front.has(direct), qPrintable(card.front.dump()));
+    }
+
     void todaysRatesReadInTheLocalesDigitsAndOrder_data()
     {
         // Germany to Turkey with today's rates: each rate line marked in italics with the file's day,
