@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in build-bench (Release) and prints a table of medians:
-#  - in-process, on the real main window offscreen: each pick, one Calculate, a walk with the Down
-#    arrow through all origins, the wallet chart rendered into a PDF (and with a fee and without in
-#    turn), the phone picture drawn and saved as a PNG file, the Today's Rates dialog opened, today's
-#    rates applied to the window's sides, a keystroke in Convert and a fee change redrawing the
-#    preview; and, without the window, today's rates read from a 340-currency JSON and from the ECB's
+#  - in-process, on the real main window offscreen: each pick, alone and with the repaint it causes,
+#    against the same pick's floor (bare Qt widgets in the window's places showing what it shows) as
+#    a ratio, one Calculate, a walk with the Down arrow through all origins, the wallet chart rendered
+#    into a PDF (and with a fee and without in turn), the phone picture drawn and saved as a PNG file,
+#    the Today's Rates dialog opened, today's rates applied to the window's sides, a keystroke in
+#    Convert and a fee change redrawing the preview; and, without the window, today's rates read from a 340-currency JSON and from the ECB's
 #    daily XML and resolved for both sides, and the same 340 currencies read back as kept for the next
 #    start (Google Benchmark, 9 repetitions);
 #  - start-up, on a virtual X display: the program, ended as soon as its window is painted, with no
@@ -115,6 +116,8 @@ awk -F, 'BEGIN {
     label["OriginPickAndPaint"] = "Origin pick (List1) and repaint"
     label["DestinationPick"] = "Destination pick (List2), handler"
     label["DestinationPickAndPaint"] = "Destination pick (List2) and repaint"
+    label["FloorOriginPickAndPaint"] = "Floor: the origin pick, bare Qt widgets"
+    label["FloorDestinationPickAndPaint"] = "Floor: the destination pick, bare Qt widgets"
     label["Calculate"] = "Calculate"
     label["WalkDownAllOrigins"] = "Down arrow through all origins (262 picks)"
     label["ChartToPdf"] = "Wallet chart rendered to PDF"
@@ -137,6 +140,16 @@ $1 ~ /_median"?$/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/manual_time$/, "", name); sub(/^BM_/, "", name)
     unit = $5; gsub(/"/, "", unit)
     printf "| %-44s | %11.3f %-2s |\n", (name in label) ? label[name] : name, $3, unit
+    median[name] = $3
+}
+END {
+    # Both of a pair are timed in the same unit.
+    if (median["FloorOriginPickAndPaint"] > 0)
+        printf "| %-44s | %12.2fx |\n", "Origin pick and repaint, to its floor", \
+            median["OriginPickAndPaint"] / median["FloorOriginPickAndPaint"]
+    if (median["FloorDestinationPickAndPaint"] > 0)
+        printf "| %-44s | %12.2fx |\n", "Destination pick and repaint, to its floor", \
+            median["DestinationPickAndPaint"] / median["FloorDestinationPickAndPaint"]
 }' "$work/bench.csv"
 printf '| %-44s | %11.1f ms |\n' "Start-up to first paint: Travamint" "$(awk -v t="$app_time" 'BEGIN {print t * 1000}')"
 printf '| %-44s | %11.1f ms |\n' "Start-up to first paint: bare ${width}x${height} window" \
