@@ -199,9 +199,10 @@ begin_window_run() {
     trap end_window_run EXIT
 }
 
-# end_window_run: the way out begin_window_run sets. A second signal does not cut it short.
+# end_window_run: the way out begin_window_run sets. A second signal does not cut it short, nor the
+# end of a pipe this shell writes to, such as a filter of its output stopped in the same sweep.
 end_window_run() {
-    trap '' TERM INT HUP
+    trap '' TERM INT HUP PIPE
     set +eu
     stop_tree $$
     [ ${#run_then[@]} -eq 0 ] || "${run_then[@]}"
