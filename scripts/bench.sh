@@ -17,6 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 . scripts/xwindow.sh
+begin_window_run
 runs=${TRAVAMINT_BENCH_RUNS:-21}
 build=build-bench
 
@@ -24,7 +25,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAVAMINT_BUILD_BEN
     -DTRAVAMINT_WERROR=ON >/dev/null
 cmake --build "$build" --target travamint_benchmarks >/dev/null
 
-begin_window_run
 export XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export LANG=en_US.UTF-8

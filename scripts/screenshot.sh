@@ -7,13 +7,13 @@
 set -euo pipefail
 file=$(realpath -m "${1:-travamint.png}")
 cd "$(dirname "$0")/.."
+. scripts/xwindow.sh
+begin_window_run
 scripts/setup.sh
 . scripts/plainbuild.sh
-. scripts/xwindow.sh
 configure_plain
 cmake --build "$plain_build" --target travamint >/dev/null
 
-begin_window_run
 export XDG_RUNTIME_DIR=$work
 start_display "$work" 1280x1024 || die "Xvfb did not start"
 screen_shot "$work/empty.png"
