@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xwindow.sh
 . "$here/../../scripts/xwindow.sh"
 program=$1 outdir=$2
-require_tools xdotool import pdftotext
+require_tools xdotool xwininfo import pdftotext
 mkdir -p "$outdir"
 begin_window_run
 on_die() {

@@ -22,7 +22,7 @@ client_w=$(awk -v d="$dpi" 'BEGIN {printf "%d", 9825 * d / 1440 + 0.5}')
 client_h=$(awk -v d="$dpi" 'BEGIN {printf "%d", 6585 * d / 1440 + 0.5}')
 menu_min=$((15 * dpi / 96)) menu_max=$((40 * dpi / 96))
 
-require_tools Xvfb xdotool xwininfo xprop import compare ${wm:+openbox}
+require_tools Xvfb xdotool xwininfo xprop import compare convert ${wm:+openbox}
 begin_window_run
 # The screen kept for whoever looks into a check that could go no further.
 on_die() {
