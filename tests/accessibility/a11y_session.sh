@@ -26,8 +26,10 @@ if [ -z "${TRAVAMINT_A11Y_SESSION:-}" ]; then
 fi
 
 # Inside the session bus: the accessibility bus, then the command. The bus and what it starts are
-# this shell's to stop: dbus-run-session stops only its own bus.
+# this shell's to stop: dbus-run-session stops only its own bus. What the command leaves in the
+# temporary folder goes with the run's own, even when the command is stopped before it cleans up.
 begin_window_run
+export TMPDIR=$work
 "$launcher" --launch-immediately 2>/dev/null &
 bus_owned() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
