@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the main window's table work on the real frmconvertDemo, offscreen: a pick on either
-// side with all its cell writes, one Calculate, a walk with the Down arrow through every origin,
-// the two-way wallet chart rendered into a PDF, with a fee and without in turn, the card saved as a
-// phone picture, the Today's Rates dialog opened, today's rates applied to both sides, a keystroke in
-// Convert and a change of the fee redrawing the print preview.
+// side with all its cell writes, alone and with its repaint, and the same pick on a floor of bare Qt
+// widgets; one Calculate, a walk with the Down arrow through every origin, the two-way wallet chart
+// rendered into a PDF, with a fee and without in turn, the card saved as a phone picture, the Today's
+// Rates dialog opened, today's rates applied to both sides, a keystroke in Convert and a change of
+// the fee redrawing the print preview.
 
 #include "app/frmconvertDemo.h"
 #include "card/chartpicture.h"
@@ -19,16 +20,19 @@
 #include <QBuffer>
 #include <QDialog>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPdfWriter>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 using travamint::app::frmconvertDemo;
 
@@ -57,19 +61,46 @@ void calculate()
     g_window->findChild<QAction *>(QStringLiteral("mnuCalculate"))->trigger();
 }
 
+// Counts the paints of a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// What a pick left to paint, painted now: the window's update request delivered at once, where the
+// event loop would take it up to a few milliseconds later, so that each pick is timed with its paint.
+void repaintNow(QWidget *window)
+{
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &request);
+}
+
 // Picks alternate between two countries of different tiers, so every pick writes new texts.
 void pickBetween(benchmark::State &state, const char *listName, const char *codeLabel, bool paint)
 {
     QListWidget *l = list(listName);
     const int rows[] = {rowOf(l, QStringLiteral("United Arab Emirates")), rowOf(l, QStringLiteral("Albania"))};
-    int i = 0;
+    const PaintCount painted(l->viewport());
+    // The first pick too moves off the country the last run left picked.
+    int i = l->currentRow() == rows[1] ? 1 : 0;
     for (auto _ : state) {
         l->setCurrentRow(rows[i ^= 1]);
         if (paint)
-            QCoreApplication::processEvents(); // lets the window repaint what the pick changed
+            repaintNow(g_window);
     }
     if (label(codeLabel) != (i ? QStringLiteral("ALL") : QStringLiteral("AED")))
         state.SkipWithError("the pick did not show the country's code");
+    if (paint && painted.paints < state.iterations())
+        state.SkipWithError("a pick was not repainted");
 }
 
 void BM_OriginPick(benchmark::State &state)
@@ -87,6 +118,152 @@ void BM_DestinationPick(benchmark::State &state)
 void BM_DestinationPickAndPaint(benchmark::State &state)
 {
     pickBetween(state, "List2", "lblCodeTo", true);
+}
+
+// The floor a pick is measured against: a bare window of the same Qt with plain widgets where the
+// window has its own (a QListWidget of the same countries, three labels, a line edit and a 21 x 4
+// QTableWidget), in the window's places, sizes, fonts and colours. A pick does what the window's pick
+// shows and no more: it writes the side's texts the window showed for the country into the labels
+// and the line edit, and rewrites the table's cells whose text changes.
+class Floor {
+public:
+    // What the window showed after a pick.
+    struct Shown {
+        QStringList texts; // code, rate box, unit, name
+        QStringList cells; // the table, row by row
+    };
+
+    Floor(const char *listName, const char *const (&sideNames)[4], const Shown (&shown)[2], const int (&rows)[2])
+        : m_shown{shown[0], shown[1]}, m_rows{rows[0], rows[1]}
+    {
+        m_window.resize(g_window->size());
+        m_window.setPalette(g_window->palette());
+        m_window.setAutoFillBackground(true);
+        const auto *realList = g_window->findChild<QListWidget *>(QLatin1String(listName));
+        m_list = copyLook(new QListWidget(&m_window), realList);
+        for (int row = 0; row < realList->count(); ++row)
+            m_list->addItem(realList->item(row)->text());
+        for (const char *name : sideNames) {
+            QWidget *real = g_window->findChild<QWidget *>(QLatin1String(name));
+            if (auto *realLabel = qobject_cast<QLabel *>(real)) {
+                auto *l = copyLook(new QLabel(&m_window), realLabel);
+                l->setFrameStyle(realLabel->frameStyle());
+                l->setAlignment(realLabel->alignment());
+                l->setWordWrap(realLabel->wordWrap());
+                m_side.push_back(l);
+            } else {
+                m_side.push_back(copyLook(new QLineEdit(&m_window), real));
+            }
+        }
+        const auto *realGrid = g_window->findChild<QTableWidget *>(QStringLiteral("gridconvert"));
+        m_table = copyLook(new QTableWidget(realGrid->rowCount(), realGrid->columnCount(), &m_window), realGrid);
+        m_table->horizontalHeader()->hide();
+        m_table->verticalHeader()->hide();
+        m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_table->setSelectionMode(QAbstractItemView::NoSelection);
+        m_table->setWordWrap(realGrid->wordWrap());
+        for (int c = 0; c < realGrid->columnCount(); ++c)
+            m_table->setColumnWidth(c, realGrid->columnWidth(c));
+        for (int r = 0; r < realGrid->rowCount(); ++r) {
+            m_table->setRowHeight(r, realGrid->rowHeight(r));
+            for (int c = 0; c < realGrid->columnCount(); ++c) {
+                auto *it = new QTableWidgetItem;
+                it->setFlags(Qt::ItemIsEnabled);
+                it->setTextAlignment(Qt::Alignment(realGrid->item(r, c)->textAlignment()));
+                m_table->setItem(r, c, it);
+            }
+        }
+        QObject::connect(m_list, &QListWidget::currentRowChanged, m_list, [this](int row) { show(row); });
+        m_window.show();
+        m_table->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    QListWidget *list() const { return m_list; }
+    QWidget *window() { return &m_window; }
+    QString code() const { return qobject_cast<QLabel *>(m_side.front())->text(); }
+
+private:
+    template <class W> W *copyLook(W *w, const QWidget *real)
+    {
+        w->setGeometry(QRect(real->mapTo(g_window, QPoint(0, 0)), real->size()));
+        w->setFont(real->font());
+        w->setPalette(real->palette());
+        w->setAutoFillBackground(real->autoFillBackground());
+        return w;
+    }
+
+    void show(int row)
+    {
+        const Shown &s = m_shown[row == m_rows[1] ? 1 : 0];
+        for (qsizetype k = 0; k < qsizetype(m_side.size()); ++k) {
+            if (auto *l = qobject_cast<QLabel *>(m_side[std::size_t(k)]))
+                l->setText(s.texts.value(k));
+            else
+                qobject_cast<QLineEdit *>(m_side[std::size_t(k)])->setText(s.texts.value(k));
+        }
+        for (int r = 0; r < m_table->rowCount(); ++r)
+            for (int c = 0; c < m_table->columnCount(); ++c) {
+                QTableWidgetItem *it = m_table->item(r, c);
+                const QString &text = s.cells.at(r * m_table->columnCount() + c);
+                if (it->text() != text)
+                    it->setText(text);
+            }
+    }
+
+    QWidget m_window;
+    QListWidget *m_list = nullptr;
+    std::vector<QWidget *> m_side; // as sideNames: code, rate box, unit, name
+    QTableWidget *m_table = nullptr;
+    Floor::Shown m_shown[2];
+    int m_rows[2];
+};
+
+// The floor of a pick on the side of LISTNAME: the window is picked to each of the two countries
+// once, for what it then shows, and the floor then picks between them as pickBetween does.
+void floorPickBetween(benchmark::State &state, const char *listName, const char *const (&sideNames)[4])
+{
+    QListWidget *l = list(listName);
+    const int rows[] = {rowOf(l, QStringLiteral("United Arab Emirates")), rowOf(l, QStringLiteral("Albania"))};
+    const auto *grid = g_window->findChild<QTableWidget *>(QStringLiteral("gridconvert"));
+    Floor::Shown shown[2];
+    for (int k : {0, 1}) {
+        l->setCurrentRow(rows[k]);
+        for (const char *name : sideNames) {
+            QWidget *w = g_window->findChild<QWidget *>(QLatin1String(name));
+            auto *asLabel = qobject_cast<QLabel *>(w);
+            shown[k].texts << (asLabel ? asLabel->text() : qobject_cast<QLineEdit *>(w)->text());
+        }
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                shown[k].cells << grid->item(r, c)->text();
+    }
+    Floor floor(listName, sideNames, shown, rows);
+    const PaintCount painted(floor.list()->viewport());
+    int i = 0;
+    for (auto _ : state) {
+        floor.list()->setCurrentRow(rows[i ^= 1]);
+        repaintNow(floor.window());
+    }
+    if (floor.code() != shown[i].texts.value(0) || shown[0].cells == shown[1].cells)
+        state.SkipWithError("the floor's pick did not show what the window's did");
+    if (painted.paints < state.iterations())
+        state.SkipWithError("a pick of the floor was not repainted");
+}
+
+// The side's code label, rate box, unit label and name, as the window names them.
+constexpr const char *OriginSide[] = {"lblCodeFrom", "MaskEntry", "lblTitle1", "Label1"};
+constexpr const char *DestinationSide[] = {"lblCodeTo", "MaskEntry2", "lblTitle2", "Label2"};
+
+void BM_FloorOriginPickAndPaint(benchmark::State &state)
+{
+    floorPickBetween(state, "List1", OriginSide);
+}
+void BM_FloorDestinationPickAndPaint(benchmark::State &state)
+{
+    floorPickBetween(state, "List2", DestinationSide);
 }
 
 void pickPair()
@@ -308,6 +485,8 @@ BENCHMARK(BM_OriginPick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OriginPickAndPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DestinationPick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DestinationPickAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorOriginPickAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorDestinationPickAndPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Calculate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkDownAllOrigins)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartToPdf)->Unit(benchmark::kMillisecond);

@@ -10,11 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../scripts/xwindow.sh
 . "$here/../scripts/xwindow.sh"
 bench=$1
-work=$(mktemp -d)
-XVFB_PID=
-trap '[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+require_tools Xvfb
+begin_window_run
 # Homes of their own: rates kept in the user's home play no part, and the probe keeps some in another.
 unset XDG_DATA_HOME
 export HOME=$work/home
@@ -31,7 +28,7 @@ listed=$("$bench/travamint_bench" --benchmark_list_tests 2>/dev/null | wc -l)
 ran=$(grep -c '^BM_' "$work/bench.txt")
 [ "$listed" -gt 0 ] && [ "$ran" -eq "$listed" ] || fail "$ran of $listed benchmarks ran"
 
-start_display "$work" 1280x1024 || { echo "FAIL: Xvfb did not start"; exit 1; }
+start_display "$work" 1280x1024 || die "Xvfb did not start"
 unset QT_QPA_PLATFORM
 size=$(timeout 30 "$bench/travamint_startprobe" 2>"$work/err" | tail -n1)
 status=$?
@@ -49,6 +46,5 @@ fi
 timeout 30 "$bench/travamint_bareprobe" "${size%x*}" "${size#*x}" 2>"$work/err"
 status=$?
 [ "$status" -eq 0 ] || fail "travamint_bareprobe ended with status $status: $(cat "$work/err")"
-echo "start-up probes: all painted and ended (the program's window ${size}; kept rates in use ${inuse:-never} ms after its first paint)"
-
-[ "$failures" -eq 0 ] || exit 1
+finish "start-up probes: all painted and ended (the program's window ${size}; kept rates in use ${inuse:-never} ms" \
+    "after its first paint)"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in build-bench (Release) and prints a table of medians:
-#  - in-process, on the real main window offscreen: each pick, one Calculate, a walk with the Down
-#    arrow through all origins, the wallet chart rendered into a PDF (and with a fee and without in
-#    turn), the phone picture drawn and saved as a PNG file, the Today's Rates dialog opened, today's
-#    rates applied to the window's sides, a keystroke in Convert and a fee change redrawing the
-#    preview; and, without the window, today's rates read from a 340-currency JSON and from the ECB's
+#  - in-process, on the real main window offscreen: each pick, alone and with the repaint it causes,
+#    against the same pick's floor (bare Qt widgets in the window's places showing what it shows) as
+#    a ratio, one Calculate, a walk with the Down arrow through all origins, the wallet chart rendered
+#    into a PDF (and with a fee and without in turn), the phone picture drawn and saved as a PNG file,
+#    the Today's Rates dialog opened, today's rates applied to the window's sides, a keystroke in
+#    Convert and a fee change redrawing the preview; and, without the window, today's rates read from a 340-currency JSON and from the ECB's
 #    daily XML and resolved for both sides, and the same 340 currencies read back as kept for the next
 #    start (Google Benchmark, 9 repetitions);
 #  - start-up, on a virtual X display: the program, ended as soon as its window is painted, with no
@@ -16,6 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 . scripts/xwindow.sh
+begin_window_run
 runs=${TRAVAMINT_BENCH_RUNS:-21}
 build=build-bench
 
@@ -23,9 +25,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAVAMINT_BUILD_BEN
     -DTRAVAMINT_WERROR=ON >/dev/null
 cmake --build "$build" --target travamint_benchmarks >/dev/null
 
-work=$(mktemp -d)
-XVFB_PID=
-trap '[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export LANG=en_US.UTF-8
@@ -46,14 +45,14 @@ quantile() {
 # In-process figures.
 QT_QPA_PLATFORM=offscreen "$build/bench/travamint_bench" --benchmark_repetitions=9 \
     --benchmark_report_aggregates_only=true --benchmark_out="$work/bench.csv" --benchmark_out_format=csv \
-    >"$work/bench.txt" 2>&1 || { cat "$work/bench.txt"; exit 1; }
+    >"$work/bench.txt" 2>&1 || { cat "$work/bench.txt"; die "travamint_bench failed"; }
 if grep -q 'error_occurred\|ERROR OCCURRED' "$work/bench.txt"; then
     cat "$work/bench.txt"
-    exit 1
+    die "a benchmark reported an error"
 fi
 
 # Start-up figures, on a display of their own.
-start_display "$work" 1280x1024 || { echo "bench: Xvfb did not start"; exit 1; }
+start_display "$work" 1280x1024 || die "Xvfb did not start"
 unset QT_QPA_PLATFORM
 
 # One run: prints "<wall seconds> <peak RSS in KiB>". The program's probe is told when it was launched.
@@ -61,21 +60,22 @@ measure() {
     local start end
     start=$(date +%s%N)
     TRAVAMINT_PROBE_LAUNCH=$start /usr/bin/time -f '%M' -o "$work/rss" "$@" >"$work/out" 2>"$work/err" ||
-        { cat "$work/err"; return 1; }
+        { cat "$work/err" >&2; return 1; }
     end=$(date +%s%N)
     echo "$(awk -v ns=$((end - start)) 'BEGIN {printf "%.4f", ns / 1e9}') $(tail -n1 "$work/rss")"
 }
 # probe_says WHAT FILE: appends the milliseconds the last probe gave on its line "WHAT <ms> ms ..." to FILE.
 probe_says() {
     awk -v what="$1 " 'index($0, what) == 1 {split(substr($0, length(what) + 1), w, " "); print w[1]; found = 1}
-        END {exit !found}' "$work/out" >>"$2" || { echo "bench: the probe did not say \"$1\""; return 1; }
+        END {exit !found}' "$work/out" >>"$2" || die "the probe did not say \"$1\""
 }
 # start_program plain|kept: one start of the program, in the home without kept rates or in the one with.
 start_program() {
     local home=$HOME
     [ "$1" = kept ] && home=$kept_home
-    HOME=$home measure "$build/bench/travamint_startprobe" >>"$work/$1" || return 1
-    probe_says "first paint" "$work/$1.paint" || return 1
+    HOME=$home measure "$build/bench/travamint_startprobe" >>"$work/$1" ||
+        die "the program's start-up probe failed ($1)"
+    probe_says "first paint" "$work/$1.paint"
     if [ "$1" = kept ]; then probe_says "kept rates in use" "$work/inuse"; fi
 }
 HOME=$kept_home "$build/bench/travamint_startprobe" --keep tests/rates/data/currency-api-usd.json
@@ -93,7 +93,8 @@ for run in $(seq "$runs"); do
         start_program kept
         start_program plain
     fi
-    measure "$build/bench/travamint_bareprobe" "$width" "$height" >>"$work/bare"
+    measure "$build/bench/travamint_bareprobe" "$width" "$height" >>"$work/bare" ||
+        die "the bare window's probe failed"
 done
 app_time=$(cut -d' ' -f1 "$work/plain" | median) bare_time=$(cut -d' ' -f1 "$work/bare" | median)
 app_rss=$(cut -d' ' -f2 "$work/plain" | median) bare_rss=$(cut -d' ' -f2 "$work/bare" | median)
@@ -115,6 +116,8 @@ awk -F, 'BEGIN {
     label["OriginPickAndPaint"] = "Origin pick (List1) and repaint"
     label["DestinationPick"] = "Destination pick (List2), handler"
     label["DestinationPickAndPaint"] = "Destination pick (List2) and repaint"
+    label["FloorOriginPickAndPaint"] = "Floor: the origin pick, bare Qt widgets"
+    label["FloorDestinationPickAndPaint"] = "Floor: the destination pick, bare Qt widgets"
     label["Calculate"] = "Calculate"
     label["WalkDownAllOrigins"] = "Down arrow through all origins (262 picks)"
     label["ChartToPdf"] = "Wallet chart rendered to PDF"
@@ -137,6 +140,16 @@ $1 ~ /_median"?$/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/manual_time$/, "", name); sub(/^BM_/, "", name)
     unit = $5; gsub(/"/, "", unit)
     printf "| %-44s | %11.3f %-2s |\n", (name in label) ? label[name] : name, $3, unit
+    median[name] = $3
+}
+END {
+    # Both of a pair are timed in the same unit.
+    if (median["FloorOriginPickAndPaint"] > 0)
+        printf "| %-44s | %12.2fx |\n", "Origin pick and repaint, to its floor", \
+            median["OriginPickAndPaint"] / median["FloorOriginPickAndPaint"]
+    if (median["FloorDestinationPickAndPaint"] > 0)
+        printf "| %-44s | %12.2fx |\n", "Destination pick and repaint, to its floor", \
+            median["DestinationPickAndPaint"] / median["FloorDestinationPickAndPaint"]
 }' "$work/bench.csv"
 printf '| %-44s | %11.1f ms |\n' "Start-up to first paint: Travamint" "$(awk -v t="$app_time" 'BEGIN {print t * 1000}')"
 printf '| %-44s | %11.1f ms |\n' "Start-up to first paint: bare ${width}x${height} window" \

@@ -7,24 +7,22 @@
 set -euo pipefail
 file=$(realpath -m "${1:-travamint.png}")
 cd "$(dirname "$0")/.."
+. scripts/xwindow.sh
+begin_window_run
 scripts/setup.sh
 . scripts/plainbuild.sh
-. scripts/xwindow.sh
 configure_plain
 cmake --build "$plain_build" --target travamint >/dev/null
 
-work=$(mktemp -d)
-XVFB_PID= app_pid=
-trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; [ -n "$XVFB_PID" ] && kill "$XVFB_PID"; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work
-start_display "$work" 1280x1024
+start_display "$work" 1280x1024 || die "Xvfb did not start"
 screen_shot "$work/empty.png"
 "$plain_build/bin/travamint" &
 app_pid=$!
-wid=$(find_window 30 Travamint "$app_pid") || { echo "screenshot: no Travamint window within 30 s" >&2; exit 1; }
-wait_for 10 shows_changed "$work" "$work/empty.png" "$wid" ||
-    { echo "screenshot: the window was not painted within 10 s" >&2; exit 1; }
+wid=$(find_window 30 Travamint "$app_pid") || die "no Travamint window within 30 s"
+wait_for 10 shows_changed "$work" "$work/empty.png" "$wid" || die "the window was not painted within 10 s"
 read -r x y w h < <(client_geometry "$wid")
 import -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
 echo "$file"
-choose_exit "$wid" || echo "screenshot: the program did not end through Exit" >&2
+choose_exit "$wid" || fail "the program did not end through Exit"
+finish

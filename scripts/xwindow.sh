@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the scripts and checks that show the program on a virtual X display of their own:
-# starting the display, waiting for a window with a deadline, and reading where it stands.
+# Sourced by the scripts and checks that show the program on a virtual X display of their own, or
+# start a server or a bus: starting the display, waiting for a window with a deadline, reading where
+# it stands, and one way in and out of a run that stops whatever it started (begin_window_run).
 # Needs Xvfb, xdotool, xwininfo and xprop (x11-utils), and ImageMagick.
+# shellcheck source=checks.sh
+. "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 # wait_for SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails once
 # SECONDS have passed.
@@ -102,19 +105,67 @@ choose_exit() {
     app_pid=
 }
 
-# stop_processes PID...: ends each of the processes this script started, passing over empty ids, and
-# waits for them: what they hold open, such as a file system to unmount, is free once this returns.
-# One still there 5 s after SIGTERM gets SIGKILL.
-stop_processes() {
-    local pid stopped=()
-    for pid in "$@"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null && stopped+=("$pid")
+# process_tree PID: sets "tree" to the processes under PID, each before those it started, and
+# "started" to when each started (by the kernel's clock), by which a number taken over since by
+# another process is told apart.
+process_tree() {
+    local pid file children=() next=("$1")
+    tree=()
+    declare -gA started=()
+    while [ ${#next[@]} -gt 0 ]; do
+        pid=${next[0]}
+        next=("${next[@]:1}")
+        for file in /proc/"$pid"/task/*/children; do
+            children=()
+            read -r -a children 2>/dev/null <"$file"
+            tree+=("${children[@]}")
+            next+=("${children[@]}")
+        done
     done
-    for pid in "${stopped[@]}"; do
-        wait_for 5 eval '! kill -0 "$pid" 2>/dev/null' || kill -KILL "$pid" 2>/dev/null
+    for pid in "${tree[@]}"; do
+        started[$pid]=$(start_time "$pid")
+    done
+}
+
+# start_time PID: when the process started, in clock ticks after boot; nothing once it is gone.
+start_time() {
+    local stat= fields=()
+    read -r stat 2>/dev/null <"/proc/$1/stat" || [ -n "$stat" ] || return 0
+    # The name in brackets may hold spaces; the fields after it do not. State is the first, start the 20th.
+    read -r -a fields <<<"${stat##*) }"
+    [ "${fields[0]:-Z}" = Z ] || echo "${fields[19]:-}"
+}
+
+# running PID...: one of the processes process_tree found is still there (a zombie counts as gone).
+running() {
+    local pid
+    for pid in "$@"; do
+        [ -n "${started[$pid]:-}" ] && [ "$(start_time "$pid")" = "${started[$pid]}" ] && return 0
+    done
+    return 1
+}
+
+# stop_tree PID: ends every process under PID and waits for them: what they held open, such as a file
+# system to unmount, is free once this returns. The tree is taken whole before any of it is told to
+# end, so that a process whose parent goes first is not missed. One still there 5 s after SIGTERM
+# gets SIGKILL.
+stop_tree() {
+    local pid
+    process_tree "$1"
+    [ ${#tree[@]} -gt 0 ] || return 0
+    for pid in "${tree[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    if ! wait_for 5 eval '! running "${tree[@]}"'; then
+        for pid in "${tree[@]}"; do
+            running "$pid" && kill -KILL "$pid" 2>/dev/null
+        done
+    fi
+    # This shell's own children are reaped here; wait refuses the others at once.
+    for pid in "${tree[@]}"; do
         wait "$pid" 2>/dev/null
     done
-    return 0
+    wait_for 5 eval '! running "${tree[@]}"'
 }
 
 # remove_folder DIR: removes DIR and what it holds, after unmounting the file systems mounted in it,
@@ -134,31 +185,26 @@ screen_shot() {
     import -window root "$1"
 }
 
-# require_tools TOOL...: skips the check (exit status 77, which ctest counts as skipped) when one of
-# the tools is not installed.
-require_tools() {
-    local tool
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-    done
-}
-
-# begin_window_run: a real-window check's own folder in $work, and a way out that stops the program
-# ($app_pid), the window manager and the display however the check ends, then removes the folder
-# with what is mounted in it. Bash runs an EXIT trap on SIGTERM, SIGINT and SIGHUP too; only SIGKILL
-# leaves all this behind.
+# begin_window_run [COMMAND...]: the run's own folder in $work, and a way out that, however the run
+# ends, stops every process the script started and every process those started in turn (the program,
+# the window manager, the display, a bus, a server, a command substitution still waiting for a
+# window), then runs COMMAND, if given, and removes the folder with what is mounted in it. Bash runs
+# its EXIT trap on SIGTERM and SIGHUP at once, even while a command runs in the foreground, and on
+# SIGINT; only SIGKILL leaves all this behind. A script that traps those signals itself would wait
+# for the foreground command first, so none does.
 begin_window_run() {
     work=$(mktemp -d)
     XVFB_PID= WM_PID= app_pid=
+    run_then=("$@")
     trap end_window_run EXIT
 }
 
-# end_window_run: the way out begin_window_run sets. It stops whatever else this shell still runs
-# as well, by the kernel's count: the earlier copies of a check that starts more than one, and a
-# command substitution still waiting for a window, which would go on past the end.
+# end_window_run: the way out begin_window_run sets. A second signal does not cut it short, nor the
+# end of a pipe this shell writes to, such as a filter of its output stopped in the same sweep.
 end_window_run() {
-    local children=()
-    read -r -a children 2>/dev/null <"/proc/$$/task/$$/children"
-    stop_processes "$app_pid" "$WM_PID" "$XVFB_PID" "${children[@]}"
+    trap '' TERM INT HUP PIPE
+    set +eu
+    stop_tree $$
+    [ ${#run_then[@]} -eq 0 ] || "${run_then[@]}"
     remove_folder "$work"
 }

@@ -10,15 +10,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xwindow.sh
 . "$here/../../scripts/xwindow.sh"
 program=$1 outdir=$2
+require_tools xdotool xwininfo import pdftotext
 mkdir -p "$outdir"
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    rm -rf "$work"
+begin_window_run
+on_die() {
+    screen_shot "$outdir/keyboard-failed.png" && echo "screen: $outdir/keyboard-failed.png"
+    [ -s "$work/stderr" ] && { echo "the program printed:"; cat "$work/stderr"; }
 }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 shot() { screen_shot "$outdir/keyboard-$1.png" && echo "screenshot: $outdir/keyboard-$1.png"; }
 key() { xdotool key --clearmodifiers "$@"; }
 typed() { printf '%s' "$1" | xdotool type --delay 20 --file -; }
@@ -29,8 +27,7 @@ window() { find_window 10 "$1" "$app_pid"; }
 mkdir -p "$work/home"
 HOME=$work/home XDG_DATA_HOME= "$program" 2>"$work/stderr" &
 app_pid=$!
-main=$(window Travamint)
-[ -n "$main" ] || fail "no window titled \"Travamint\" within 10 s"
+main=$(window Travamint) || die "no window titled \"Travamint\" within 10 s"
 xdotool windowfocus --sync "$main"
 sleep 0.3
 shot 1-start
@@ -52,15 +49,13 @@ sleep 0.3
 shot 3-calculated
 
 key alt+p
-preview=$(window "Print Travamint chart")
-[ -n "$preview" ] || fail "Alt+P opened no print preview"
+preview=$(window "Print Travamint chart") || die "Alt+P opened no print preview"
 sleep 0.3
 shot 4-preview
 # The preview opens with the focus on Print; Enter presses it. With no printer installed the print
 # dialog offers "Print to File (PDF)"; Alt+F reaches its output file field.
 key Return
-dialog=$(window Print)
-[ -n "$dialog" ] || fail "Enter on the preview's Print opened no print dialog"
+window Print >/dev/null || die "Enter on the preview's Print opened no print dialog"
 sleep 0.3
 pdf=$work/chart.pdf
 key alt+f
@@ -69,20 +64,20 @@ typed "$pdf"
 shot 5-print-dialog
 key Return
 
-wait_for 5 test -s "$pdf" || fail "no PDF written to $pdf"
+wait_for 5 test -s "$pdf" || die "no PDF written to $pdf"
 wait_for 5 gone "$preview" || fail "the preview stayed open after printing"
 head -c 5 "$pdf" | grep -q '%PDF-' || fail "$pdf is not a PDF"
 cp "$pdf" "$outdir/keyboard-chart.pdf"
+echo "PDF written: $(wc -c <"$pdf") bytes"
 text=$(pdftotext "$pdf" - 2>/dev/null)
 # 150 Leks to the dollar against the built-in 3.6727 Dirhams: 1 Dirham is 40.84 Leks.
 for want in "UAE Dirhams → Albanian Leks" "1 USD = 150 ALL" "your rate" "1 AED = 40.84 ALL"; do
     grep -qF "$want" <<<"$text" || fail "the printed chart does not show \"$want\""
 done
-echo "PDF written: $(wc -c <"$pdf") bytes, showing both currencies and the typed rate's figures"
 
 choose_exit "$main" || fail "Alt+X did not end the program"
 if grep -v 'XDG_RUNTIME_DIR' "$work/stderr" | grep -q .; then
     cat "$work/stderr"
     fail "the program printed the above"
 fi
-echo "keyboard-only use checked"
+finish "keyboard-only use checked"

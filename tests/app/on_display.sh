@@ -7,8 +7,8 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xwindow.sh
 . "$here/../../scripts/xwindow.sh"
-command -v Xvfb >/dev/null || { echo "FAIL: Xvfb is missing (scripts/setup.sh installs it)"; exit 1; }
+require_tools Xvfb
 begin_window_run
-start_display "$work" 1280x1024 || { echo "FAIL: Xvfb did not start"; exit 1; }
+start_display "$work" 1280x1024 || die "Xvfb did not start"
 export QT_QPA_PLATFORM=xcb
 "$@"

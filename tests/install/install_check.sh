@@ -10,25 +10,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/xwindow.sh"
 build=$1 bindir=$2 libdir=$3 datadir=$4 mandir=$5 version=$6
 app_id=org.travamint.Travamint
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
+require_tools Xvfb xdotool xwininfo import compare convert identify readelf desktop-file-validate appstreamcli man \
+    dpkg-parsechangelog
+begin_window_run
 
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/travamint-install.XXXXXX")
-work=$(mktemp -d)
-XVFB_PID= app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$prefix" "$work"
-}
-trap cleanup EXIT
-
-if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
-    cat "$prefix.log"; rm -f "$prefix.log"
-    echo "FAIL: cmake --install"; exit 1
+prefix=$work/prefix
+if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+    cat "$work/install.log"
+    die "cmake --install"
 fi
-rm -f "$prefix.log"
 
 pkgdir=$prefix/$libdir/travamint
 datafolder=$prefix/$datadir/travamint
@@ -66,7 +56,7 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 # An installed program must not reach back into the build tree for its libraries.
-if command -v readelf >/dev/null && [ -x "$pkgdir/travamint" ]; then
+if [ -x "$pkgdir/travamint" ]; then
     if readelf -d "$pkgdir"/travamint "$pkgdir"/*.so 2>/dev/null | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
         fail "an installed binary's run path names the build tree"
     else
@@ -210,5 +200,4 @@ if [ -x "$launcher" ]; then
     fi
 fi
 
-[ "$failures" -eq 0 ] || { echo "$failures install check(s) failed"; exit 1; }
-echo "install tree complete"
+finish "install tree complete"

@@ -17,25 +17,22 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
+# shellcheck source=../../scripts/xwindow.sh
+. "$root/scripts/xwindow.sh"
 sudo=
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 
-deb=$("$root/scripts/package.sh" | tail -n1)
-[ -f "$deb" ] || { echo "FAIL: scripts/package.sh made no package"; exit 1; }
-echo "package: $deb"
-work=$(mktemp -d)
 installed_here=
-cleanup() {
+purge_if_installed() {
     if [ -n "$installed_here" ]; then
         $sudo dpkg --purge travamint >"$work/purge.log" 2>&1 || cat "$work/purge.log"
     fi
-    rm -rf "$work"
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
+# The package is purged once what runs from it has been stopped.
+begin_window_run purge_if_installed
+deb=$("$root/scripts/package.sh" | tail -n1)
+[ -f "$deb" ] || die "scripts/package.sh made no package"
+echo "package: $deb"
 
 # lintian as Debian 12 ships it, with its default profile.
 if lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1; then
@@ -205,8 +202,7 @@ status=$(dpkg-query -W -f='${db:Status-Status}' travamint 2>/dev/null)
 if [ -n "$status" ] && [ "$status" != not-installed ]; then
     echo "SKIP: a travamint package is on this machine already ($status); installing, running and purging"
     echo "      this one would replace it, so that part is left out"
-    [ "$failures" -eq 0 ] || { echo "$failures package check(s) failed"; exit 1; }
-    exit 0
+    finish
 fi
 
 # Every folder of the package that is not on the machine before must be gone after the purge.
@@ -217,8 +213,7 @@ done >"$work/new.dirs"
 installed_here=1
 if ! $sudo dpkg -i "$deb" >"$work/install.log" 2>&1; then
     cat "$work/install.log"
-    echo "FAIL: dpkg -i"
-    exit 1
+    die "dpkg -i"
 fi
 pass "dpkg -i installed $(dpkg-query -W -f='${Package} ${Version}' travamint)"
 
@@ -269,5 +264,4 @@ left=$(sed 's/ -> .*//' "$work/package.files" | cat - "$work/new.dirs" | while r
 done)
 [ -z "$left" ] && pass "no file of the package remains" || fail "left after the purge: $left"
 
-[ "$failures" -eq 0 ] || { echo "$failures package check(s) failed"; exit 1; }
-echo "package checked"
+finish "package checked"

@@ -4,12 +4,10 @@
 # program's process), work (the check's folder, its output in work/stderr), outdir and check (the
 # screenshots' folder and the first part of their names).
 
-# fail MESSAGE: ends the check, keeping the screen and showing what the program printed.
-fail() {
-    echo "FAIL: $*"
+# A check that can go no further (die) keeps the screen and shows what the program printed.
+on_die() {
     screen_shot "$outdir/$check-failed.png" && echo "screen: $outdir/$check-failed.png"
     [ -s "$work/stderr" ] && { echo "the program printed:"; cat "$work/stderr"; }
-    exit 1
 }
 shot() { screen_shot "$outdir/$check-$1.png" && echo "screenshot: $outdir/$check-$1.png"; }
 

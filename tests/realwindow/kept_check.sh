@@ -25,8 +25,8 @@ begin_window_run
 home=$work/home
 kept=$home/.local/share/Travamint/kept-rates.json
 mkdir -p "$outdir" "$home"
-start_display "$work" 1280x1024 || fail "Xvfb did not start"
-start_window_manager "$work" || fail "openbox did not start"
+start_display "$work" 1280x1024 || die "Xvfb did not start"
+start_window_manager "$work" || die "openbox did not start"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
     XDG_STATE_HOME
 export HOME=$home TMPDIR=$work
@@ -37,8 +37,8 @@ unexpected_output() { grep -v -x 'QPageSetupDialog: Cannot be used on non-native
 start_copy() {
     "$program" 2>"$work/stderr-$1" >/dev/null &
     app_pid=$!
-    main=$(window Travamint) || fail "start $1 showed no window titled \"Travamint\" within 10 s"
-    wait_for 10 active "$main" || fail "start $1: the main window never became active"
+    main=$(window Travamint) || die "start $1 showed no window titled \"Travamint\" within 10 s"
+    wait_for 10 active "$main" || die "start $1: the main window never became active"
 }
 # rates_window: Alt+R in the main window; prints the rates window's id once it is active.
 rates_window() {
@@ -53,32 +53,32 @@ rates_window() {
 # close_rates WID: Esc, which closes the rates window (Enter would fetch).
 close_rates() {
     key Escape
-    wait_for 5 gone "$1" || fail "Esc did not close the rates window"
+    wait_for 5 gone "$1" || die "Esc did not close the rates window"
 }
 
 start_copy 1
-rates=$(rates_window) || fail "Alt+R opened no rates window"
+rates=$(rates_window) || die "Alt+R opened no rates window"
 key alt+i
-files=$(window "Bring in rates from a file") || fail "Alt+I opened no file dialog"
-wait_for 10 active "$files" || fail "the file dialog never became the active window"
+files=$(window "Bring in rates from a file") || die "Alt+I opened no file dialog"
+wait_for 10 active "$files" || die "the file dialog never became the active window"
 key ctrl+a
 typed "$ratesfile"
 sleep 0.3
 key Return
-wait_for 5 gone "$files" || fail "Enter did not close the file dialog"
-wait_for 5 test -s "$kept" || fail "bringing in $ratesfile kept nothing in $kept"
+wait_for 5 gone "$files" || die "Enter did not close the file dialog"
+wait_for 5 test -s "$kept" || die "bringing in $ratesfile kept nothing in $kept"
 sleep 0.3
 shot 1-brought-in
 close_rates "$rates"
 if [ "$mode" != keep ]; then
-    rates=$(rates_window) || fail "Alt+R opened no rates window the second time"
+    rates=$(rates_window) || die "Alt+R opened no rates window the second time"
     if [ "$mode" = unkeep ]; then key alt+k; else key alt+g; fi
     wait_for 5 eval '[ ! -e "$kept" ]' || fail "the kept file stayed ($mode)"
     sleep 0.3
     shot "2-$mode"
     close_rates "$rates"
 fi
-choose_exit "$main" || fail "Alt+X did not end the first run"
+choose_exit "$main" || die "Alt+X did not end the first run"
 
 start_copy 2
 sleep 1
@@ -92,18 +92,18 @@ sleep 0.5
 key alt+c
 sleep 0.3
 key alt+p
-preview=$(window "Print Travamint chart") || fail "Alt+P opened no print preview"
+preview=$(window "Print Travamint chart") || die "Alt+P opened no print preview"
 sleep 0.5
-print_dialog >/dev/null || fail "Ctrl+P opened no print dialog"
+print_dialog >/dev/null || die "Ctrl+P opened no print dialog"
 key ctrl+a
 typed "$work/card.pdf"
 sleep 0.3
 # Enter would take the field's completion; Alt+P is the dialog's Print button.
 key alt+p
-wait_for 10 gone "$preview" || fail "the preview stayed after Print"
-choose_exit "$main" || fail "Alt+X did not end the second run"
+wait_for 10 gone "$preview" || die "the preview stayed after Print"
+choose_exit "$main" || die "Alt+X did not end the second run"
 
-pdftotext -layout "$work/card.pdf" "$work/card.txt" || fail "pdftotext cannot read the card"
+pdftotext -layout "$work/card.pdf" "$work/card.txt" || die "pdftotext cannot read the card"
 marked() { grep -o -F "$1" "$work/card.txt" | wc -l; }
 echo "the card's rate lines:"
 grep -F ' USD = ' "$work/card.txt" | sed 's/^ */    /'
@@ -124,4 +124,4 @@ if unexpected_output -q "$work/stderr"; then
     unexpected_output "$work/stderr"
     fail "the program printed the above"
 fi
-echo "kept rates checked ($mode)"
+finish "kept rates checked ($mode)"

@@ -27,10 +27,10 @@ check=leftover-$mode
 
 require_tools Xvfb xdotool xwininfo xprop import openbox pdfinfo
 if [ "$mode" = mounted ]; then
-    [ "$(id -u)" -eq 0 ] || { echo "SKIP: mounting a file system in the temporary folder needs root"; exit 77; }
+    [ "$(id -u)" -eq 0 ] || skip "mounting a file system in the temporary folder needs root"
     # The mounts go with the check's last process, even when the check is killed outright.
     if [ -z "${TRAVAMINT_OWN_MOUNTS:-}" ]; then
-        unshare --mount true 2>/dev/null || { echo "SKIP: no mount namespace of the check's own (unshare)"; exit 77; }
+        unshare --mount true 2>/dev/null || skip "no mount namespace of the check's own (unshare)"
         export TRAVAMINT_OWN_MOUNTS=1
         exec unshare --mount --propagation private bash "$0" "$@"
     fi
@@ -43,8 +43,8 @@ folders() { find "$tmp" -mindepth 1 -maxdepth 1 -name 'Travamint-??????' | sort;
 # Qt's page setup dialog says this of a PDF printer, and works all the same.
 unexpected_output() { grep -v -x 'QPageSetupDialog: Cannot be used on non-native printers' "$@"; }
 
-start_display "$work" 1280x1024 || fail "Xvfb did not start"
-start_window_manager "$work" || fail "openbox did not start"
+start_display "$work" 1280x1024 || die "Xvfb did not start"
+start_window_manager "$work" || die "openbox did not start"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
     XDG_STATE_HOME
 export HOME=$home TMPDIR=$tmp
@@ -53,7 +53,7 @@ export HOME=$home TMPDIR=$tmp
 start_copy() {
     "$program" 2>"$work/stderr-$1" >/dev/null &
     app_pid=$!
-    main=$(window Travamint) || fail "copy $1 showed no window titled \"Travamint\" within 10 s"
+    main=$(window Travamint) || die "copy $1 showed no window titled \"Travamint\" within 10 s"
 }
 # open_help: Help Topics from the main window's Help menu; prints the help window's id.
 open_help() {
@@ -65,69 +65,69 @@ open_help() {
 
 if [ "$mode" = home ]; then
     start_copy 1
-    preview=$(open_preview "$main") || fail "Alt+P opened no print preview"
+    preview=$(open_preview "$main") || die "Alt+P opened no print preview"
     sleep 0.5
     # The preview opens on Print: Tab reaches Page setup.
     key Tab Return
-    setup=$(window "Page Setup") || fail "Tab and Enter in the preview opened no page setup"
-    wait_for 10 active "$setup" || fail "the page setup never became the active window"
+    setup=$(window "Page Setup") || die "Tab and Enter in the preview opened no page setup"
+    wait_for 10 active "$setup" || die "the page setup never became the active window"
     key Return
-    wait_for 5 gone "$setup" || fail "Enter did not close the page setup"
+    wait_for 5 gone "$setup" || die "Enter did not close the page setup"
 
-    dialog=$(print_dialog) || fail "Ctrl+P opened no print dialog"
+    dialog=$(print_dialog) || die "Ctrl+P opened no print dialog"
     # From the file field, Tab reaches the "..." button.
     key Tab space
-    chooser=$(window "Print To File ...") || fail "the print dialog's \"...\" button opened no file chooser"
-    wait_for 10 active "$chooser" || fail "the file chooser never became the active window"
+    chooser=$(window "Print To File ...") || die "the print dialog's \"...\" button opened no file chooser"
+    wait_for 10 active "$chooser" || die "the file chooser never became the active window"
     sleep 0.3
     shot 1-chooser
     key ctrl+a
     typed "$home/chosen.pdf"
     key Return
-    wait_for 5 gone "$chooser" || fail "Enter did not close the file chooser"
-    wait_for 10 active "$dialog" || fail "the print dialog did not come back"
+    wait_for 5 gone "$chooser" || die "Enter did not close the file chooser"
+    wait_for 10 active "$dialog" || die "the print dialog did not come back"
     key alt+p
-    wait_for 10 gone "$preview" || fail "the preview stayed after Print"
+    wait_for 10 gone "$preview" || die "the preview stayed after Print"
     pdfinfo "$home/chosen.pdf" >/dev/null || fail "no whole PDF at $home/chosen.pdf"
 
     xdotool windowfocus --sync "$main"
     key alt+p
-    preview=$(window "Print Travamint chart") || fail "Alt+P opened no print preview the second time"
+    preview=$(window "Print Travamint chart") || die "Alt+P opened no print preview the second time"
     sleep 0.5
     key Tab Tab Return
-    picture=$(window "Save the card as a picture") || fail "Tab, Tab and Enter in the preview opened no file dialog"
-    wait_for 10 active "$picture" || fail "the picture's dialog never became the active window"
+    picture=$(window "Save the card as a picture") || die "Tab, Tab and Enter in the preview opened no file dialog"
+    wait_for 10 active "$picture" || die "the picture's dialog never became the active window"
     sleep 0.3
     key Return
-    wait_for 5 gone "$picture" || fail "Enter did not close the picture's dialog"
+    wait_for 5 gone "$picture" || die "Enter did not close the picture's dialog"
     key Escape
-    wait_for 5 gone "$preview" || fail "Esc did not close the preview"
+    wait_for 5 gone "$preview" || die "Esc did not close the preview"
 
-    help=$(open_help) || fail "Help Topics opened no help window"
+    help=$(open_help) || die "Help Topics opened no help window"
     sleep 0.5
     shot 2-help
     [ "$(folders | wc -l)" -eq 1 ] && [ -f "$(folders)/lock" ] ||
         fail "with help open, the temporary folder holds: $(listing "$tmp")"
     echo "with help open: $(listing "$tmp")"
-    choose_exit "$main" || fail "Alt+X did not end the program"
+    choose_exit "$main" || die "Alt+X did not end the program"
     expected="./Travamint AED-ALL $(date +%F).png ./chosen.pdf "
     [ "$(listing "$home")" = "$expected" ] || fail "the home folder holds: $(listing "$home")"
     echo "the home folder holds only: $(listing "$home")"
 elif [ "$mode" = mounted ]; then
     start_copy 1
-    open_help >/dev/null || fail "copy 1 opened no help window"
+    open_help >/dev/null || die "copy 1 opened no help window"
     killed=$(folders)
-    [ -n "$killed" ] || fail "copy 1's help made no folder in $tmp"
+    [ -n "$killed" ] || die "copy 1's help made no folder in $tmp"
     kill -KILL "$app_pid"
     wait "$app_pid" 2>/dev/null
     # Copies of the killed run's folder hold its stale lock too.
     bound=$tmp/Travamint-bound1 plain=$tmp/Travamint-plain1
-    cp -a "$killed" "$bound" && cp -a "$killed" "$plain" || fail "the killed run's folder could not be copied"
+    cp -a "$killed" "$bound" && cp -a "$killed" "$plain" || die "the killed run's folder could not be copied"
     mkdir -p "$killed/mounted" "$bound/index/bound" "$work/source"
-    mount -t tmpfs -o size=64k tmpfs "$killed/mounted" || { echo "SKIP: no tmpfs could be mounted"; exit 77; }
+    mount -t tmpfs -o size=64k tmpfs "$killed/mounted" || skip "no tmpfs could be mounted"
     echo "on a file system of its own" >"$killed/mounted/kept"
     echo "in a folder bound in" >"$work/source/kept"
-    mount --bind "$work/source" "$bound/index/bound" || { echo "SKIP: no folder could be bound in"; exit 77; }
+    mount --bind "$work/source" "$bound/index/bound" || skip "no folder could be bound in"
     killed_before=$(listing "$killed") bound_before=$(listing "$bound")
     echo "planted: $(listing "$tmp")"
 
@@ -139,7 +139,7 @@ elif [ "$mode" = mounted ]; then
     [ "$(cat "$killed/mounted/kept")" = "on a file system of its own" ] || fail "the tmpfs's file changed"
     [ "$(cat "$work/source/kept")" = "in a folder bound in" ] || fail "the bound folder's file changed"
     echo "after the start: the plain folder removed, the two with mounts as they were"
-    choose_exit "$main" || fail "Alt+X did not end copy 2"
+    choose_exit "$main" || die "Alt+X did not end copy 2"
     cat "$work"/stderr-* >"$work/stderr"
     [ -z "$(listing "$home")" ] || fail "the home folder holds: $(listing "$home")"
     umount "$killed/mounted" "$bound/index/bound" || fail "the mounts could not be taken down"
@@ -147,14 +147,14 @@ elif [ "$mode" = mounted ]; then
 else
     start_copy 1
     first=$app_pid
-    open_help >/dev/null || fail "copy 1 opened no help window"
+    open_help >/dev/null || die "copy 1 opened no help window"
     folder1=$(folders)
-    [ -n "$folder1" ] || fail "copy 1's help made no folder in $tmp"
+    [ -n "$folder1" ] || die "copy 1's help made no folder in $tmp"
     start_copy 2
     second=$app_pid second_main=$main
-    open_help >/dev/null || fail "copy 2 opened no help window"
+    open_help >/dev/null || die "copy 2 opened no help window"
     folder2=$(folders | grep -v -x "$folder1")
-    [ -n "$folder2" ] && [ -d "$folder1" ] || fail "copy 2's start or help took copy 1's folder: $(listing "$tmp")"
+    [ -n "$folder2" ] && [ -d "$folder1" ] || die "copy 2's start or help took copy 1's folder: $(listing "$tmp")"
     kill -KILL "$first"
     wait "$first" 2>/dev/null
     [ -d "$folder1" ] || fail "the killed copy's folder went with it"
@@ -166,9 +166,9 @@ else
     [ -d "$folder1" ] && fail "the third copy's start left the killed copy's folder: $(listing "$folder1")"
     [ -f "$folder2/lock" ] || fail "the third copy's start took the running copy's folder"
     echo "after the third start: $(listing "$tmp")"
-    choose_exit "$main" || fail "Alt+X did not end copy 3"
+    choose_exit "$main" || die "Alt+X did not end copy 3"
     app_pid=$second
-    choose_exit "$second_main" || fail "Alt+X did not end copy 2"
+    choose_exit "$second_main" || die "Alt+X did not end copy 2"
     cat "$work"/stderr-* >"$work/stderr"
     [ -z "$(listing "$home")" ] || fail "the home folder holds: $(listing "$home")"
 fi
@@ -178,4 +178,4 @@ if unexpected_output -q "$work/stderr"; then
     unexpected_output "$work/stderr"
     fail "the program printed the above"
 fi
-echo "leftovers checked ($mode)"
+finish "leftovers checked ($mode)"

@@ -25,8 +25,8 @@ begin_window_run
 mkdir -p "$outdir"
 saved_picture() { find "$home/Pictures" -name '*.png' -size +1k | grep .; }
 
-start_display "$work" 1280x1024 || fail "Xvfb did not start"
-start_window_manager "$work" || fail "openbox did not start"
+start_display "$work" 1280x1024 || die "Xvfb did not start"
+start_window_manager "$work" || die "openbox did not start"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
     XDG_STATE_HOME
 home=$work/home
@@ -46,21 +46,21 @@ listing() { (cd "$home" && find . -mindepth 1 | sort); }
 first_day=$(date +%F)
 HOME=$home "$program" 2>"$work/stderr" >"$work/stdout" &
 app_pid=$!
-main=$(window Travamint) || fail "no window titled \"Travamint\" within 10 s"
-preview=$(open_preview "$main") || fail "Alt+P opened no print preview"
+main=$(window Travamint) || die "no window titled \"Travamint\" within 10 s"
+preview=$(open_preview "$main") || die "Alt+P opened no print preview"
 sleep 0.5
 shot 1-preview
 
 # The preview opens on Print: Tab, Tab reaches the picture's button, Enter presses it.
 key Tab Tab Return
-dialog=$(window "Save the card as a picture") || fail "Tab, Tab and Enter in the preview opened no file dialog"
-wait_for 10 active "$dialog" || fail "the file dialog never became the active window"
+dialog=$(window "Save the card as a picture") || die "Tab, Tab and Enter in the preview opened no file dialog"
+wait_for 10 active "$dialog" || die "the file dialog never became the active window"
 sleep 0.5
 shot 2-dialog
 
 if [ "$mode" = saved ]; then
     key Return
-    wait_for 10 saved_picture >/dev/null || fail "no picture saved in $home/Pictures"
+    wait_for 10 saved_picture >/dev/null || die "no picture saved in $home/Pictures"
     picture=$(saved_picture)
     name=$(basename "$picture")
     day=${name#Travamint AED-ALL }
@@ -74,17 +74,17 @@ if [ "$mode" = saved ]; then
     [ "${size%x*}" = 1080 ] || fail "the picture is $size, not 1080 px wide"
     # The very picture the program's code makes of the pair, of the day in its name, without a window.
     QT_QPA_PLATFORM=offscreen "$charttool" --picture --date "$day" "United Arab Emirates" Albania \
-        "$work/expected.png" || fail "$charttool made no picture"
+        "$work/expected.png" || die "$charttool made no picture"
     differing=$(compare -metric AE "$picture" "$work/expected.png" null: 2>&1)
     [ "$differing" = 0 ] || fail "$differing pixels differ from the picture of the pair made without a window"
     expected=$(printf './Pictures\n./Pictures/%s' "$(basename "$picture")")
 else
     key Return
-    box=$(window TravamintDemo) || fail "saving to $unwritable showed no message box"
+    box=$(window TravamintDemo) || die "saving to $unwritable showed no message box"
     sleep 0.3
     shot 3-message
     key Return
-    wait_for 5 gone "$box" || fail "Enter did not close the message"
+    wait_for 5 gone "$box" || die "Enter did not close the message"
     [ "$(ls -A "$unwritable")" = "$before" ] || fail "something was written to $unwritable"
     echo "saving to $unwritable: a message box, and no file"
     expected=./Pictures
@@ -92,8 +92,8 @@ fi
 
 # Back in the preview, Esc closes it; Alt+X ends the program.
 key Escape
-wait_for 5 gone "$preview" || fail "Esc did not close the preview"
-choose_exit "$main" || fail "Alt+X did not end the program"
+wait_for 5 gone "$preview" || die "Esc did not close the preview"
+choose_exit "$main" || die "Alt+X did not end the program"
 [ "$(listing)" = "$expected" ] || fail "the home folder holds:
 $(listing)
 where only this was expected:
@@ -103,4 +103,4 @@ if grep -q . "$work/stderr"; then
     cat "$work/stderr"
     fail "the program printed the above"
 fi
-echo "picture checked ($mode)"
+finish "picture checked ($mode)"

@@ -22,24 +22,20 @@ client_w=$(awk -v d="$dpi" 'BEGIN {printf "%d", 9825 * d / 1440 + 0.5}')
 client_h=$(awk -v d="$dpi" 'BEGIN {printf "%d", 6585 * d / 1440 + 0.5}')
 menu_min=$((15 * dpi / 96)) menu_max=$((40 * dpi / 96))
 
-require_tools Xvfb xdotool xwininfo xprop import compare ${wm:+openbox}
+require_tools Xvfb xdotool xwininfo xprop import compare convert ${wm:+openbox}
 begin_window_run
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# Ends the check at once, keeping the screen for whoever looks into it.
-give_up() {
-    echo "FAIL: $*"
+# The screen kept for whoever looks into a check that could go no further.
+on_die() {
     mkdir -p "$outdir" && screen_shot "$outdir/realwindow-$name.png" && echo "screen: $outdir/realwindow-$name.png"
     [ -s "$work/stderr" ] && { echo "the program printed:"; cat "$work/stderr"; }
-    exit 1
 }
 
-start_display "$work" "${screen_w}x${screen_h}" "$dpi" || give_up "Xvfb did not start"
+start_display "$work" "${screen_w}x${screen_h}" "$dpi" || die "Xvfb did not start"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 # Qt on X takes its logical DPI from the Xft.dpi resource, which a bare Xvfb does not set.
 [ "$dpi" -ne 96 ] && export QT_FONT_DPI=$dpi
 if [ -n "$wm" ]; then
-    start_window_manager "$work" || give_up "openbox did not start"
+    start_window_manager "$work" || die "openbox did not start"
 fi
 screen_shot "$work/empty.png"
 
@@ -76,8 +72,8 @@ is_centred() {
 # check_window TITLE RULE BEFORE.png: waits for the program's window TITLE to be mapped, painted over
 # what BEFORE.png shows and centred; sets "found" to its id.
 check_window() {
-    found=$(find_window 20 "$1" "$app_pid") || give_up "no visible window titled \"$1\" within 20 s"
-    wait_for 10 shows_changed "$work" "$3" "$found" || give_up "the \"$1\" window was not painted within 10 s"
+    found=$(find_window 20 "$1" "$app_pid") || die "no visible window titled \"$1\" within 20 s"
+    wait_for 10 shows_changed "$work" "$3" "$found" || die "the \"$1\" window was not painted within 10 s"
     # The window manager frames the window after mapping it; the program then centres it again.
     if wait_for 5 is_centred "$found" "$2"; then
         echo "$1: $place"
@@ -181,5 +177,4 @@ if [ "$(wc -c <"$work/stderr")" -gt "$startup_bytes" ]; then
     tail -c +$((startup_bytes + 1)) "$work/stderr"
 fi
 
-[ "$failures" -eq 0 ] || { echo "$failures real-window check(s) failed"; exit 1; }
-echo "real window checked"
+finish "real window checked"

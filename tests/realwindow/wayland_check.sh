@@ -15,36 +15,28 @@ program=$1 outdir=$2
 
 require_tools Xvfb weston xdotool xwininfo import convert
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-compgen -G "$plugins/platforms/libqwayland-*.so" >/dev/null || { echo "SKIP: Qt's Wayland platform is not installed"; exit 77; }
+compgen -G "$plugins/platforms/libqwayland-*.so" >/dev/null ||
+    die "Qt's Wayland platform is not installed (scripts/setup.sh installs qt6-wayland)"
 
-work=$(mktemp -d)
-XVFB_PID= weston_pid= app_pid=
-cleanup() {
-    stop_processes "$app_pid" "$weston_pid" "$XVFB_PID"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-give_up() {
-    echo "FAIL: $*"
+begin_window_run
+on_die() {
     mkdir -p "$outdir" && screen_shot "$outdir/wayland.png" && echo "screen: $outdir/wayland.png"
     for log in weston stderr; do
         [ -s "$work/$log" ] && { echo "$log:"; cat "$work/$log"; }
     done
-    exit 1
 }
 
-start_display "$work" 1024x768 96 || give_up "Xvfb did not start"
+start_display "$work" 1024x768 96 || die "Xvfb did not start"
 # Weston's socket in a folder of this run's own, so that runs side by side do not meet.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 width=800 height=600
 weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman --socket=travamint --idle-time=0 \
     --width=$width --height=$height >"$work/weston" 2>&1 &
-weston_pid=$!
-wait_for 10 test -S "$XDG_RUNTIME_DIR/travamint" || give_up "weston did not start"
+wait_for 10 test -S "$XDG_RUNTIME_DIR/travamint" || die "weston did not start"
 # Its window has a class, but no name xdotool reads.
 compositor=$(timeout 10 xdotool search --sync --onlyvisible --class "^Weston Compositor\$" 2>/dev/null | head -n1 | grep .) ||
-    give_up "weston shows no window"
+    die "weston shows no window"
 # The X focus goes to weston's window before the program's surface is there. Moved while the surface
 # holds weston's keyboard, it now and then leaves it without one (a leave and no enter), and no key
 # reaches the program.
@@ -71,12 +63,12 @@ panel_shows() {
     off) [ "$darkest" -ge 100 ] && [ "$darkest" -le 160 ] ;;
     esac
 }
-wait_for 20 panel_shows off || give_up "no dimmed Num Lock panel within 20 s"
+wait_for 20 panel_shows off || die "no dimmed Num Lock panel within 20 s"
 echo "before any key: dimmed"
 
 # The keys go to weston's window as the keyboard's own, so that the X server's lock, which weston
 # follows, turns with them. Keypad keys are left out: xdotool turns Num Lock on to type them.
-failures=0 shown=off
+shown=off
 for step in a:off Num_Lock:on b:on Num_Lock:off c:off; do
     key=${step%:*} want=${step#*:}
     xdotool key "$key"
@@ -86,21 +78,18 @@ for step in a:off Num_Lock:on b:on Num_Lock:off c:off; do
     if wait_for 5 panel_shows "$want"; then
         echo "after $key: $want"
     else
-        echo "FAIL: after $key the panel does not show Num Lock $want"
-        failures=$((failures + 1))
+        fail "after $key the panel does not show Num Lock $want"
     fi
 done
 
 if choose_exit "$compositor"; then
-    [ "$exit_status" -eq 0 ] || { echo "FAIL: the program ended with status $exit_status after Exit"; failures=$((failures + 1)); }
+    [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status after Exit"
 else
-    echo "FAIL: Alt+X (Exit) did not end the program within 5 s"
-    failures=$((failures + 1))
+    fail "Alt+X (Exit) did not end the program within 5 s"
 fi
 if [ -s "$work/stderr" ]; then
-    echo "FAIL: the program printed:"
+    fail "the program printed:"
     cat "$work/stderr"
-    failures=$((failures + 1))
 fi
-[ "$failures" -eq 0 ] || give_up "$failures Wayland check(s) failed"
-echo "Num Lock followed under Wayland"
+[ "$failures" -eq 0 ] || on_die
+finish "Num Lock followed under Wayland"
