@@ -68,7 +68,7 @@ void frmconvertDemo::setHintText(const QString &text)
 
 void frmconvertDemo::buildMenus()
 {
-    const Texts &t = texts();
+    const Texts t = texts();
     auto command = [this](const char *name, const QString &caption) {
         auto *action = new QAction(caption, this);
         action->setObjectName(QLatin1String(name));
