@@ -59,8 +59,18 @@ void fitText(QLabel *label, double floorPoints)
         own = label->font();
         label->setProperty(OwnFont, own);
     }
-    const QFont fitted = shrinkToFit(own.value<QFont>(), floorPoints,
-                                     [label](const QFont &font) { return textOverflow(label, font); });
+    // The label's own face as far down as the floor, then its narrow cut, as a figure takes them; its
+    // own face at the floor where none fits.
+    const auto overflow = [label](const QFont &font) { return textOverflow(label, font); };
+    QFont fitted;
+    bool fits = false;
+    for (const QFont &face : figureFaces(own.value<QFont>(), label->text())) {
+        fitted = shrinkToFit(face, floorPoints, overflow, &fits);
+        if (fits)
+            break;
+    }
+    if (!fits)
+        fitted = shrinkToFit(own.value<QFont>(), floorPoints, overflow);
     if (fitted != label->font())
         label->setFont(fitted);
 }
