@@ -59,8 +59,8 @@ const QChar Open = u'\u27e6';
 const QChar Close = u'\u27e7';
 
 // What a window may show beside the catalogue's texts: the catalogue's (and the successor table's)
-// names, unit lines and countries, which stay as they are in every language; the locale's month and
-// day names in the dates; and the names of keys in a shortcut, which are Qt's.
+// names, unit lines, countries and currency codes, which stay as they are in every language; the
+// locale's month and day names in the dates; and the names of keys in a shortcut, which are Qt's.
 struct Exempt {
     QStringList phrases; // longest first, so that a name goes before a shorter one inside it
     QSet<QString> words;
@@ -70,11 +70,15 @@ Exempt exemptions(const PseudoCatalogue &catalogue)
 {
     Exempt exempt;
     QSet<QString> phrases(catalogue::countryNames().cbegin(), catalogue::countryNames().cend());
-    for (const catalogue::CurrencyEntry &entry : catalogue::entries())
+    for (const catalogue::CurrencyEntry &entry : catalogue::entries()) {
         phrases << entry.Currency.toString() << entry.Description.toString();
-    for (const rates::Successor &row : rates::successors())
+        exempt.words << entry.CODE.toString();
+    }
+    for (const rates::Successor &row : rates::successors()) {
+        exempt.words << row.from.toString() << row.unitOf.toString() << row.code.toString();
         if (const rates::TodaysCurrency *today = rates::todaysCurrency(row.code))
             phrases << today->unitLine.toString() << today->name.toString() << today->noun.toString();
+    }
     exempt.phrases = QStringList(phrases.cbegin(), phrases.cend());
     std::sort(exempt.phrases.begin(), exempt.phrases.end(),
               [](const QString &a, const QString &b) { return a.size() > b.size(); });
@@ -100,7 +104,6 @@ QStringList textProblems(const QString &shown, const QHash<QString, QSet<QString
     static const QRegularExpression isolate(QStringLiteral("\u2068[^\u2069]*\u2069"));
     static const QRegularExpression path(QStringLiteral("\\S*/\\S*"));
     static const QRegularExpression word(QStringLiteral("\\p{L}+"));
-    static const QRegularExpression code(QStringLiteral("^[A-Z]{3}$"));
     QString text = shown;
     text.replace(mnemonic, QStringLiteral("\\1"));
     if (qtTexts.contains(shown) || qtTexts.contains(text))
@@ -128,7 +131,7 @@ QStringList textProblems(const QString &shown, const QHash<QString, QSet<QString
         for (auto it = word.globalMatch(t); it.hasNext();) {
             const QString w = it.next().captured();
             const bool ascii = std::all_of(w.cbegin(), w.cend(), [](QChar c) { return c.unicode() < 0x80; });
-            if (w.size() > 1 && ascii && !exempt.words.contains(w) && !code.match(w).hasMatch())
+            if (w.size() > 1 && ascii && !exempt.words.contains(w))
                 found << w;
         }
         return found;
@@ -254,7 +257,10 @@ void tst_PseudoTranslation::compare(const std::function<WindowSight()> &scene, c
     }
     for (const QString &missed : m_catalogue.missed())
         problems << QStringLiteral("asked for and not in the catalogue: ") + missed;
-    QVERIFY2(problems.isEmpty(), qPrintable(u'\n' + problems.join(u'\n')));
+    // One line each: QtTest cuts a long message short.
+    for (const QString &problem : problems)
+        qInfo("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems, each said above").arg(problems.size())));
 }
 
 std::unique_ptr<frmconvertDemo> tst_PseudoTranslation::openMainWindow()
