@@ -65,8 +65,6 @@ public:
     {
     }
 
-    Reason reason() const { return m_reason; }
-
     // "⁨kept-rates.json⁩ is damaged.", the name isolated from the words around it.
     QString sentence(const QString &file) const;
     // What that says after the file's name, in English whatever the language: "is damaged". For logs,

@@ -69,7 +69,6 @@ const char *fileWording(Refusal::Reason reason)
     return nullptr;
 }
 
-// %1 is always the file the rates are kept in, %2 the address or file they came from.
 const char *keptWording(Refusal::Reason reason)
 {
     switch (reason) {

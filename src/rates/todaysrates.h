@@ -99,9 +99,6 @@ public:
     Refusal() = default;
     Refusal(Reason reason, QStringList details = {}) : m_reason(reason), m_details(std::move(details)) {}
 
-    Reason reason() const { return m_reason; }
-    const QStringList &details() const { return m_details; }
-
     // "⁨rates.json⁩ gives JPY twice.", the name isolated from the words around it.
     QString sentence(const QString &file) const;
     // The same of the rates a kept file holds, which came from `from`: "⁨kept-rates.json⁩ keeps the
