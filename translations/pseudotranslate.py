@@ -4,10 +4,10 @@
 
 pseudotranslate.py TEMPLATE.ts OUT.ts
 
-Each text becomes "⟦" + the text with its letters accented + " " + filler + "⟧", about a third longer
-than it was, so that a window shows at once which texts did not come from the catalogue, which were
-put together in code (two marked spans side by side) or cut short (a mark missing), and which no
-longer fit their place. What the program reads back stays as it was: the placeholders (%1, %L2, %n,
+Each text becomes "⟦" + the text with its letters accented + " " + filler + "⟧", the filler before
+the stop that ends it, about a third longer than it was, so that a window shows at once which texts
+did not come from the catalogue, which were put together in code (a marked span that is no whole
+sentence beside another) or cut short (a mark missing), and which no longer fit their place. What the program reads back stays as it was: the placeholders (%1, %L2, %n,
 %Ln), a mnemonic's letter after "&" (so the keys stay the same), the patterns of a file filter such
 as "(*.png)", line breaks and blanks.
 """
@@ -47,7 +47,9 @@ def pseudo(text):
     length = len(KEPT.sub("x", text))
     extra = max(0, round(length / 3) - 2)
     filler = (FILLER * (extra // len(FILLER) + 1))[:extra].rstrip()
-    return OPEN + accented(text) + (" " + filler if filler else "") + CLOSE
+    # Before the stop that ends a sentence, which then still shows where the text ends whole.
+    body, stop = re.fullmatch(r"(.*?)([.!?:\u2026]*)", text, re.S).groups()
+    return OPEN + accented(body) + (" " + filler if filler else "") + stop + CLOSE
 
 
 def read(element):

@@ -13,16 +13,19 @@
     </message>
     <message>
         <source>You&apos;ve left the Origin Country Rate Area blank! The Rate of %1 will be entered for you.</source>
+        <extracomment>%1 is the rate the box gets back, the one its pick put there</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You&apos;ve left the Destination Country Rate Area blank! The Rate of %1 will be entered for you.</source>
+        <extracomment>%1 is the rate the box gets back, the one its pick put there</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please check the Exchange Rate! You entered <byte value="xd"/>
 %1<byte value="xd"/>
 Original Rate of %2 will be entered.</source>
+        <extracomment>%1 is what was typed into the rate box; %2 the rate it gets back, the one its pick put there</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -34,30 +37,37 @@ Original Rate of %2 will be entered.</source>
     </message>
     <message>
         <source>The origin box holds %1; this card was calculated with %2. Close this preview and choose Calculate to use %1.</source>
+        <extracomment>%1 is the rate the origin&apos;s box holds; %2 the rate the card was calculated with</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The destination box holds %1; this card was calculated with %2. Close this preview and choose Calculate to use %1.</source>
+        <extracomment>%1 is the rate the destination&apos;s box holds; %2 the rate the card was calculated with</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The origin box holds %1 and the destination box %2; this card was calculated with %3 and %4. Close this preview and choose Calculate to use them.</source>
+        <extracomment>%1 and %2 are the rates the origin&apos;s and the destination&apos;s boxes hold; %3 and %4 those the card was calculated with</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The origin box holds %1, which is not a rate Calculate can use; this card was calculated with %2. Close this preview, correct the rate and choose Calculate.</source>
+        <extracomment>%1 is what the origin&apos;s box holds, as typed; %2 the rate the card was calculated with</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The destination box holds %1, which is not a rate Calculate can use; this card was calculated with %2. Close this preview, correct the rate and choose Calculate.</source>
+        <extracomment>%1 is what the destination&apos;s box holds, as typed; %2 the rate the card was calculated with</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The origin box is empty; this card was calculated with %1. Close this preview, type a rate and choose Calculate.</source>
+        <extracomment>%1 is the rate the card was calculated with</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The destination box is empty; this card was calculated with %1. Close this preview, type a rate and choose Calculate.</source>
+        <extracomment>%1 is the rate the card was calculated with</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -112,26 +122,32 @@ The file that was there is unchanged.</source>
     </message>
     <message>
         <source>The origin rate box in the main window holds %1, which is not a rate Convert can use.</source>
+        <extracomment>%1 is what the box holds, as typed</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The destination rate box in the main window holds %1, which is not a rate Convert can use.</source>
+        <extracomment>%1 is what the box holds, as typed</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>At the main window&apos;s rates, 1 %1 = %2 %3.</source>
+        <extracomment>%1 is the origin&apos;s currency code, &quot;EUR&quot;; %2 what 1 of it is worth in the destination&apos;s, %3</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>At the main window&apos;s rates and a %1 % fee, 1 %2 buys %3 %4.</source>
+        <extracomment>%1 is the fee in per cent, &quot;2.5&quot;; %2 the origin&apos;s currency code, &quot;EUR&quot;; %3 what 1 of it buys of the destination&apos;s, %4</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type the amount as a number, such as %1.</source>
+        <extracomment>%1 is an amount as the user&apos;s number form writes it, &quot;37.50&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 can be read two ways: type %2 or %3.</source>
+        <extracomment>%1 is what was typed, &quot;1,500&quot;; %2 and %3 the two numbers it may mean, typed plainly: &quot;1500&quot;, &quot;1.5&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -140,14 +156,17 @@ The file that was there is unchanged.</source>
     </message>
     <message>
         <source>Too large: Convert shows figures up to %1.</source>
+        <extracomment>%1 is the largest figure Convert shows</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 %2 buys %3 %4</source>
+        <extracomment>%1 is the amount typed, %2 its currency&apos;s code; %3 what it buys of the other currency, %4 its code</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 %2 costs %3 %4</source>
+        <extracomment>%1 is the amount typed, %2 its currency&apos;s code; %3 what it costs of the other currency, %4 its code</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -155,10 +174,12 @@ The file that was there is unchanged.</source>
     <name>Fee</name>
     <message>
         <source>Type the fee as a number, such as %1.</source>
+        <extracomment>%1 is a fee as the user&apos;s number form writes it, &quot;2.5&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type the fee with %1 before its decimals, such as %2.</source>
+        <extracomment>%1 is the user&apos;s decimal separator, &quot;.&quot;; %2 a fee written with it, &quot;2.5&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -167,10 +188,12 @@ The file that was there is unchanged.</source>
     </message>
     <message>
         <source>A fee can be at most %1 %.</source>
+        <extracomment>%1 is the largest fee, in per cent</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A fee has at most two decimals, such as %1.</source>
+        <extracomment>%1 is a fee with two decimals as the user&apos;s number form writes it, &quot;2.75&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -243,43 +266,126 @@ The file that was there is unchanged.</source>
 <context>
     <name>KeptRates</name>
     <message>
-        <source>is empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is too large to hold kept rates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is cut short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is damaged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>does not hold kept rates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>was written by a newer version of Travamint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>could not be read (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>keeps the rates of %1, which %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>its folder %1 could not be made</source>
+        <extracomment>Why the rates could not be kept, after a colon: %1 is the folder of the file they are kept in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large to hold kept rates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not hold kept rates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Travamint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the system&apos;s reason, &quot;Permission denied&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which is larger than 4 MiB.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which is empty.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which is a web page, not a rates file.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which is not a rates file.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which declares a document type.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which is cut short.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which is not well-formed XML (line %3, column %4).</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from, %3 and %4 the line and the column where their XML goes wrong</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which is not well-formed JSON (near byte %3).</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from, %3 the place in bytes where their JSON goes wrong</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which has a number that cannot be read (near byte %3).</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from, %3 the place in bytes of the number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which has no date.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which has a date that cannot be read.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which does not name its base currency.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which gives no US dollar rate.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which gives no rate for any currency the program knows.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which is dated %3, a day that has not come yet.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from, %3 the day they are dated, &quot;19 Dec 2026&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which gives %3 twice.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from, %3 a currency&apos;s code, &quot;JPY&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps the rates of %2, which has an unusable rate for %3.</source>
+        <extracomment>%1 is the file the rates are kept in, %2 the address or file they came from, %3 a currency&apos;s code, &quot;JPY&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -335,99 +441,123 @@ The file that was there is unchanged.</source>
 <context>
     <name>Rates</name>
     <message>
-        <source>is larger than 4 MiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a web page, not a rates file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is not a rates file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>declares a document type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is cut short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is not well-formed XML (line %1, column %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is not well-formed JSON (near byte %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>has a number that cannot be read (near byte %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>has no date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>has a date that cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>does not name its base currency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gives no US dollar rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gives no rate for any currency the program knows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is dated %1, a day that has not come yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gives %1 twice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>has an unusable rate for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1-based rates</source>
+        <extracomment>%1 is the code of the currency the file counts its rates in, &quot;EUR&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Serbia has used the code %1 for the %2 since %3; Montenegro has used the euro since %4</source>
+        <extracomment>%1 is the code of the Serbian dinar, &quot;RSD&quot;; %2 its name; %3 and %4 years</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 uses the %2</source>
+        <extracomment>%1 is a country, %2 the name of its currency, &quot;US dollar&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 has used the code %2 for the %3 since %4</source>
+        <extracomment>%1 is a country, %2 a currency&apos;s code, %3 its name, %4 a year</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 has used the %2 since %3</source>
+        <extracomment>%1 is a country, %2 the name of its currency, &quot;euro&quot;; %3 a year</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 has used the %2 since %3 (%4 %5 = %6 %7)</source>
+        <extracomment>%1 is a country, %2 the name of its currency, &quot;euro&quot;; %3 a year; in the brackets the fixed factor from the new currency to the old: &quot;1 EUR = 1.95583 DEM&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>Where a rate came from, as the card marks it: %1 is who published it, &quot;ECB&quot;; %2 its day, &quot;18 Dec 2026&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than 4 MiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a web page, not a rates file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a rates file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 declares a document type.</source>
+        <extracomment>An XML file that declares a document type (a DOCTYPE), which a rates file never does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3).</source>
+        <extracomment>%2 and %3 are the line and the column of the file where its XML goes wrong</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed JSON (near byte %2).</source>
+        <extracomment>%2 is the place in the file, counted in bytes, where its JSON goes wrong</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a number that cannot be read (near byte %2).</source>
+        <extracomment>%2 is the place in the file, counted in bytes, of the number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a date that cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not name its base currency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives no US dollar rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives no rate for any currency the program knows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is dated %2, a day that has not come yet.</source>
+        <extracomment>%2 is the day the file is dated, &quot;19 Dec 2026&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives %2 twice.</source>
+        <extracomment>%2 is a currency&apos;s code, &quot;JPY&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has an unusable rate for %2.</source>
+        <extracomment>%2 is a currency&apos;s code, &quot;JPY&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECB</source>
+        <extracomment>The European Central Bank, as the source of a rate: &quot;ECB, 18 Dec 2026&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>currency-api</source>
+        <extracomment>The currency-api project, as the source of a rate: &quot;currency-api, 18 Dec 2026&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -435,14 +565,6 @@ The file that was there is unchanged.</source>
     <name>RatesInSight</name>
     <message>
         <source>built-in rate (mid-2001)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>built-in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>typed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -463,20 +585,22 @@ The file that was there is unchanged.</source>
     </message>
     <message>
         <source>ECB rates of %1</source>
+        <extracomment>%1 is the day of the rates, &quot;18 Dec 2026&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>currency-api rates of %1</source>
+        <extracomment>%1 is the day of the rates, &quot;18 Dec 2026&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 rates of %2</source>
-        <extracomment>%1 is the host of the service that published the rates, &quot;exchangerate-api.com&quot;</extracomment>
+        <extracomment>%1 is the host of the service that published the rates, &quot;exchangerate-api.com&quot;; %2 their day</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1-based rates of %2</source>
-        <extracomment>%1 is the code of the currency the file counts its rates in, &quot;EUR&quot;</extracomment>
+        <extracomment>%1 is the code of the currency the file counts its rates in, &quot;EUR&quot;; %2 the day of the rates</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -489,18 +613,17 @@ The file that was there is unchanged.</source>
     </message>
     <message>
         <source>%1-based rates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
+        <extracomment>%1 is the code of the currency the file counts its rates in, &quot;EUR&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 is a country; %2 where its rate came from, &quot;ECB, 18 Dec 2026&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>Between the items of a list: the rates in use, then each country whose rate is not of them</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -557,6 +680,63 @@ The file that was there is unchanged.</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>ECB rates of %1, %2</source>
+        <extracomment>%1 is the day of the rates, &quot;18 Dec 2026&quot;; %2 how old they are, &quot;16 days old&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>currency-api rates of %1, %2</source>
+        <extracomment>%1 is the day of the rates, &quot;18 Dec 2026&quot;; %2 how old they are, &quot;16 days old&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rates of %2, %3</source>
+        <extracomment>%1 is the host of the service that published the rates, &quot;exchangerate-api.com&quot;; %2 their day, &quot;18 Dec 2026&quot;; %3 how old they are, &quot;16 days old&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-based rates of %2, %3</source>
+        <extracomment>%1 is the code of the currency the file counts its rates in, &quot;EUR&quot;; %2 the day of the rates, &quot;18 Dec 2026&quot;; %3 how old they are, &quot;16 days old&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>rates and their day</comment>
+        <extracomment>The rates in use in the fewest words: %1 names them, &quot;ECB&quot;; %2 is their day, &quot;2 Jan 2027&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>rates and their age</comment>
+        <extracomment>The rates in use in the fewest words: %1 names them, &quot;ECB&quot;; %2 is how old they are, &quot;16 days old&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: your rate</source>
+        <extracomment>%1 is a country, whose rate box holds a rate typed there</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no rate</source>
+        <extracomment>%1 is a country, whose rate box is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: built-in rate (mid-2001)</source>
+        <extracomment>%1 is a country, whose rate is the program&apos;s own</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: built-in</source>
+        <extracomment>In few words: %1 is a country, whose rate is the program&apos;s own</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: typed</source>
+        <extracomment>In few words: %1 is a country, whose rate box holds a rate typed there</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -567,263 +747,6 @@ The file that was there is unchanged.</source>
     <message>
         <source>travamint: the display %1 cannot be reached; start it from a desktop session, or under a virtual one with: xvfb-run -a travamint</source>
         <extracomment>%1 is the X display as DISPLAY or -display names it, &quot;:99&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmRates</name>
-    <message>
-        <source>Today&apos;s Rates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From the web</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Fetch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fetch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel the fetch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fetch progress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From a f&amp;ile…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A rates file saved before: the ECB&apos;s XML, or rates in JSON.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sa&amp;ve these rates…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save these rates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No rates brought in: the built-in rates of mid-2001 are in use.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In use: ECB rates of %1, for %2 of the %3 currencies.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In use: currency-api rates of %1, for %2 of the %3 currencies.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In use: %1 rates of %2, for %3 of the %4 currencies.</source>
-        <extracomment>%1 is the host of the service that published the rates, &quot;exchangerate-api.com&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In use: %1-based rates of %2, for %3 of the %4 currencies.</source>
-        <extracomment>%1 is the code of the currency the file counts its rates in, &quot;EUR&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning: these rates are %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The origin rate box keeps the rate you typed; pick its country again for today&apos;s rate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The destination rate box keeps the rate you typed; pick its country again for today&apos;s rate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both rate boxes keep the rates you typed; pick a country again for today&apos;s rate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fetching %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fetched</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not fetched</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fetch cancelled; the rates in use are unchanged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rates in use are unchanged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bring in rates from a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rates files (*.xml *.json)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ECB rates %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>currency-api rates %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 rates %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1-based rates %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saved as %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rates could not be saved as %1:
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Keep these rates for the next start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep these rates for the next start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For&amp;get these rates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Forget these rates and the fee, and use the built-in rates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rates brought in and the fee are kept for the next start in %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rates brought in and the fee are not kept: the next start uses the built-in rates of mid-2001 and no fee.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rates are in use, but could not be kept for the next start in %1:
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The kept rates could not be removed from %1:
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rates and the fee are forgotten: the built-in rates of mid-2001 are in use, with no fee.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled in from %1: %2 more of the %3.</source>
-        <extracomment>%1 is the source and day of the rates filled in, &quot;currency-api, 29 Sep 2026&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Still on the built-in rates of mid-2001: %1 of the %2 currencies.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fill the &amp;other %1 from currency-api</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fill the other %1 currencies from currency-api</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The other source, the ECB, may answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The other source, currency-api, may answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fetch from the ECB i&amp;nstead</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fetch from the ECB instead</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fetch from currency-api i&amp;nstead</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fetch from currency-api instead</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -968,11 +891,6 @@ The file that was there is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The rates kept from the last run could not be used: %1 %2. The built-in rates of mid-2001 are in use.</source>
-        <extracomment>%1 is the file, %2 why it cannot be used, as &quot;is damaged&quot; or &quot;is cut short&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The fee is in use, but could not be kept for the next start in %1:
 %2</source>
         <translation type="unfinished"></translation>
@@ -1004,6 +922,11 @@ The file that was there is unchanged.</source>
     <message>
         <source>%1. %2</source>
         <extracomment>%1 is the currency&apos;s name, %2 the note, as &quot;Germany has used the euro since 2002 (1 EUR = 1.95583 DEM)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates kept from the last run could not be used: %1 The built-in rates of mid-2001 are in use.</source>
+        <extracomment>%1 says why, a sentence that names the file: &quot;kept-rates.json is damaged.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1050,10 +973,12 @@ The file that was there is unchanged.</source>
     <name>travamint::rates::LazyRatesFetch</name>
     <message>
         <source>the part of the program that fetches could not be loaded (%1).</source>
+        <extracomment>%1 is the system&apos;s reason the module could not be loaded</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the part of the program that fetches has no signal %1.</source>
+        <extracomment>%1 is the signal&apos;s signature, &quot;finished(QByteArray)&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1061,10 +986,12 @@ The file that was there is unchanged.</source>
     <name>travamint::rates::RatesFetch</name>
     <message>
         <source>Could not fetch: %1</source>
+        <extracomment>%1 is the reason, a clause of its own with its full stop: &quot;no address was given.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Could not fetch %1: %2</source>
+        <extracomment>%1 is the address as typed; %2 the reason, a clause of its own with its full stop: &quot;the server refused the connection.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1085,30 +1012,32 @@ The file that was there is unchanged.</source>
     </message>
     <message>
         <source>the answer is larger than %1.</source>
+        <extracomment>%1 is a size, &quot;4 MiB&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the server sent it on to %1, which is not an https address, so it was not followed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the server redirected it more than %1 times.</source>
+        <extracomment>%1 is the address the server redirected to</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the answer did not arrive in full within %1 seconds.</source>
+        <extracomment>%1 is a number of seconds, &quot;20&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the server did not answer within %1 seconds.</source>
+        <extracomment>%1 is a number of seconds, &quot;20&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the server answered %1.</source>
+        <extracomment>%1 is the HTTP status the server answered with, &quot;404&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the server answered %1 %2.</source>
+        <extracomment>%1 is the HTTP status the server answered with and %2 the server&apos;s own words for it, which are not translated: &quot;404 Not Found&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1121,6 +1050,7 @@ The file that was there is unchanged.</source>
     </message>
     <message>
         <source>no computer named %1 was found; check the address and the network connection.</source>
+        <extracomment>%1 is the host of the address</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1133,19 +1063,29 @@ The file that was there is unchanged.</source>
     </message>
     <message>
         <source>the network could not be reached (%1).</source>
+        <extracomment>%1 is Qt&apos;s own reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the answer came compressed and could not be unpacked: it is damaged, or it unpacks to more than %1.</source>
+        <extracomment>%1 is a size, &quot;4 MiB&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the transfer failed (%1).</source>
+        <extracomment>%1 is Qt&apos;s own reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the secure connection could not be set up (%1).</source>
+        <extracomment>%1 is Qt&apos;s own reasons, each after a semicolon</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the server redirected it more than %n times.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1096,289 @@ The file that was there is unchanged.</source>
     </message>
     <message>
         <source>Currency API (fawazahmed0): rates per US dollar, about 300 currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fetch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the fetch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetch progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a f&amp;ile…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rates file saved before: the ECB&apos;s XML, or rates in JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve these rates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save these rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rates brought in: the built-in rates of mid-2001 are in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>In use: ECB rates of %1, for %2 of the %3 currencies.</source>
+        <extracomment>%1 is the day of the rates, &quot;18 Dec 2026&quot;; %2 how many currencies they reach, of all %3</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In use: currency-api rates of %1, for %2 of the %3 currencies.</source>
+        <extracomment>%1 is the day of the rates, &quot;18 Dec 2026&quot;; %2 how many currencies they reach, of all %3</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In use: %1 rates of %2, for %3 of the %4 currencies.</source>
+        <extracomment>%1 is the host of the service that published the rates, &quot;exchangerate-api.com&quot;; %2 their day, &quot;18 Dec 2026&quot;; %3 how many currencies they reach, of all %4</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In use: %1-based rates of %2, for %3 of the %4 currencies.</source>
+        <extracomment>%1 is the code of the currency the file counts its rates in, &quot;EUR&quot;; %2 the day of the rates, &quot;18 Dec 2026&quot;; %3 how many currencies they reach, of all %4</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning: these rates are %1.</source>
+        <extracomment>%1 is how old the rates are: &quot;16 days old&quot;, &quot;almost 10 years old&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The origin rate box keeps the rate you typed; pick its country again for today&apos;s rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination rate box keeps the rate you typed; pick its country again for today&apos;s rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both rate boxes keep the rates you typed; pick a country again for today&apos;s rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching %1</source>
+        <extracomment>%1 is the address being fetched</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetch cancelled; the rates in use are unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates in use are unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason, &quot;Permission denied&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring in rates from a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates files (*.xml *.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECB rates %1</source>
+        <extracomment>A file&apos;s name: %1 is the day of the rates, &quot;2026-12-18&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>currency-api rates %1</source>
+        <extracomment>A file&apos;s name: %1 is the day of the rates, &quot;2026-12-18&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rates %2</source>
+        <extracomment>A file&apos;s name: %1 is the host of the service that published the rates, %2 their day, &quot;2026-12-18&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-based rates %2</source>
+        <extracomment>A file&apos;s name: %1 is the code of the currency the file counts its rates in, %2 the day of the rates, &quot;2026-12-18&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <extracomment>%1 is the file the rates were saved as</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be saved as %1:
+%2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason, &quot;Permission denied&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep these rates for the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep these rates for the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For&amp;get these rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget these rates and the fee, and use the built-in rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates brought in and the fee are kept for the next start in %1.</source>
+        <extracomment>%1 is the file they are kept in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates brought in and the fee are not kept: the next start uses the built-in rates of mid-2001 and no fee.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates are in use, but could not be kept for the next start in %1:
+%2</source>
+        <extracomment>%1 is the file they are kept in, %2 the system&apos;s reason, &quot;Permission denied&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept rates could not be removed from %1:
+%2</source>
+        <extracomment>%1 is the file they are kept in, %2 the system&apos;s reason, &quot;Permission denied&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates and the fee are forgotten: the built-in rates of mid-2001 are in use, with no fee.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled in from %1: %2 more of the %3.</source>
+        <extracomment>%1 is the source and day of the rates filled in, &quot;currency-api, 29 Sep 2026&quot;; %2 how many more currencies they reach, of all %3</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Still on the built-in rates of mid-2001: %1 of the %2 currencies.</source>
+        <extracomment>%1 is how many currencies are still on the built-in rates, of all %2</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fill the &amp;other %1 from currency-api</source>
+        <extracomment>%1 is how many currencies are still on the built-in rates</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fill the other %1 currencies from currency-api</source>
+        <extracomment>%1 is how many currencies are still on the built-in rates</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The other source, the ECB, may answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other source, currency-api, may answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetch from the ECB i&amp;nstead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetch from the ECB instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetch from currency-api i&amp;nstead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetch from currency-api instead</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

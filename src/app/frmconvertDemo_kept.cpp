@@ -35,8 +35,7 @@ void frmconvertDemo::bringInKeptRates()
         m_fee.set(read.kept->fee);
     } else if (!read.error.isEmpty()) {
         // The file stays as it is, to be looked into; the next rates or fee kept take its place.
-        platform::showNotice(this,
-                             texts().keptUnusable.arg(isolated(QDir::toNativeSeparators(m_keeping.file)), read.error));
+        platform::showNotice(this, texts().keptUnusable.arg(read.refusal.sentence(QDir::toNativeSeparators(m_keeping.file))));
     }
 }
 

@@ -62,7 +62,7 @@ const QChar Close = u'\u27e7';
 // names, unit lines, countries and currency codes, which stay as they are in every language; the
 // locale's month and day names in the dates; and the names of keys in a shortcut, which are Qt's.
 struct Exempt {
-    QStringList phrases; // longest first, so that a name goes before a shorter one inside it
+    QStringList phrases;
     QSet<QString> words;
 };
 
@@ -80,8 +80,6 @@ Exempt exemptions(const PseudoCatalogue &catalogue)
             phrases << today->unitLine.toString() << today->name.toString() << today->noun.toString();
     }
     exempt.phrases = QStringList(phrases.cbegin(), phrases.cend());
-    std::sort(exempt.phrases.begin(), exempt.phrases.end(),
-              [](const QString &a, const QString &b) { return a.size() > b.size(); });
     for (const QLocale &locale : {QLocale(), QLocale::system(), QLocale::c()})
         for (const QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat}) {
             for (int m = 1; m <= 12; ++m)
@@ -113,19 +111,26 @@ QStringList textProblems(const QString &shown, const QHash<QString, QSet<QString
     text.remove(isolate);
     text.remove(path);
     QStringList problems;
+    // Each text of the catalogue the window's text holds at its top level, by how it ends: whole
+    // sentences may stand side by side, but a text that is no sentence of its own needs the rest of
+    // its sentence from the catalogue too, not from the code.
+    QStringList endings;
     int depth = 0;
-    int spans = 0;
     bool unpaired = false;
-    for (const QChar c : text) {
-        if (c == Open && depth++ == 0)
-            ++spans;
-        if (c == Close && --depth < 0)
-            unpaired = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == Open)
+            ++depth;
+        if (text[i] == Close && --depth == 0)
+            endings << (i > 0 ? QString(text[i - 1]) : QString());
+        unpaired = unpaired || depth < 0;
     }
     if (unpaired || depth > 0)
         problems << QStringLiteral("cut short, a mark has lost its pair");
-    if (spans > 1)
-        problems << QStringLiteral("%1 texts of the catalogue put together in code").arg(spans);
+    if (!endings.isEmpty())
+        endings.removeLast();
+    for (const QString &end : std::as_const(endings))
+        if (!QStringLiteral(".!?\u2026").contains(end))
+            problems << QStringLiteral("a part of a sentence put together with another in code");
     const auto englishWords = [&](const QString &t) {
         QStringList found;
         for (auto it = word.globalMatch(t); it.hasNext();) {
@@ -140,15 +145,18 @@ QStringList textProblems(const QString &shown, const QHash<QString, QSet<QString
         return problems;
     // The names as the catalogue writes them, a label's "&&" read as the "&" it shows; and Qt's texts
     // within ours, such as a system's reason.
+    QStringList phrases = exempt.phrases;
+    for (auto it = qtTexts.cbegin(); it != qtTexts.cend(); ++it)
+        if (it.key().size() > 3)
+            phrases << it.key();
+    // Longest first, so that a phrase goes before a shorter one inside it.
+    std::sort(phrases.begin(), phrases.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     QString rest = shown;
     rest.remove(isolate);
     rest.remove(path);
     for (int pass = 0; pass < 2; ++pass) {
-        for (const QString &phrase : exempt.phrases)
+        for (const QString &phrase : std::as_const(phrases))
             rest.replace(phrase, QStringLiteral(" "));
-        for (auto it = qtTexts.cbegin(); it != qtTexts.cend(); ++it)
-            if (it.key().size() > 3)
-                rest.replace(it.key(), QStringLiteral(" "));
         rest.replace(mnemonic, QStringLiteral("\\1"));
     }
     if (const QStringList english = englishWords(rest); !english.isEmpty())
