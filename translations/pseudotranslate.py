@@ -9,7 +9,7 @@ the stop that ends it, about a third longer than it was, so that a window shows 
 did not come from the catalogue, which were put together in code (a marked span that is no whole
 sentence beside another) or cut short (a mark missing), and which no longer fit their place. What the program reads back stays as it was: the placeholders (%1, %L2, %n,
 %Ln), a mnemonic's letter after "&" (so the keys stay the same), the patterns of a file filter such
-as "(*.png)", line breaks and blanks.
+as "(*.png)", which stay at its end outside the marks, line breaks and blanks.
 """
 
 import re
@@ -47,9 +47,11 @@ def pseudo(text):
     length = len(KEPT.sub("x", text))
     extra = max(0, round(length / 3) - 2)
     filler = (FILLER * (extra // len(FILLER) + 1))[:extra].rstrip()
-    # Before the stop that ends a sentence, which then still shows where the text ends whole.
+    # A file filter's patterns stay at its end, after the marks, where the file dialog reads them.
+    text, patterns = re.fullmatch(r"(.*?)((?:\s*\([^()]*\*[^()]*\))?)", text, re.S).groups()
+    # The filler before the stop that ends a sentence, which then still shows where the text ends whole.
     body, stop = re.fullmatch(r"(.*?)([.!?:\u2026]*)", text, re.S).groups()
-    return OPEN + accented(body) + (" " + filler if filler else "") + stop + CLOSE
+    return OPEN + accented(body) + (" " + filler if filler else "") + stop + CLOSE + patterns
 
 
 def read(element):
