@@ -13,7 +13,8 @@ namespace travamint::app {
 // corner widget: a corner widget joins the bar's size and is no child a screen reader finds among the
 // bar's commands, where this one stands among the window's parts. A text too long for the room is
 // drawn in the first of its shorter forms that fits, the last in a smaller size where even that does
-// not, down to the floor, and cut short with an ellipsis there; the whole text is the tooltip and, as it says what it is, the accessible name.
+// not, down to the floor, and cut short with an ellipsis there; the whole text is the tooltip and,
+// as it says what it is, the accessible name.
 class CornerLine : public QLabel {
     Q_OBJECT
 public:

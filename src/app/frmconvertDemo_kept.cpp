@@ -35,7 +35,8 @@ void frmconvertDemo::bringInKeptRates()
         m_fee.set(read.kept->fee);
     } else if (!read.error.isEmpty()) {
         // The file stays as it is, to be looked into; the next rates or fee kept take its place.
-        platform::showNotice(this, texts().keptUnusable.arg(read.refusal.sentence(QDir::toNativeSeparators(m_keeping.file))));
+        platform::showNotice(this,
+                             texts().keptUnusable.arg(read.refusal.sentence(QDir::toNativeSeparators(m_keeping.file))));
     }
 }
 

@@ -54,8 +54,8 @@ struct Texts {
     QString filled = frmconvertDemo::tr("Table filled: %1 %2 = %3 %4");
     // Said once at start-up when the rates kept from the last run cannot be used.
     //: %1 says why, a sentence that names the file: "kept-rates.json is damaged."
-    QString keptUnusable =
-        frmconvertDemo::tr("The rates kept from the last run could not be used: %1 The built-in rates of mid-2001 are in use.");
+    QString keptUnusable = frmconvertDemo::tr(
+        "The rates kept from the last run could not be used: %1 The built-in rates of mid-2001 are in use.");
     // What a screen reader reads of a side's currency name where a note says what replaced the
     // currency.
     //: %1 is the currency's name, %2 the note, as "Germany has used the euro since 2002 (1 EUR = 1.95583 DEM)"

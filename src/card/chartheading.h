@@ -17,7 +17,7 @@ class ChartMeasure;
 struct ChartTexts {
     const QString arrow = QStringLiteral(" \u2192 ");
     const QString notChosen = QStringLiteral("not chosen yet");
-    const QString rateLine = QStringLiteral("%1 USD = %2 %3");                    // one, in the locale's digits, like the figures
+    const QString rateLine = QStringLiteral("%1 USD = %2 %3"); // one, in the locale's digits, like the figures
     const QString perDollar = QStringLiteral("Every rate here is per US dollar"); // a dollar side's line
     const QString noRate = QStringLiteral("no rate");
     const QString direct = QStringLiteral("%1 %2 = %3 %4");

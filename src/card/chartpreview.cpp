@@ -159,8 +159,9 @@ bool ChartPreview::printToFile(const QString &path)
     }
     if (!written) {
         //: %1 is the file, %2 why it could not be written
-        const QString text = existed ? tr("The chart could not be saved as %1:\n%2\nThe file that was there is unchanged.")
-                                     : tr("The chart could not be saved as %1:\n%2");
+        const QString text = existed
+                                 ? tr("The chart could not be saved as %1:\n%2\nThe file that was there is unchanged.")
+                                 : tr("The chart could not be saved as %1:\n%2");
         platform::showMessage(this, text.arg(isolated(QDir::toNativeSeparators(path)), reason));
     }
     return written;

@@ -25,7 +25,7 @@ public:
 
 private:
     enum class Problem { Reachable, NoDisplay, Unreachable } m_problem = Problem::Reachable;
-    QString m_unreachable; // the display that does not answer
+    QString m_unreachable;     // the display that does not answer
     void *m_display = nullptr; // Xlib's Display, kept out of this header
 };
 

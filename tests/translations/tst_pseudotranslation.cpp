@@ -529,7 +529,8 @@ void tst_PseudoTranslation::help()
         if (!viewer || !QTest::qWaitForWindowExposed(viewer))
             return sight;
         const auto helpsOwn = [](const QWidget *w) {
-            return qobject_cast<const QTextBrowser *>(w) || QByteArray(w->metaObject()->className()).startsWith("QHelp");
+            return qobject_cast<const QTextBrowser *>(w) ||
+                   QByteArray(w->metaObject()->className()).startsWith("QHelp");
         };
         sight.add(QStringLiteral("help"), look(viewer, helpsOwn));
         viewer->close();

@@ -82,7 +82,8 @@ void lookAtOne(const QWidget *w, WindowSight &sight)
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
         shows(QStringLiteral("text"), button->text());
         const auto *tool = qobject_cast<const QToolButton *>(w);
-        const bool textShown = !button->text().isEmpty() && (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly);
+        const bool textShown =
+            !button->text().isEmpty() && (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly);
         if (textShown && button->sizeHint().width() > button->width())
             cut(button->text());
     } else if (const auto *group = qobject_cast<const QGroupBox *>(w)) {
@@ -101,7 +102,8 @@ void lookAtOne(const QWidget *w, WindowSight &sight)
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         if (combo->fontMetrics().horizontalAdvance(combo->currentText()) > field.width())
             cut(combo->currentText());
     } else if (const auto *tabs = qobject_cast<const QTabBar *>(w)) {
@@ -111,8 +113,7 @@ void lookAtOne(const QWidget *w, WindowSight &sight)
             cut(QStringList{tabs->tabText(0), tabs->tabText(tabs->count() - 1)}.join(QStringLiteral(" … ")));
     } else if (const auto *header = qobject_cast<const QHeaderView *>(w)) {
         for (int s = 0; header->model() && s < header->count(); ++s)
-            shows(QStringLiteral("header %1").arg(s),
-                  header->model()->headerData(s, header->orientation()).toString());
+            shows(QStringLiteral("header %1").arg(s), header->model()->headerData(s, header->orientation()).toString());
     } else if (const auto *view = qobject_cast<const QAbstractItemView *>(w)) {
         const QAbstractItemModel *model = view->model();
         for (int r = 0; model && r < model->rowCount(); ++r)

@@ -22,9 +22,9 @@ struct WindowSight {
         QString text;
     };
     QList<Text> texts;
-    QStringList cutOff;                 // "where: text" of a text its control shows only in part
-    QSet<QString> overlaps;             // "parent: one / other"
-    QHash<QString, QRect> places;       // every control by its path, in the window's coordinates
+    QStringList cutOff;           // "where: text" of a text its control shows only in part
+    QSet<QString> overlaps;       // "parent: one / other"
+    QHash<QString, QRect> places; // every control by its path, in the window's coordinates
 
     // Another look, its paths prefixed with the state it was taken in.
     void add(const QString &state, const WindowSight &other);
