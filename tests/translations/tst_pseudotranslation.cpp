@@ -41,6 +41,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -353,17 +354,35 @@ void tst_PseudoTranslation::hints()
     });
 }
 
-// The rates window before and after rates come in from a file, and the main window with them: each
-// side's note on what replaced its currency, the line of the rates in use, a typed rate's mark.
+// The rates window before and after rates come in from a file, with its message on a file that holds
+// none, and the main window with them: each side's note on what replaced its currency, the line of
+// the rates in use, a typed rate's mark.
 void tst_PseudoTranslation::todaysRates()
 {
     compare(
         [&] {
             WindowSight sight;
+            const auto message = [&](const QString &state, const std::function<void()> &trigger) {
+                if (!inModal(QStringLiteral("travamintMessage"), trigger,
+                             [&](QWidget *box) { sight.add(state, look(box)); }))
+                    sight.texts.append({state, QStringLiteral("no message came up")});
+            };
+            QTemporaryDir files;
+            QFile notRates(files.filePath(QStringLiteral("rates.xml")));
+            if (!notRates.open(QIODevice::WriteOnly) || notRates.write("<html>no rates</html>") < 0)
+                qWarning("no file");
+            notRates.close();
             const auto window = openMainWindow();
             if (!inModal(
                     QStringLiteral("frmRates"), [&] { namedChild<QAction>(window.get(), "mnuRates")->trigger(); },
-                    [&](QWidget *dialog) { sight.add(QStringLiteral("rates window"), look(dialog)); }))
+                    [&](QWidget *dialog) {
+                        sight.add(QStringLiteral("rates window"), look(dialog));
+                        // A file that holds no rates: the window says why in a message.
+                        onModal(QStringLiteral("ratesFileDialog"),
+                                [&](QWidget *files) { answerFileDialog(files, notRates.fileName()); });
+                        message(QStringLiteral("not a rates file"),
+                                [&] { QTest::mouseClick(namedChild<QPushButton>(dialog, "cmdFile"), Qt::LeftButton); });
+                    }))
                 qWarning("no rates window");
             // The offscreen platform makes no window active once a dialog has closed.
             window->activateWindow();
@@ -474,7 +493,8 @@ void tst_PseudoTranslation::convertWindow()
     });
 }
 
-// The print preview before Calculate, with its notice, and with a refused fee.
+// The print preview before Calculate, with its notice, a refused fee, and the phone picture saved and
+// not saved.
 void tst_PseudoTranslation::printPreview()
 {
     compare([&] {
@@ -490,6 +510,20 @@ void tst_PseudoTranslation::printPreview()
                     fee->setFocus();
                     QTest::keyClicks(fee, QStringLiteral("x"));
                     sight.add(QStringLiteral("refused fee"), look(preview));
+                    // The phone picture saved in the home folder, said below the page; and one that
+                    // cannot be saved, said in a message.
+                    auto *save = namedChild<QAction>(preview, "savePictureAction");
+                    onModal(QStringLiteral("pictureDialog"), [&](QWidget *files) {
+                        answerFileDialog(files, QDir::home().filePath(QStringLiteral("card.png")));
+                    });
+                    save->trigger();
+                    sight.add(QStringLiteral("picture saved"), look(preview));
+                    onModal(QStringLiteral("pictureDialog"),
+                            [&](QWidget *files) { answerFileDialog(files, QStringLiteral("/proc/card.png")); });
+                    if (!inModal(
+                            QStringLiteral("travamintMessage"), [&] { save->trigger(); },
+                            [&](QWidget *box) { sight.add(QStringLiteral("picture not saved"), look(box)); }))
+                        sight.texts.append({QStringLiteral("picture not saved"), QStringLiteral("no message came up")});
                 }))
             sight.texts.append({QStringLiteral("preview"), QStringLiteral("no preview came up")});
         return sight;
