@@ -43,10 +43,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
 
 #include <algorithm>
 #include <memory>
@@ -95,6 +97,35 @@ Exempt exemptions(const PseudoCatalogue &catalogue)
     return exempt;
 }
 
+// Whether a marked text ends a sentence: with its own stop, which the pseudo-translation keeps after
+// its filler, or with a text in it that does ("Could not fetch %1: %2", %2 a sentence).
+bool wholeSentence(QString span)
+{
+    // The filler pseudotranslate.py puts at the end of a text that ends with none.
+    static const QString filler =
+        QStringLiteral("\u0175\u00e9\u013a\u013a \u00f1\u00e9\u0175 \u0155\u00f6\u00fc\u0163\u00e9 "
+                       "\u0125\u00f6\u0163\u00e9\u013a \u0161\u0163\u00e1\u0163\u00ed\u00f6\u00f1 ")
+            .repeated(4);
+    for (qsizetype length = filler.size(); length > 0; --length)
+        if (const QString tail = u' ' + filler.left(length).trimmed(); span.endsWith(tail)) {
+            span.chop(tail.size());
+            break;
+        }
+    if (span.isEmpty())
+        return false;
+    if (QStringLiteral(".!?\u2026").contains(span.back()))
+        return true;
+    if (span.back() != Close)
+        return false;
+    int depth = 0;
+    for (qsizetype i = span.size() - 1; i >= 0; --i) {
+        depth += span[i] == Close ? 1 : span[i] == Open ? -1 : 0;
+        if (depth == 0)
+            return wholeSentence(span.mid(i + 1, span.size() - i - 2));
+    }
+    return false;
+}
+
 // What is wrong with a text a window shows under the pseudo-translation; nothing when it is whole and
 // the catalogue's, or not the catalogue's to give.
 QStringList textProblems(const QString &shown, const QHash<QString, QSet<QString>> &qtTexts, const Exempt &exempt)
@@ -115,22 +146,23 @@ QStringList textProblems(const QString &shown, const QHash<QString, QSet<QString
     // Each text of the catalogue the window's text holds at its top level, by how it ends: whole
     // sentences may stand side by side, but a text that is no sentence of its own needs the rest of
     // its sentence from the catalogue too, not from the code.
-    QStringList endings;
+    QStringList spans;
     int depth = 0;
+    qsizetype start = 0;
     bool unpaired = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == Open)
-            ++depth;
+        if (text[i] == Open && depth++ == 0)
+            start = i + 1;
         if (text[i] == Close && --depth == 0)
-            endings << (i > 0 ? QString(text[i - 1]) : QString());
+            spans << text.mid(start, i - start);
         unpaired = unpaired || depth < 0;
     }
     if (unpaired || depth > 0)
         problems << QStringLiteral("cut short, a mark has lost its pair");
-    if (!endings.isEmpty())
-        endings.removeLast();
-    for (const QString &end : std::as_const(endings))
-        if (!QStringLiteral(".!?\u2026").contains(end))
+    if (!spans.isEmpty())
+        spans.removeLast();
+    for (const QString &span : std::as_const(spans))
+        if (!wholeSentence(span))
             problems << QStringLiteral("a part of a sentence put together with another in code");
     const auto englishWords = [&](const QString &t) {
         QStringList found;
@@ -187,6 +219,8 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void textsJudged_data();
+    void textsJudged();
     void mainWindow();
     void hints();
     void todaysRates();
@@ -298,8 +332,8 @@ bool tst_PseudoTranslation::inModal(const QString &name, const std::function<voi
         static_cast<QDialog *>(modal)->reject();
     });
     trigger();
-    QTest::qWait(0);
-    return *ran;
+    // A window the trigger opens later, as a fetch's message, still counts.
+    return QTest::qWaitFor([&] { return *ran; });
 }
 
 // The window as it opens, with two countries picked and the table calculated.
@@ -354,9 +388,9 @@ void tst_PseudoTranslation::hints()
     });
 }
 
-// The rates window before and after rates come in from a file, with its message on a file that holds
-// none, and the main window with them: each side's note on what replaced its currency, the line of
-// the rates in use, a typed rate's mark.
+// The rates window before and after rates come in from a file, with its messages on a file that
+// holds none and on a fetch that fails, and the main window with the rates: each side's note on what
+// replaced its currency, the line of the rates in use, a typed rate's mark.
 void tst_PseudoTranslation::todaysRates()
 {
     compare(
@@ -372,6 +406,10 @@ void tst_PseudoTranslation::todaysRates()
             if (!notRates.open(QIODevice::WriteOnly) || notRates.write("<html>no rates</html>") < 0)
                 qWarning("no file");
             notRates.close();
+            // Nothing listens on port 1 of this computer.
+            rates::frmRates::setSourceAddresses({QUrl(QStringLiteral("http://127.0.0.1:1/eurofxref-daily.xml")),
+                                                 QUrl(QStringLiteral("http://127.0.0.1:1/usd.json"))});
+            const auto sources = qScopeGuard([] { rates::frmRates::setSourceAddresses({}); });
             const auto window = openMainWindow();
             if (!inModal(
                     QStringLiteral("frmRates"), [&] { namedChild<QAction>(window.get(), "mnuRates")->trigger(); },
@@ -382,6 +420,11 @@ void tst_PseudoTranslation::todaysRates()
                                 [&](QWidget *files) { answerFileDialog(files, notRates.fileName()); });
                         message(QStringLiteral("not a rates file"),
                                 [&] { QTest::mouseClick(namedChild<QPushButton>(dialog, "cmdFile"), Qt::LeftButton); });
+                        // A fetch the server refuses: said in a message, and the other source offered.
+                        message(QStringLiteral("fetch failed"), [&] {
+                            QTest::mouseClick(namedChild<QPushButton>(dialog, "cmdFetch"), Qt::LeftButton);
+                        });
+                        sight.add(QStringLiteral("rates window after the fetch"), look(dialog));
                     }))
                 qWarning("no rates window");
             // The offscreen platform makes no window active once a dialog has closed.
@@ -578,6 +621,47 @@ void tst_PseudoTranslation::help()
             sight.texts.append({QStringLiteral("help unavailable"), QStringLiteral("no message came up")});
         return sight;
     });
+}
+
+// The judge of a text itself, on texts as the catalogue makes them and as code could spoil them, so
+// that a judge that passes everything cannot pass for a working check.
+void tst_PseudoTranslation::textsJudged_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("problem"); // the start of the one problem found, or empty
+    const QString stale = QStringLiteral("⟦Ŵáŕñíñĝ: ţĥéšé ŕáţéš áŕé ⟦17 ďáýš öĺď ŵ⟧ ŵéĺĺ ñé.⟧");
+    QTest::newRow("marked") << QStringLiteral("⟦&Cáĺçüĺáţé ŵ⟧") << QString();
+    QTest::newRow("a name, a code and figures") << QStringLiteral("Germany DEM 1.95583") << QString();
+    QTest::newRow("a name in a marked text") << QStringLiteral("⟦&Fŕöm Trinidad && Tobago (TTD): ŵé⟧") << QString();
+    QTest::newRow("Qt's own") << QStringLiteral("OK") << QString();
+    QTest::newRow("a path and the traveller's text")
+        << QStringLiteral(
+               "⟦Ţĥé ĥéĺp fíĺé /tmp/tv.qch çöüĺď ñöţ bé öpéñéď ⁨my rate⁩ ŵé.⟧")
+        << QString();
+    QTest::newRow("English") << QStringLiteral("NUM") << QStringLiteral("not from the catalogue: NUM");
+    QTest::newRow("English beside the marks")
+        << QStringLiteral("⟦Ŕáţéš ŵé⟧ built-in") << QStringLiteral("not from the catalogue: built in");
+    QTest::newRow("English inside the marks")
+        << QStringLiteral("⟦%1: typed ŵé⟧") << QStringLiteral("not from the catalogue: typed");
+    QTest::newRow("two sentences") << QStringLiteral("⟦Íñ üšé: ÉÇB ŕáţéš ŵéĺĺ.⟧ ") + stale << QString();
+    QTest::newRow("a sentence whose stop is its last part's")
+        << QStringLiteral("⟦Çöüĺď ñöţ féţçĥ x: ⟦ţĥé šéŕvéŕ ŕéfüšéď ŵé.⟧ ŵéĺĺ⟧\n⟦Ţĥé ŕáţéš áŕé üñçĥáñĝéď ŵé.⟧")
+        << QString();
+    QTest::newRow("a part of a sentence before another")
+        << QStringLiteral("⟦íš ďámáĝéď ŵ⟧ ") + stale << QStringLiteral("a part of a sentence");
+    QTest::newRow("cut short") << QStringLiteral("⟦Büíĺţ-íñ…") << QStringLiteral("cut short");
+}
+
+void tst_PseudoTranslation::textsJudged()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, problem);
+    const QStringList problems =
+        textProblems(shown, {{QStringLiteral("OK"), {QStringLiteral("QPlatformTheme")}}}, exemptions(m_catalogue));
+    if (problem.isEmpty())
+        QCOMPARE(problems, QStringList());
+    else
+        QVERIFY2(problems.size() == 1 && problems.first().startsWith(problem), qPrintable(problems.join(u'|')));
 }
 
 QTEST_MAIN(tst_PseudoTranslation)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -119,6 +120,9 @@ void lookAtOne(const QWidget *w, WindowSight &sight)
         for (int r = 0; model && r < model->rowCount(); ++r)
             for (int c = 0; c < model->columnCount(); ++c)
                 shows(QStringLiteral("item %1,%2").arg(r).arg(c), model->index(r, c).data().toString());
+    } else if (const auto *progress = qobject_cast<const QProgressBar *>(w)) {
+        if (progress->isTextVisible())
+            shows(QStringLiteral("text"), progress->text());
     } else if (const auto *bar = qobject_cast<const QMenuBar *>(w)) {
         actionTexts(where, bar->actions(), sight);
         // Commands that no longer fit the bar go behind its extension button.
