@@ -34,7 +34,8 @@ void builtFile(fuzz::Bytes &in)
         object += "\"" + entry.code.toLatin1() + "\": " + jsonValue(entry, in.u8());
         if (!names.insert(entry.code).second) {
             const QString upper = entry.code.toUpper();
-            givenTwice.insert(rates::detail::Reasons::twice(rates::programUses(upper) ? upper : entry.code));
+            givenTwice.insert(
+                rates::Refusal{rates::Refusal::Twice, {rates::programUses(upper) ? upper : entry.code}}.english());
         }
     }
     object += "}";

@@ -47,7 +47,7 @@ void builtFile(fuzz::Bytes &in, std::uint8_t selector)
 
     fuzz::Expected expected;
     if (doctype) {
-        expected.reasons.insert(rates::detail::Reasons::documentType());
+        expected.reasons.insert(rates::Refusal(rates::Refusal::DocumentType).english());
     } else {
         std::map<QString, double> newest;
         for (const auto &[date, entries] : days)

@@ -68,19 +68,19 @@ struct Expected {
 // The entries' own faults: an unusable rate, or a code given twice with two values.
 inline std::map<QString, double> takeEntries(const std::vector<RateEntry> &entries, std::set<QString> &reasons)
 {
-    using travamint::rates::detail::Reasons;
+    using travamint::rates::Refusal;
     std::map<QString, double> raw;
     for (const RateEntry &entry : entries) {
         const QString code = entry.code.toUpper();
         if (!travamint::rates::programUses(code))
             continue;
         if (!entry.value || !(*entry.value > 0) || !std::isfinite(*entry.value)) {
-            reasons.insert(Reasons::unusable(code));
+            reasons.insert(Refusal{Refusal::Unusable, {code}}.english());
             continue;
         }
         const auto [it, inserted] = raw.emplace(code, *entry.value);
         if (!inserted && it->second != *entry.value)
-            reasons.insert(Reasons::twice(code));
+            reasons.insert(Refusal{Refusal::Twice, {code}}.english());
     }
     return raw;
 }
@@ -88,27 +88,27 @@ inline std::map<QString, double> takeEntries(const std::vector<RateEntry> &entri
 // The rates per dollar of entries without faults of their own; the dollar alone is no rates.
 inline Expected perDollar(const std::map<QString, double> &raw, const QString &base)
 {
-    using travamint::rates::detail::Reasons;
+    using travamint::rates::Refusal;
     Expected out;
     const auto usd = raw.find(QStringLiteral("USD"));
     if (base != u"USD" && usd == raw.end()) {
-        out.reasons.insert(Reasons::noDollar());
+        out.reasons.insert(Refusal(Refusal::NoDollar).english());
         return out;
     }
     const double dollar = base == u"USD" ? 1.0 : usd->second;
     for (const auto &[code, value] : raw) {
         if ((code == base && std::fabs(value - 1) > 1e-9) || !travamint::isUsableRate(value / dollar))
-            out.reasons.insert(Reasons::unusable(code));
+            out.reasons.insert(Refusal{Refusal::Unusable, {code}}.english());
         out.perDollar[code] = value / dollar;
     }
     if (travamint::rates::programUses(base)) {
         if (!travamint::isUsableRate(1 / dollar))
-            out.reasons.insert(Reasons::unusable(base));
+            out.reasons.insert(Refusal{Refusal::Unusable, {base}}.english());
         out.perDollar[base] = 1 / dollar;
     }
     out.perDollar[QStringLiteral("USD")] = 1;
     if (out.reasons.empty() && out.perDollar.size() == 1)
-        out.reasons.insert(Reasons::noRates());
+        out.reasons.insert(Refusal(Refusal::NoRates).english());
     if (!out.reasons.empty())
         out.perDollar.clear();
     return out;

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
-    qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools libgl-dev libx11-dev libxkbcommon-dev
+    qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools python3 libgl-dev libx11-dev libxkbcommon-dev
     fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue libqt6sql6-sqlite qt6-translations-l10n
     xvfb xauth x11-utils xdotool imagemagick poppler-utils openbox weston qt6-wayland
     clang-14 libclang-rt-14-dev libbenchmark-dev

@@ -2,6 +2,7 @@
 #include "app/cornerline.h"
 
 #include "platform/announce.h"
+#include "platform/fonts.h"
 
 #include <QEvent>
 #include <QMenuBar>
@@ -33,14 +34,26 @@ QRect CornerLine::textRect() const
     return contentsRect().adjusted(0, 0, -fontMetrics().averageCharWidth(), 0);
 }
 
-QString CornerLine::shownText() const
+CornerLine::Shown CornerLine::shown() const
 {
     const int room = textRect().width();
     const QStringList forms = QStringList(text()) + m_shorter;
     for (const QString &form : forms)
         if (fontMetrics().horizontalAdvance(form) <= room)
-            return form;
-    return fontMetrics().elidedText(forms.constLast(), Qt::ElideRight, room);
+            return {form, font()};
+    // The briefest form in a smaller size, as another language's may need; cut short at the floor.
+    bool fits = false;
+    const QFont smaller = platform::shrinkToFit(
+        font(), platform::FigureFloorPoints,
+        [&](const QFont &f) { return double(QFontMetrics(f).horizontalAdvance(forms.constLast())) / room; }, &fits);
+    if (fits)
+        return {forms.constLast(), smaller};
+    return {QFontMetrics(smaller).elidedText(forms.constLast(), Qt::ElideRight, room), smaller};
+}
+
+QString CornerLine::shownText() const
+{
+    return shown().text;
 }
 
 bool CornerLine::eventFilter(QObject *watched, QEvent *event)
@@ -64,7 +77,9 @@ void CornerLine::place()
 void CornerLine::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    style()->drawItemText(&painter, textRect(), Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), shownText(),
+    const Shown line = shown();
+    painter.setFont(line.font);
+    style()->drawItemText(&painter, textRect(), Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), line.text,
                           foregroundRole());
 }
 

@@ -12,8 +12,9 @@ namespace travamint::app {
 // to its end, at its height, following it as it resizes. It is the window's child, not the bar's
 // corner widget: a corner widget joins the bar's size and is no child a screen reader finds among the
 // bar's commands, where this one stands among the window's parts. A text too long for the room is
-// drawn in the first of its shorter forms that fits, the last cut short with an ellipsis where even
-// that does not; the whole text is the tooltip and, as it says what it is, the accessible name.
+// drawn in the first of its shorter forms that fits, the last in a smaller size where even that does
+// not, down to the floor, and cut short with an ellipsis there; the whole text is the tooltip and,
+// as it says what it is, the accessible name.
 class CornerLine : public QLabel {
     Q_OBJECT
 public:
@@ -32,6 +33,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Shown {
+        QString text;
+        QFont font;
+    };
+    Shown shown() const;
     void place();
 
     QMenuBar *m_bar;

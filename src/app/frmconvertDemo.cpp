@@ -48,6 +48,7 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
     setWindowColours();
     buildMenus();
     buildLayout();
+    fitMenuBar();
     Load();
     buildRatesInSight();
     for (QLineEdit *box : {MaskEntry, MaskEntry2}) {
@@ -68,7 +69,7 @@ void frmconvertDemo::setHintText(const QString &text)
 
 void frmconvertDemo::buildMenus()
 {
-    const Texts &t = texts();
+    const Texts t = texts();
     auto command = [this](const char *name, const QString &caption) {
         auto *action = new QAction(caption, this);
         action->setObjectName(QLatin1String(name));
@@ -107,6 +108,30 @@ void frmconvertDemo::buildMenus()
         close();
         QCoreApplication::quit();
     });
+}
+
+void frmconvertDemo::fitMenuBar()
+{
+    // Commands longer than the bar has room for, as another language may have, take a smaller size
+    // rather than go behind the bar's extension button, and leave the line of the rates in use a fifth
+    // of the bar, where it still says something. Measured by where the last one ends.
+    constexpr double CommandsShare = 0.8;
+    QMenuBar *bar = menuBar();
+    const QFont own = bar->font();
+    const int height = bar->sizeHint().height();
+    const QFont fitted = platform::shrinkToFit(own, platform::FigureFloorPoints, [this, bar](const QFont &font) {
+        bar->setFont(font);
+        int end = 0;
+        for (QAction *action : bar->actions())
+            end = std::max(end, bar->actionGeometry(action).right() + 1);
+        return end / (width() * CommandsShare);
+    });
+    bar->setFont(fitted);
+    // The bar keeps its height, and the window below it its place.
+    if (fitted == own)
+        bar->setFont(QFont());
+    else
+        bar->setFixedHeight(height);
 }
 
 void frmconvertDemo::Load()

@@ -80,6 +80,7 @@ private:
     void setWindowColours();
     void buildLayout();
     void buildMenus();
+    void fitMenuBar();
     void Load();
     void AddListItems();
     void pick(Side side);

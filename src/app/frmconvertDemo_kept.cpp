@@ -36,7 +36,7 @@ void frmconvertDemo::bringInKeptRates()
     } else if (!read.error.isEmpty()) {
         // The file stays as it is, to be looked into; the next rates or fee kept take its place.
         platform::showNotice(this,
-                             texts().keptUnusable.arg(isolated(QDir::toNativeSeparators(m_keeping.file)), read.error));
+                             texts().keptUnusable.arg(read.refusal.sentence(QDir::toNativeSeparators(m_keeping.file))));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/statuspanels.h"
 #include "platform/announce.h"
 #include "platform/colours.h"
+#include "platform/fittext.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
@@ -93,7 +94,7 @@ void frmconvertDemo::setWindowColours()
 
 void frmconvertDemo::buildLayout()
 {
-    const Texts &t = texts();
+    const Texts t = texts();
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     // The font of anything that names none of its own.
@@ -200,12 +201,15 @@ void frmconvertDemo::buildLayout()
         setColours(name, Qt::black);
     }
     gridconvert->setFont(arial);
+    // A longer text, as another language may have, takes a smaller size in the same place.
+    for (QLabel *caption : {lblList1, lblList2, lblUSD1, lblUSD2})
+        platform::fitText(caption);
 
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setAccessibleName(t.statusBar);
     bar->setFixedHeight(twips(375));
-    StatusBar1 = new StatusPanels(bar, t.status);
+    StatusBar1 = new StatusPanels(bar, {t.num, t.numTip, t.numOn, t.numOff, t.dateName, t.hintName});
 
     setTabOrder(MaskEntry2, MaskEntry);
     setTabOrder(MaskEntry, gridconvert);

@@ -4,6 +4,7 @@
 #include "app/frmconvertDemo.h"
 
 #include "app/countrylist.h"
+#include "app/frmconvertDemo_texts.h"
 #include "catalogue/catalogue.h"
 #include "platform/announce.h"
 #include "platform/hourglass.h"
@@ -55,7 +56,7 @@ void frmconvertDemo::lookup(Side s, bool writeRate)
     // What replaced the country's currency, where nothing moves for it: on the side's labels, and
     // read with the currency's name.
     platform::showDescribedText(w.name, view.name,
-                                view.note.isEmpty() ? QString() : view.name + QStringLiteral(". ") + view.note);
+                                view.note.isEmpty() ? QString() : texts().nameWithNote.arg(view.name, view.note));
     for (QLabel *label : {w.code, w.unit, w.name})
         label->setToolTip(view.note);
     m_rateOrigin[int(s)] = {view.rate ? rates::sourceLine(*today, view.rateCode) : QString(), view.note};

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/frmconvertDemo.h"
-#include "app/statuspanels.h"
 
 #include <QString>
 
@@ -10,7 +9,8 @@ namespace travamint::app {
 
 // The texts the window itself shows or tells a screen reader. The rest come from where they are made:
 // the status-bar hints (src/ui/hints.cpp), a rate box's note on a refused paste (ratebox.cpp), the
-// grid's spoken cells (flexgrid.cpp), and Calculate's messages and the rates line (the core).
+// grid's spoken cells (flexgrid.cpp), and Calculate's messages and the rates line (the core). Read
+// afresh each time, so that they are the catalogue's loaded by then.
 struct Texts {
     QString caption = frmconvertDemo::tr("Travamint");
     QString list1 = frmconvertDemo::tr("Select Country to convert from:");
@@ -28,14 +28,13 @@ struct Texts {
     QString helpTopics = frmconvertDemo::tr("&Help Topics");
     QString about = frmconvertDemo::tr("&About Travamint");
     QString exit = frmconvertDemo::tr("E&xit");
-    StatusPanels::Texts status{
-        frmconvertDemo::tr("NUM"),
-        frmconvertDemo::tr("Indicates if Num Lock key is on or off"),
-        frmconvertDemo::tr("Num Lock is on"),
-        frmconvertDemo::tr("Num Lock is off"),
-        frmconvertDemo::tr("Today's date"),
-        frmconvertDemo::tr("Hint"),
-    };
+    // The status bar's panels.
+    QString num = frmconvertDemo::tr("NUM");
+    QString numTip = frmconvertDemo::tr("Indicates if Num Lock key is on or off");
+    QString numOn = frmconvertDemo::tr("Num Lock is on");
+    QString numOff = frmconvertDemo::tr("Num Lock is off");
+    QString dateName = frmconvertDemo::tr("Today's date");
+    QString hintName = frmconvertDemo::tr("Hint");
     // Accessible names.
     QString countries = frmconvertDemo::tr("Countries");
     QString rates = frmconvertDemo::tr("Rates");
@@ -53,17 +52,21 @@ struct Texts {
     QString statusBar = frmconvertDemo::tr("Status bar");
     // Told a screen reader once Calculate has filled the table: its first row, e.g. "1 AED = 38.94 ALL".
     QString filled = frmconvertDemo::tr("Table filled: %1 %2 = %3 %4");
-    // Said once at start-up when the rates kept from the last run cannot be used: the file and why.
+    // Said once at start-up when the rates kept from the last run cannot be used.
+    //: %1 says why, a sentence that names the file: "kept-rates.json is damaged."
     QString keptUnusable = frmconvertDemo::tr(
-        "The rates kept from the last run could not be used: %1 %2. The built-in rates of mid-2001 are in use.");
+        "The rates kept from the last run could not be used: %1 The built-in rates of mid-2001 are in use.");
+    // What a screen reader reads of a side's currency name where a note says what replaced the
+    // currency.
+    //: %1 is the currency's name, %2 the note, as "Germany has used the euro since 2002 (1 EUR = 1.95583 DEM)"
+    QString nameWithNote = frmconvertDemo::tr("%1. %2");
     // Said once a change of the fee cannot be kept: the file and why.
     QString feeUnkept = frmconvertDemo::tr("The fee is in use, but could not be kept for the next start in %1:\n%2");
 };
 
-inline const Texts &texts()
+inline Texts texts()
 {
-    static const Texts t;
-    return t;
+    return {};
 }
 
 } // namespace travamint::app

@@ -9,11 +9,30 @@
 
 #include <cstdio>
 
+namespace {
+
+// Qt's own buttons and dialogs and the program's texts in the desktop's language. The pseudo program
+// (translations/CMakeLists.txt) has its marked texts in place of the language's catalogue.
+void loadCatalogues()
+{
+#ifdef TRAVAMINT_PSEUDO_CATALOGUE
+    travamint::platform::loadQtTranslations();
+    travamint::platform::loadProgramCatalogue(QStringLiteral(TRAVAMINT_PSEUDO_CATALOGUE));
+#else
+    travamint::platform::loadTranslations();
+#endif
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Before Qt's platform would abort for want of a display: one line, and a plain failure.
     travamint::platform::DisplayCheck display(argc, argv);
     if (!display.unavailable().isEmpty()) {
+        // An application without a window, for the catalogue the line is read from.
+        const QCoreApplication core(argc, argv);
+        loadCatalogues();
         std::fprintf(stderr, "%s\n", qPrintable(display.unavailable()));
         return 1;
     }
@@ -27,8 +46,8 @@ int main(int argc, char *argv[])
     // Lets a Wayland compositor or a desktop's task bar match the windows to the desktop entry
     // and take its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAVAMINT_APP_ID));
-    // Qt's own buttons and dialogs in the desktop's language, before the first widget asks for a text.
-    travamint::platform::loadQtTranslations();
+    // Before the first widget asks for a text.
+    loadCatalogues();
     travamint::app::frmconvertDemo window;
     window.show();
     return app.exec();

@@ -4,32 +4,31 @@
 #include "card/chartlayout.h"
 #include "table/chartpanels.h"
 
-#include <QCoreApplication>
+#include <QString>
 
 // The parts of a panel's layout that the heading and the table share, and the heading's steps.
 namespace travamint::card {
 
 class ChartMeasure;
 
-// The chart's own texts.
+// The chart's own texts, in English whatever the desktop's language: the card is read at a border
+// or an exchange desk anywhere, and is laid out for these words. The names it shows are the
+// catalogue's.
 struct ChartTexts {
-    Q_DECLARE_TR_FUNCTIONS(ChartTexts)
-
-public:
     const QString arrow = QStringLiteral(" \u2192 ");
-    const QString notChosen = tr("not chosen yet");
-    const QString rateLine = tr("%1 USD = %2 %3");                    // one, in the locale's digits, like the figures
-    const QString perDollar = tr("Every rate here is per US dollar"); // a dollar side's line
-    const QString noRate = tr("no rate");
-    const QString direct = tr("%1 %2 = %3 %4");
+    const QString notChosen = QStringLiteral("not chosen yet");
+    const QString rateLine = QStringLiteral("%1 USD = %2 %3"); // one, in the locale's digits, like the figures
+    const QString perDollar = QStringLiteral("Every rate here is per US dollar"); // a dollar side's line
+    const QString noRate = QStringLiteral("no rate");
+    const QString direct = QStringLiteral("%1 %2 = %3 %4");
     // The direct rate with the fee, the way the panel reads: "1 EUR buys 178.05 JPY after a 2.5 % fee
     // (182.50 before)". A no-break space keeps the fee with its sign where the line breaks.
-    const QString buysAfterFee = tr("%1 %2 buys %3 %4 after a %5\u00a0% fee (%6 before)");
-    const QString costsAfterFee = tr("%1 %2 costs %3 %4 after a %5\u00a0% fee (%6 before)");
-    const QString feeIncluded = tr("Figures include a %1\u00a0% fee");
-    const QString printed = tr("Printed %1");
-    const QString notCalculated = tr("Equivalents not calculated yet");
-    const QString refused = tr("These rates give figures too large to chart this way round.");
+    const QString buysAfterFee = QStringLiteral("%1 %2 buys %3 %4 after a %5\u00a0% fee (%6 before)");
+    const QString costsAfterFee = QStringLiteral("%1 %2 costs %3 %4 after a %5\u00a0% fee (%6 before)");
+    const QString feeIncluded = QStringLiteral("Figures include a %1\u00a0% fee");
+    const QString printed = QStringLiteral("Printed %1");
+    const QString notCalculated = QStringLiteral("Equivalents not calculated yet");
+    const QString refused = QStringLiteral("These rates give figures too large to chart this way round.");
 };
 
 // One panel's direction: its sides in reading order and what the core made of them.

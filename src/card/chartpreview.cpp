@@ -158,11 +158,11 @@ bool ChartPreview::printToFile(const QString &path)
         written = writeChartPdf(m_printer, path, m_data, &reason);
     }
     if (!written) {
-        QString text =
-            tr("The chart could not be saved as %1:\n%2").arg(isolated(QDir::toNativeSeparators(path)), reason);
-        if (existed)
-            text += u'\n' + tr("The file that was there is unchanged.");
-        platform::showMessage(this, text);
+        //: %1 is the file, %2 why it could not be written
+        const QString text = existed
+                                 ? tr("The chart could not be saved as %1:\n%2\nThe file that was there is unchanged.")
+                                 : tr("The chart could not be saved as %1:\n%2");
+        platform::showMessage(this, text.arg(isolated(QDir::toNativeSeparators(path)), reason));
     }
     return written;
 }

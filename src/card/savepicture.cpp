@@ -33,8 +33,10 @@ public:
     const QString dialogTitle = tr("Save the card as a picture");
     const QString filter = tr("PNG pictures (*.png)");
     const QString failed = tr("The picture could not be saved as %1:\n%2");
-    const QString saved = tr("Saved %1 in %2"); // the file's name, its folder's
-    const QString home = tr("your home folder");
+    //: %1 is the picture's file name, %2 its folder's name
+    const QString saved = tr("Saved %1 in %2");
+    //: %1 is the picture's file name
+    const QString savedHome = tr("Saved %1 in your home folder");
 };
 
 const QKeySequence kShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
@@ -134,9 +136,10 @@ QString savedPictureText(const QString &path)
     const PictureTexts texts;
     const QFileInfo file(path);
     const QDir folder = file.absoluteDir();
-    const QString where = folder == QDir::home() ? texts.home
-                          : folder.isRoot()      ? isolated(QDir::toNativeSeparators(folder.path()))
-                                                 : isolated(folder.dirName());
+    if (folder == QDir::home())
+        return texts.savedHome.arg(isolated(file.fileName()));
+    const QString where =
+        folder.isRoot() ? isolated(QDir::toNativeSeparators(folder.path())) : isolated(folder.dirName());
     return texts.saved.arg(isolated(file.fileName()), where);
 }
 

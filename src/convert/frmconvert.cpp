@@ -14,6 +14,7 @@ namespace travamint::convert {
 namespace {
 
 // Every text the window shows of its own, in one place; what depends on the pair comes from the core.
+// Read afresh each time, so that they are the catalogue's loaded by then.
 struct Texts {
     QString caption = frmConvert::tr("Convert");
     QString from = frmConvert::tr("&From %1 (%2):");
@@ -26,10 +27,9 @@ struct Texts {
     QString tip = frmConvert::tr("Type an amount here: the other box shows what it comes to, the fee allowed for.");
 };
 
-const Texts &texts()
+Texts texts()
 {
-    static const Texts t;
-    return t;
+    return {};
 }
 
 // A country's name on a label with a mnemonic of its own: "Trinidad & Tobago" keeps its "&".
@@ -42,7 +42,7 @@ QString forLabel(const QString &text)
 
 frmConvert::frmConvert(QWidget *owner, FeeSetting &fee) : QDialog(owner), m_fee(fee)
 {
-    const Texts &t = texts();
+    const Texts t = texts();
     setObjectName(QStringLiteral("frmConvert"));
     setWindowTitle(t.caption);
     setWindowIcon(platform::programIcon());
@@ -102,7 +102,7 @@ frmConvert::frmConvert(QWidget *owner, FeeSetting &fee) : QDialog(owner), m_fee(
 
 void frmConvert::setPair(const ConvertPair &pair)
 {
-    const Texts &t = texts();
+    const Texts t = texts();
     m_pair = pair;
     const struct {
         QLabel *label;

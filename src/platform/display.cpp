@@ -61,14 +61,29 @@ DisplayCheck::DisplayCheck(int argc, char **argv)
     const QByteArray x = option ? QByteArray(option) : qgetenv("DISPLAY");
     if (waylandSession()) {
         if (x.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            m_unavailable = DisplayTexts::none();
+            m_problem = Problem::NoDisplay;
         return;
     }
     // Qt would take xcb, which needs this X display and aborts without it.
-    if (x.isEmpty())
-        m_unavailable = DisplayTexts::none();
-    else if (!(m_display = XOpenDisplay(x.constData())))
-        m_unavailable = DisplayTexts::unreachable(QString::fromLocal8Bit(x));
+    if (x.isEmpty()) {
+        m_problem = Problem::NoDisplay;
+    } else if (!(m_display = XOpenDisplay(x.constData()))) {
+        m_problem = Problem::Unreachable;
+        m_unreachable = QString::fromLocal8Bit(x);
+    }
+}
+
+QString DisplayCheck::unavailable() const
+{
+    switch (m_problem) {
+    case Problem::Reachable:
+        break;
+    case Problem::NoDisplay:
+        return DisplayTexts::none();
+    case Problem::Unreachable:
+        return DisplayTexts::unreachable(m_unreachable);
+    }
+    return {};
 }
 
 void DisplayCheck::release()

@@ -17,13 +17,15 @@ public:
     DisplayCheck(const DisplayCheck &) = delete;
     DisplayCheck &operator=(const DisplayCheck &) = delete;
 
-    // The one line that says why the window cannot be shown; empty when it can.
-    const QString &unavailable() const { return m_unavailable; }
+    // The one line that says why the window cannot be shown, in the catalogue's words once one is
+    // loaded; empty when it can.
+    QString unavailable() const;
     // Once the application has a connection of its own.
     void release();
 
 private:
-    QString m_unavailable;
+    enum class Problem { Reachable, NoDisplay, Unreachable } m_problem = Problem::Reachable;
+    QString m_unreachable;     // the display that does not answer
     void *m_display = nullptr; // Xlib's Display, kept out of this header
 };
 

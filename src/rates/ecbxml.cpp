@@ -11,19 +11,18 @@
 
 namespace travamint::rates {
 
-using detail::Reasons;
 using detail::refused;
 
 RatesRead readEcbXml(const QByteArray &bytes, QDate today)
 {
     if (bytes.size() > MaxRatesFileBytes)
-        return refused(Reasons::tooLarge());
+        return refused(Refusal::TooLarge);
 
     // The XML declaration has to come first; a server's stray line feed before it is no fault of the rates.
     const qsizetype start = detail::contentStart(bytes);
     // HTML5's doctype, which XML would have in capitals, is the mark of a web page, not a fault of XML.
     if (bytes.mid(start, 14).toLower() == "<!doctype html")
-        return refused(Reasons::webPage());
+        return refused(Refusal::WebPage);
     QXmlStreamReader xml(QByteArray::fromRawData(bytes.constData() + start, bytes.size() - start));
     bool rootSeen = false;
     // Every day is held to the rules, though only the newest is used: one wrong figure anywhere is
@@ -36,16 +35,16 @@ RatesRead readEcbXml(const QByteArray &bytes, QDate today)
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
             // Refused here, before the reader expands an entity the declarations define.
-            return refused(xml.dtdName().compare(u"html", Qt::CaseInsensitive) == 0 ? Reasons::webPage()
-                                                                                    : Reasons::documentType());
+            return refused(xml.dtdName().compare(u"html", Qt::CaseInsensitive) == 0 ? Refusal::WebPage
+                                                                                    : Refusal::DocumentType);
         case QXmlStreamReader::StartElement: {
             ++depth;
             if (!rootSeen) {
                 rootSeen = true;
                 if (xml.name().compare(u"html", Qt::CaseInsensitive) == 0)
-                    return refused(Reasons::webPage());
+                    return refused(Refusal::WebPage);
                 if (xml.name() != u"Envelope")
-                    return refused(Reasons::notRates());
+                    return refused(Refusal::NotRates);
                 break;
             }
             if (xml.name() != u"Cube")
@@ -54,13 +53,13 @@ RatesRead readEcbXml(const QByteArray &bytes, QDate today)
             if (attributes.hasAttribute(QLatin1String("time"))) {
                 const QDate date = QDate::fromString(attributes.value(QLatin1String("time")).trimmed(), Qt::ISODate);
                 if (!date.isValid())
-                    return refused(Reasons::unreadableDate());
+                    return refused(Refusal::UnreadableDate);
                 day = &days.try_emplace(date, QStringLiteral("EUR")).first->second;
                 dayDepth = depth;
             }
             if (attributes.hasAttribute(QLatin1String("currency"))) {
                 if (!day)
-                    return refused(Reasons::noDate());
+                    return refused(Refusal::NoDate);
                 const std::optional<double> rate = attributes.hasAttribute(QLatin1String("rate"))
                                                        ? detail::numberText(attributes.value(QLatin1String("rate")))
                                                        : std::nullopt;
@@ -79,13 +78,13 @@ RatesRead readEcbXml(const QByteArray &bytes, QDate today)
     }
     if (xml.hasError()) {
         if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-            return refused(Reasons::cutShort());
-        return refused(Reasons::notXml(xml.lineNumber(), xml.columnNumber()));
+            return refused(Refusal::CutShort);
+        return refused({Refusal::NotXml, {QString::number(xml.lineNumber()), QString::number(xml.columnNumber())}});
     }
     if (!rootSeen)
-        return refused(Reasons::notRates());
+        return refused(Refusal::NotRates);
     if (days.empty())
-        return refused(Reasons::noDate());
+        return refused(Refusal::NoDate);
     const auto &[date, newest] = *days.rbegin();
     return newest.finish(RatesFormat::Ecb, QStringLiteral("ECB"), date, today);
 }

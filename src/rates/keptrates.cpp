@@ -22,30 +22,48 @@ const QString Kind = QStringLiteral("Travamint kept rates");
 // Room for every source at the largest a rates file may be, in base64, and what goes round them.
 constexpr qsizetype MaxKeptFileBytes = MaxKeptSources * (MaxRatesFileBytes / 3 + 1) * 4 + 64 * 1024;
 
-struct Reasons {
-    Q_DECLARE_TR_FUNCTIONS(KeptRates)
-public:
-    static QString empty() { return tr("is empty"); }
-    static QString tooLarge() { return tr("is too large to hold kept rates"); }
-    static QString cutShort() { return tr("is cut short"); }
-    static QString damaged() { return tr("is damaged"); }
-    static QString notKept() { return tr("does not hold kept rates"); }
-    static QString newer() { return tr("was written by a newer version of Travamint"); }
-    static QString folder() { return tr("is a folder"); }
-    static QString unreadable(const QString &why) { return tr("could not be read (%1)").arg(why); }
-    static QString refused(const QString &from, const QString &why)
-    {
-        return tr("keeps the rates of %1, which %2").arg(isolated(from), why);
-    }
-    static QString noFolder(const QString &folder) { return tr("its folder %1 could not be made").arg(folder); }
-};
-
-KeptRead refused(const QString &reason)
+// Every wording starts with the file's name and ends with a full stop; what stands between, in
+// English, is the reason for logs and tests.
+const char *wording(KeptRefusal::Reason reason)
 {
-    return {std::nullopt, reason};
+    switch (reason) {
+    case KeptRefusal::None:
+    case KeptRefusal::RatesRefused:
+        break;
+    case KeptRefusal::Empty:
+        return QT_TRANSLATE_NOOP("KeptRates", "%1 is empty.");
+    case KeptRefusal::TooLarge:
+        return QT_TRANSLATE_NOOP("KeptRates", "%1 is too large to hold kept rates.");
+    case KeptRefusal::CutShort:
+        return QT_TRANSLATE_NOOP("KeptRates", "%1 is cut short.");
+    case KeptRefusal::Damaged:
+        return QT_TRANSLATE_NOOP("KeptRates", "%1 is damaged.");
+    case KeptRefusal::NotKept:
+        return QT_TRANSLATE_NOOP("KeptRates", "%1 does not hold kept rates.");
+    case KeptRefusal::Newer:
+        return QT_TRANSLATE_NOOP("KeptRates", "%1 was written by a newer version of Travamint.");
+    case KeptRefusal::Folder:
+        return QT_TRANSLATE_NOOP("KeptRates", "%1 is a folder.");
+    case KeptRefusal::Unreadable:
+        //: %2 is the system's reason, "Permission denied"
+        return QT_TRANSLATE_NOOP("KeptRates", "%1 could not be read (%2).");
+    }
+    return nullptr;
 }
 
-std::optional<RatesSource> readSource(const QJsonValue &value, QString *error)
+QString noFolder(const QString &folder)
+{
+    //: Why the rates could not be kept, after a colon: %1 is the folder of the file they are kept in
+    return QCoreApplication::translate("KeptRates", "its folder %1 could not be made").arg(folder);
+}
+
+KeptRead refused(KeptRefusal refusal)
+{
+    QString english = refusal.english();
+    return {std::nullopt, std::move(english), std::move(refusal)};
+}
+
+std::optional<RatesSource> readSource(const QJsonValue &value, KeptRefusal *error)
 {
     const QJsonObject source = value.toObject();
     const QJsonValue from = source.value(QLatin1String("from"));
@@ -56,19 +74,41 @@ std::optional<RatesSource> readSource(const QJsonValue &value, QString *error)
     // The name is for whoever looks into the file: the readers name the source again from the bytes.
     if (!value.isObject() || !source.value(QLatin1String("name")).isString() || !from.isString() ||
         !encoded.isString() || !bytes || !broughtIn.isValid()) {
-        *error = Reasons::damaged();
+        *error = KeptRefusal::Damaged;
         return std::nullopt;
     }
     // Read again as a file is, with every check: a rule made since they were kept applies to them too.
     const RatesRead read = readRates(*bytes);
     if (!read.rates) {
-        *error = Reasons::refused(from.toString(), read.error);
+        *error = {from.toString(), read.refusal};
         return std::nullopt;
     }
     return RatesSource{*read.rates, *bytes, from.toString(), broughtIn};
 }
 
 } // namespace
+
+QString KeptRefusal::sentence(const QString &file) const
+{
+    if (m_reason == RatesRefused)
+        return m_refused.keptSentence(file, m_detail);
+    const char *words = wording(m_reason);
+    if (!words)
+        return {};
+    const QString worded = QCoreApplication::translate("KeptRates", words);
+    return m_reason == Unreadable ? worded.arg(isolated(file), m_detail) : worded.arg(isolated(file));
+}
+
+QString KeptRefusal::english() const
+{
+    if (m_reason == RatesRefused)
+        return m_refused.keptEnglish(m_detail);
+    const char *words = wording(m_reason);
+    if (!words)
+        return {};
+    const QString reason = QString::fromUtf8(words).mid(3).chopped(1);
+    return m_reason == Unreadable ? reason.arg(m_detail) : reason;
+}
 
 BroughtRates KeptRates::inUse() const
 {
@@ -107,30 +147,30 @@ QByteArray keptRatesContent(const KeptRates &kept)
 KeptRead readKeptRates(const QByteArray &content)
 {
     if (content.isEmpty())
-        return refused(Reasons::empty());
+        return refused(KeptRefusal::Empty);
     if (content.size() > MaxKeptFileBytes)
-        return refused(Reasons::tooLarge());
+        return refused(KeptRefusal::TooLarge);
     QJsonParseError parsed;
     const QJsonDocument document = QJsonDocument::fromJson(content, &parsed);
     if (parsed.error != QJsonParseError::NoError)
         // The parser stops at the end of what is there when the rest is missing.
-        return refused(parsed.offset >= content.size() ? Reasons::cutShort() : Reasons::damaged());
+        return refused(parsed.offset >= content.size() ? KeptRefusal::CutShort : KeptRefusal::Damaged);
     const QJsonObject root = document.object();
     if (root.value(QLatin1String("kind")).toString() != Kind)
-        return refused(Reasons::notKept());
+        return refused(KeptRefusal::NotKept);
     const QJsonValue version = root.value(QLatin1String("version"));
     if (!version.isDouble() || version.toDouble() != version.toInt() || version.toInt() < 1)
-        return refused(Reasons::damaged());
+        return refused(KeptRefusal::Damaged);
     if (version.toInt() > KeptRatesVersion)
-        return refused(Reasons::newer());
+        return refused(KeptRefusal::Newer);
 
     const QJsonValue sources = root.value(QLatin1String("sources"));
     const QJsonArray list = sources.toArray();
     if (!sources.isArray() || list.size() > MaxKeptSources)
-        return refused(Reasons::damaged());
+        return refused(KeptRefusal::Damaged);
     KeptRates kept;
     for (const QJsonValue &value : list) {
-        QString error;
+        KeptRefusal error;
         std::optional<RatesSource> source = readSource(value, &error);
         if (!source)
             return refused(error);
@@ -145,7 +185,7 @@ KeptRead readKeptRates(const QByteArray &content)
     // Likewise a fee that cannot be read, which counts as none.
     kept.fee = readFee(root.value(QLatin1String("fee")).toString(), QLocale::c()).fee.value_or(Fee{});
     if (kept.sources.isEmpty() && kept.fee.none())
-        return refused(Reasons::damaged());
+        return refused(KeptRefusal::Damaged);
     return {std::move(kept), {}};
 }
 
@@ -155,13 +195,13 @@ KeptRead loadKeptRates(const QString &path)
     if (path.isEmpty() || !info.exists())
         return {};
     if (info.isDir())
-        return refused(Reasons::folder());
+        return refused(KeptRefusal::Folder);
     QFile file(path);
     QByteArray content;
     if (file.open(QIODevice::ReadOnly))
         content = file.read(MaxKeptFileBytes + 1); // one byte more than allowed says it is too large
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        return refused(Reasons::unreadable(file.errorString()));
+        return refused({KeptRefusal::Unreadable, file.errorString()});
     return readKeptRates(content);
 }
 
@@ -171,7 +211,7 @@ bool keepRates(const QString &path, const KeptRates &kept, QString *reason)
         return forgetKeptRates(path, reason);
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *reason = Reasons::noFolder(QDir::toNativeSeparators(folder));
+        *reason = noFolder(QDir::toNativeSeparators(folder));
         return false;
     }
     return platform::writeWholeFile(path, keptRatesContent(kept), reason);

@@ -26,6 +26,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 namespace travamint::rates {
 
@@ -51,12 +52,38 @@ struct KeptRates {
 // Where the rates are kept: kept-rates.json in QStandardPaths::AppDataLocation.
 QString keptRatesPath();
 
-// The file's content for kept, and back. A content that cannot be used gives the reason, which
-// completes a sentence that names the file: "<file> " + reason + ".".
+// Why kept rates cannot be used, kept as such to be worded when said, as a Refusal is.
+class KeptRefusal {
+public:
+    enum Reason { None, Empty, TooLarge, CutShort, Damaged, NotKept, Newer, Folder, Unreadable, RatesRefused };
+
+    KeptRefusal() = default;
+    KeptRefusal(Reason reason, QString why = {}) : m_reason(reason), m_detail(std::move(why)) {}
+    // Rates kept from `from` that the readers refuse now.
+    KeptRefusal(const QString &from, Refusal refused)
+        : m_reason(RatesRefused), m_detail(from), m_refused(std::move(refused))
+    {
+    }
+
+    // "⁨kept-rates.json⁩ is damaged.", the name isolated from the words around it.
+    QString sentence(const QString &file) const;
+    // What that says after the file's name, in English whatever the language: "is damaged". For logs,
+    // checks and tests; never shown.
+    QString english() const;
+
+private:
+    Reason m_reason = None;
+    QString m_detail; // why the file could not be read, or where the refused rates came from
+    Refusal m_refused;
+};
+
+// The file's content for kept, and back. A content that cannot be used gives the reason, said as a
+// sentence that names the file.
 QByteArray keptRatesContent(const KeptRates &kept);
 struct KeptRead {
     std::optional<KeptRates> kept;
-    QString error; // empty with no rates: there is no kept file
+    QString error; // refusal.english(); empty with no rates: there is no kept file
+    KeptRefusal refusal = {};
 };
 KeptRead readKeptRates(const QByteArray &content);
 

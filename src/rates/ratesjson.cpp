@@ -19,7 +19,6 @@
 
 namespace travamint::rates {
 
-using detail::Reasons;
 using detail::refused;
 
 namespace {
@@ -108,22 +107,22 @@ QJsonValue firstOf(const QJsonObject &object, std::initializer_list<QLatin1Strin
 }
 
 // A date as "2026-12-18"; an error reason in place of the date otherwise.
-std::optional<QDate> isoDate(const QJsonValue &value, QString &reason)
+std::optional<QDate> isoDate(const QJsonValue &value, Refusal &reason)
 {
     const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
     if (!value.isString() || !date.isValid()) {
-        reason = Reasons::unreadableDate();
+        reason = Refusal::UnreadableDate;
         return std::nullopt;
     }
     return date;
 }
 
 // Seconds since 1970 in UTC, to the year 9999.
-std::optional<QDate> unixDate(const QJsonValue &value, QString &reason)
+std::optional<QDate> unixDate(const QJsonValue &value, Refusal &reason)
 {
     const double seconds = value.toDouble(-1);
     if (!value.isDouble() || !(seconds >= 0 && seconds <= 253402300799.0)) {
-        reason = Reasons::unreadableDate();
+        reason = Refusal::UnreadableDate;
         return std::nullopt;
     }
     return QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC).date();
@@ -143,7 +142,7 @@ RatesRead collect(const QJsonObject &rates, const QString &base, RatesFormat for
 
 RatesRead readCurrencyApi(const QJsonObject &root, const QString &baseKey, QDate today)
 {
-    QString reason = Reasons::noDate();
+    Refusal reason = Refusal::NoDate;
     const QJsonValue dateValue = root.value(QLatin1String("date"));
     const std::optional<QDate> date = dateValue.isUndefined() ? std::nullopt : isoDate(dateValue, reason);
     if (!date)
@@ -156,9 +155,9 @@ RatesRead readBaseAndRates(const QJsonObject &root, const QJsonObject &rates, QD
 {
     const QString base = firstOf(root, {QLatin1String("base"), QLatin1String("base_code")}).toString().toUpper();
     if (base.isEmpty())
-        return refused(Reasons::noBase());
+        return refused(Refusal::NoBase);
 
-    QString reason = Reasons::noDate();
+    Refusal reason = Refusal::NoDate;
     std::optional<QDate> date;
     if (const QJsonValue iso = root.value(QLatin1String("date")); !iso.isUndefined())
         date = isoDate(iso, reason);
@@ -174,7 +173,7 @@ RatesRead readBaseAndRates(const QJsonObject &root, const QJsonObject &rates, QD
     if (source.startsWith(u"www."))
         source.remove(0, 4);
     if (source.isEmpty())
-        source = Reasons::baseNamed(base);
+        source = detail::baseNamedSource(base);
     return collect(rates, base, RatesFormat::BaseAndRates, source, *date, today);
 }
 
@@ -183,7 +182,7 @@ RatesRead readBaseAndRates(const QJsonObject &root, const QJsonObject &rates, QD
 RatesRead readJsonRates(const QByteArray &bytes, QDate today)
 {
     if (bytes.size() > MaxRatesFileBytes)
-        return refused(Reasons::tooLarge());
+        return refused(Refusal::TooLarge);
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -192,24 +191,24 @@ RatesRead readJsonRates(const QByteArray &bytes, QDate today)
         while (end > 0 && QByteArrayView(" \t\r\n").contains(bytes[end - 1]))
             --end;
         if (error.offset >= end)
-            return refused(Reasons::cutShort());
+            return refused(Refusal::CutShort);
         if (error.error == QJsonParseError::IllegalNumber)
-            return refused(Reasons::unreadableNumber(error.offset));
-        return refused(Reasons::notJson(error.offset));
+            return refused({Refusal::UnreadableNumber, {QString::number(error.offset)}});
+        return refused({Refusal::NotJson, {QString::number(error.offset)}});
     }
     if (!document.isObject())
-        return refused(Reasons::notRates());
+        return refused(Refusal::NotRates);
     // A name given twice in one object contradicts itself whatever value QJsonDocument kept; a code
     // in two cases ("JPY" beside "jpy") is the collector's to judge by its values.
     if (const std::optional<QString> twice = nameGivenTwice(bytes))
-        return refused(Reasons::twice(programUses(twice->toUpper()) ? twice->toUpper() : *twice));
+        return refused({Refusal::Twice, {programUses(twice->toUpper()) ? twice->toUpper() : *twice}});
     const QJsonObject root = document.object();
 
     const QJsonValue rates = firstOf(root, {QLatin1String("rates"), QLatin1String("conversion_rates")});
     if (rates.isObject())
         return readBaseAndRates(root, rates.toObject(), today);
     if (!rates.isUndefined())
-        return refused(Reasons::notRates());
+        return refused(Refusal::NotRates);
 
     // currency-api: the date, and one object named by its base.
     QString baseKey;
@@ -217,11 +216,11 @@ RatesRead readJsonRates(const QByteArray &bytes, QDate today)
         if (it.key() == u"date")
             continue;
         if (!it.value().isObject() || !baseKey.isEmpty())
-            return refused(Reasons::notRates());
+            return refused(Refusal::NotRates);
         baseKey = it.key();
     }
     if (baseKey.isEmpty())
-        return refused(Reasons::notRates());
+        return refused(Refusal::NotRates);
     return readCurrencyApi(root, baseKey, today);
 }
 

@@ -39,20 +39,31 @@ public:
     {
         const QString year = yearText(row.since.year);
         if (country == SerbiaAndMontenegro)
+            //: %1 is the code of the Serbian dinar, "RSD"; %2 its name; %3 and %4 years
             return tr("Serbia has used the code %1 for the %2 since %3; Montenegro has used the euro since %4")
                 .arg(row.code, today.noun, year, yearText(MontenegroEuroYear));
         // A key filed under a currency its country never paid in.
         if (!row.since.year)
+            //: %1 is a country, %2 the name of its currency, "US dollar"
             return tr("%1 uses the %2").arg(country, today.noun);
         // Where the catalogue already quoted today's unit under an older code, only the code changed.
         if (row.unitOf == row.code)
+            //: %1 is a country, %2 a currency's code, %3 its name, %4 a year
             return tr("%1 has used the code %2 for the %3 since %4").arg(country, row.code, today.noun, year);
         if (!row.hasFactor())
+            //: %1 is a country, %2 the name of its currency, "euro"; %3 a year
             return tr("%1 has used the %2 since %3").arg(country, today.noun, year);
+        //: %1 is a country, %2 the name of its currency, "euro"; %3 a year; in the brackets the fixed factor
+        //: from the new currency to the old: "1 EUR = 1.95583 DEM"
         return tr("%1 has used the %2 since %3 (%4 %5 = %6 %7)")
             .arg(country, today.noun, year, figureText(1), row.code, localeFactor(row.factorText), row.unitOf);
     }
-    static QString source(const QString &source, const QString &date) { return tr("%1, %2").arg(source, date); }
+    static QString source(const QString &source, const QString &date)
+    {
+        //: Where a rate came from, as the card marks it: %1 is who published it, "ECB"; %2 its day,
+        //: "18 Dec 2026"
+        return tr("%1, %2").arg(shownSource(source), date);
+    }
 };
 
 // Today's currency at a rate of the changeover day or later: its own, or else the old unit's through

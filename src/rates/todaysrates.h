@@ -4,8 +4,8 @@
 // Today's rates: the pure part, with no widget and no network.
 //
 //   1. readRates(bytes) reads a rates file, whatever its name says, and gives a TodaysRates or the
-//      reason it refuses the file. The reason completes a sentence that names the file:
-//      "<address> " + reason + ".", for example "... gives no US dollar rate."
+//      reason it refuses the file, a Refusal, said as a sentence that names the file once the caller
+//      knows its name: "<address> gives no US dollar rate."
 //   2. resolveSide(rates, entry, country) (rates/resolve.h) says what one side shows with those
 //      rates: the currency the country paid in on the day of the rate, which for a catalogue
 //      currency gone by then is its successor, that rate or none (keep the catalogue's), and the
@@ -27,9 +27,11 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 
 namespace travamint::rates {
 
@@ -51,9 +53,11 @@ struct DatedRate {
 
 struct TodaysRates {
     RatesFormat format = RatesFormat::Ecb;
-    QString source; // for display: "ECB", "currency-api", the provider's host, or "EUR-based rates"
-    QString base;   // the file's base code, upper case: "EUR"
-    QDate date;     // the day the rates are for
+    // Who published them: "ECB", "currency-api", the provider's host, or for a file that names no one
+    // "EUR-based rates", in English whatever the language, as shownSource() words it when shown.
+    QString source;
+    QString base; // the file's base code, upper case: "EUR"
+    QDate date;   // the day the rates are for
     // Units per 1 US dollar, by upper-case code, for every code the file gives that the program uses;
     // USD itself is 1. Metals (XAU, XAG, XPT, XPD) are ounces per dollar, as their boxes hold them.
     QHash<QString, double> perDollar;
@@ -67,11 +71,59 @@ struct TodaysRates {
     std::optional<DatedRate> dated(QStringView code) const;
 };
 
+// Why a file is refused: what is wrong with it and the details that say where, kept as such so that
+// it is worded in the language in use when it is said, a whole sentence that names the file.
+class Refusal {
+public:
+    enum Reason {
+        None,
+        TooLarge,
+        Empty,
+        WebPage,
+        NotRates,
+        DocumentType,
+        CutShort,
+        NotXml,           // the line and the column
+        NotJson,          // the byte near which
+        UnreadableNumber, // the byte near which
+        NoDate,
+        UnreadableDate,
+        NoBase,
+        NoDollar,
+        NoRates,
+        Future,   // the day, as the card writes it
+        Twice,    // the code
+        Unusable, // the code
+    };
+
+    Refusal() = default;
+    Refusal(Reason reason, QStringList details = {}) : m_reason(reason), m_details(std::move(details)) {}
+
+    // "⁨rates.json⁩ gives JPY twice.", the name isolated from the words around it.
+    QString sentence(const QString &file) const;
+    // The same of the rates a kept file holds, which came from `from`: "⁨kept-rates.json⁩ keeps the
+    // rates of ⁨https://…⁩, which gives JPY twice."
+    QString keptSentence(const QString &keptFile, const QString &from) const;
+    // What those say after the kept file's or the file's name, in English whatever the language:
+    // "gives JPY twice". For logs, checks and tests; never shown.
+    QString english() const;
+    QString keptEnglish(const QString &from) const;
+
+private:
+    Reason m_reason = None;
+    QStringList m_details;
+};
+
 // Either the rates, or why the file is refused.
 struct RatesRead {
     std::optional<TodaysRates> rates;
-    QString error; // when rates is empty: "has no date", "gives JPY twice", ...
+    QString error; // refusal.english() when rates is empty: "has no date", "gives JPY twice", ...
+    Refusal refusal{};
 };
+
+// A source as shown, in the language in use: "ECB", "currency-api", a host as the file gives it, or
+// for a file that names no publisher its base's, "EUR-based rates".
+QString shownSource(const QString &source);
 
 // One rates file as brought in: what was read, the bytes as they came (for "Save these rates…" and the
 // kept rates), the address or file they came from, and when.

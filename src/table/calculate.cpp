@@ -27,6 +27,7 @@ QString noOriginMessage()
 
 QString blankOriginMessage(const QString &rate)
 {
+    //: %1 is the rate the box gets back, the one its pick put there
     return QCoreApplication::translate(
                "Calculate", "You've left the Origin Country Rate Area blank! The Rate of %1 will be entered for you.")
         .arg(rate);
@@ -34,6 +35,7 @@ QString blankOriginMessage(const QString &rate)
 
 QString blankDestinationMessage(const QString &rate)
 {
+    //: %1 is the rate the box gets back, the one its pick put there
     return QCoreApplication::translate(
                "Calculate",
                "You've left the Destination Country Rate Area blank! The Rate of %1 will be entered for you.")
@@ -43,6 +45,7 @@ QString blankDestinationMessage(const QString &rate)
 QString checkRateMessage(const QString &entered, const QString &original)
 {
     // Both parts in one arg() call, so a "%2" typed into the box stays as typed.
+    //: %1 is what was typed into the rate box; %2 the rate it gets back, the one its pick put there
     return QCoreApplication::translate("Calculate",
                                        "Please check the Exchange Rate! You entered \r\n%1\r\nOriginal Rate of %2 "
                                        "will be entered.")

@@ -18,19 +18,27 @@ struct Texts {
 public:
     QString notCalculated = tr("This card shows the amounts only: the table has not been calculated yet. Close "
                                "this preview and choose Calculate to fill in the equivalents.");
+    //: %1 is the rate the origin's box holds; %2 the rate the card was calculated with
     QString originDiffers = tr("The origin box holds %1; this card was calculated with %2. Close this preview "
                                "and choose Calculate to use %1.");
+    //: %1 is the rate the destination's box holds; %2 the rate the card was calculated with
     QString destinationDiffers = tr("The destination box holds %1; this card was calculated with %2. Close this "
                                     "preview and choose Calculate to use %1.");
+    //: %1 and %2 are the rates the origin's and the destination's boxes hold; %3 and %4 those the card
+    //: was calculated with
     QString bothDiffer = tr("The origin box holds %1 and the destination box %2; this card was calculated with "
                             "%3 and %4. Close this preview and choose Calculate to use them.");
+    //: %1 is what the origin's box holds, as typed; %2 the rate the card was calculated with
     QString originUnreadable = tr("The origin box holds %1, which is not a rate Calculate can use; this card was "
                                   "calculated with %2. Close this preview, correct the rate and choose Calculate.");
+    //: %1 is what the destination's box holds, as typed; %2 the rate the card was calculated with
     QString destinationUnreadable =
         tr("The destination box holds %1, which is not a rate Calculate can use; this card was calculated with "
            "%2. Close this preview, correct the rate and choose Calculate.");
+    //: %1 is the rate the card was calculated with
     QString originEmpty = tr("The origin box is empty; this card was calculated with %1. Close this preview, "
                              "type a rate and choose Calculate.");
+    //: %1 is the rate the card was calculated with
     QString destinationEmpty = tr("The destination box is empty; this card was calculated with %1. Close this "
                                   "preview, type a rate and choose Calculate.");
 };

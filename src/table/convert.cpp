@@ -28,33 +28,56 @@ public:
     static QString destinationEmpty() { return tr("The destination rate box in the main window is empty."); }
     static QString originUnusable(const QString &typed)
     {
+        //: %1 is what the box holds, as typed
         return tr("The origin rate box in the main window holds %1, which is not a rate Convert can use.")
             .arg(isolated(typed));
     }
     static QString destinationUnusable(const QString &typed)
     {
+        //: %1 is what the box holds, as typed
         return tr("The destination rate box in the main window holds %1, which is not a rate Convert can use.")
             .arg(isolated(typed));
     }
-    static QString rate() { return tr("At the main window's rates, 1 %1 = %2 %3."); }
-    static QString rateAfterFee() { return tr("At the main window's rates and a %1 % fee, 1 %2 buys %3 %4."); }
+    static QString rate()
+    {
+        //: %1 is the origin's currency code, "EUR"; %2 what 1 of it is worth in the destination's, %3
+        return tr("At the main window's rates, 1 %1 = %2 %3.");
+    }
+    static QString rateAfterFee()
+    {
+        //: %1 is the fee in per cent, "2.5"; %2 the origin's currency code, "EUR"; %3 what 1 of it buys of
+        //: the destination's, %4
+        return tr("At the main window's rates and a %1 % fee, 1 %2 buys %3 %4.");
+    }
 
     static QString notAnAmount(const QLocale &locale)
     {
+        //: %1 is an amount as the user's number form writes it, "37.50"
         return tr("Type the amount as a number, such as %1.").arg(formatNumber(37.5, NumberPattern::Money, locale));
     }
     static QString twoWays(const QString &typed, const QString &grouped, const QString &decimal)
     {
+        //: %1 is what was typed, "1,500"; %2 and %3 the two numbers it may mean, typed plainly: "1500", "1.5"
         return tr("%1 can be read two ways: type %2 or %3.").arg(isolated(typed), grouped, decimal);
     }
     static QString negative() { return tr("Type an amount of 0 or more."); }
     static QString tooLarge(const QLocale &locale)
     {
+        //: %1 is the largest figure Convert shows
         return tr("Too large: Convert shows figures up to %1.")
             .arg(formatNumber(MaxEquivalent, NumberPattern::Grouped, locale));
     }
-    static QString buys() { return tr("%1 %2 buys %3 %4"); }
-    static QString costs() { return tr("%1 %2 costs %3 %4"); }
+    // What a screen reader is told of a conversion.
+    static QString buys()
+    {
+        //: %1 is the amount typed, %2 its currency's code; %3 what it buys of the other currency, %4 its code
+        return tr("%1 %2 buys %3 %4");
+    }
+    static QString costs()
+    {
+        //: %1 is the amount typed, %2 its currency's code; %3 what it costs of the other currency, %4 its code
+        return tr("%1 %2 costs %3 %4");
+    }
 };
 
 // The two readings of "1,500" under en_US: the grouped one as typed without its group, and the one

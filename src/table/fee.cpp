@@ -18,20 +18,24 @@ struct Texts {
 public:
     static QString notANumber(const QLocale &locale)
     {
+        //: %1 is a fee as the user's number form writes it, "2.5"
         return tr("Type the fee as a number, such as %1.").arg(feeText(Fee{250}, locale));
     }
     static QString ambiguous(const QLocale &locale)
     {
+        //: %1 is the user's decimal separator, "."; %2 a fee written with it, "2.5"
         return tr("Type the fee with %1 before its decimals, such as %2.")
             .arg(locale.decimalPoint(), feeText(Fee{250}, locale));
     }
     static QString negative() { return tr("A fee cannot be negative."); }
     static QString tooLarge(const QLocale &locale)
     {
+        //: %1 is the largest fee, in per cent
         return tr("A fee can be at most %1 %.").arg(feeText(MaxFee, locale));
     }
     static QString tooManyDecimals(const QLocale &locale)
     {
+        //: %1 is a fee with two decimals as the user's number form writes it, "2.75"
         return tr("A fee has at most two decimals, such as %1.").arg(feeText(Fee{275}, locale));
     }
 };

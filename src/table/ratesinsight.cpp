@@ -15,29 +15,51 @@ struct Texts {
 
 public:
     static QString builtInMark() { return tr("built-in rate (mid-2001)"); }
-    static QString builtInShortMark() { return tr("built-in"); }
-    static QString typedShortMark() { return tr("typed"); }
-    static QString builtInShortRates() { return tr("Built-in rates"); }
     static QString typedMark() { return tr("your rate"); }
     static QString noRateMark() { return tr("no rate"); }
     static QString builtInRates() { return tr("Built-in rates of mid-2001"); }
-    // Each publisher in a sentence of its own, and its name alone where room is short.
+    static QString builtInShortRates() { return tr("Built-in rates"); }
+    // Each publisher in a sentence of its own, with the rates' age when they are out of date, and its
+    // name alone where room is short.
     static QString brought(const RatesInUse &inUse, const QString &day)
     {
         switch (inUse.publisher) {
         case RatesInUse::Ecb:
+            //: %1 is the day of the rates, "18 Dec 2026"
             return tr("ECB rates of %1").arg(day);
         case RatesInUse::CurrencyApi:
+            //: %1 is the day of the rates, "18 Dec 2026"
             return tr("currency-api rates of %1").arg(day);
         case RatesInUse::Host:
-            //: %1 is the host of the service that published the rates, "exchangerate-api.com"
+            //: %1 is the host of the service that published the rates, "exchangerate-api.com"; %2 their day
             return tr("%1 rates of %2").arg(inUse.name, day);
         case RatesInUse::Base:
         case RatesInUse::BuiltIn:
             break;
         }
-        //: %1 is the code of the currency the file counts its rates in, "EUR"
+        //: %1 is the code of the currency the file counts its rates in, "EUR"; %2 the day of the rates
         return tr("%1-based rates of %2").arg(inUse.name, day);
+    }
+    static QString broughtAged(const RatesInUse &inUse, const QString &day, const QString &age)
+    {
+        switch (inUse.publisher) {
+        case RatesInUse::Ecb:
+            //: %1 is the day of the rates, "18 Dec 2026"; %2 how old they are, "16 days old"
+            return tr("ECB rates of %1, %2").arg(day, age);
+        case RatesInUse::CurrencyApi:
+            //: %1 is the day of the rates, "18 Dec 2026"; %2 how old they are, "16 days old"
+            return tr("currency-api rates of %1, %2").arg(day, age);
+        case RatesInUse::Host:
+            //: %1 is the host of the service that published the rates, "exchangerate-api.com"; %2 their
+            //: day, "18 Dec 2026"; %3 how old they are, "16 days old"
+            return tr("%1 rates of %2, %3").arg(inUse.name, day, age);
+        case RatesInUse::Base:
+        case RatesInUse::BuiltIn:
+            break;
+        }
+        //: %1 is the code of the currency the file counts its rates in, "EUR"; %2 the day of the rates,
+        //: "18 Dec 2026"; %3 how old they are, "16 days old"
+        return tr("%1-based rates of %2, %3").arg(inUse.name, day, age);
     }
     static QString named(const RatesInUse &inUse)
     {
@@ -52,14 +74,55 @@ public:
         case RatesInUse::BuiltIn:
             break;
         }
+        //: %1 is the code of the currency the file counts its rates in, "EUR"
         return tr("%1-based rates").arg(inUse.name);
     }
-    // "ECB rates of 18 Dec 2026, 16 days old", and short of room "ECB, 16 days old".
-    static QString aged(const QString &rates, const QString &age) { return tr("%1, %2").arg(rates, age); }
-    // Short of room, rates not yet old: "currency-api, 2 Jan 2027".
-    static QString dated(const QString &rates, const QString &day) { return tr("%1, %2").arg(rates, day); }
-    static QString side(const QString &country, const QString &mark) { return tr("%1: %2").arg(country, mark); }
-    static QString joined(const QString &first, const QString &next) { return tr("%1; %2").arg(first, next); }
+    // Short of room, a terse label rather than a sentence: "currency-api, 2 Jan 2027", and once out of
+    // date "ECB, 16 days old".
+    static QString shortDated(const QString &named, const QString &day)
+    {
+        //: The rates in use in the fewest words: %1 names them, "ECB"; %2 is their day, "2 Jan 2027"
+        return tr("%1, %2", "rates and their day").arg(named, day);
+    }
+    static QString shortAged(const QString &named, const QString &age)
+    {
+        //: The rates in use in the fewest words: %1 names them, "ECB"; %2 is how old they are, "16 days old"
+        return tr("%1, %2", "rates and their age").arg(named, age);
+    }
+    // A side with its mark: "Japan: your rate", and short of room "Japan: typed".
+    static QString side(const QString &country, RateFrom from, const QString &sourceLine)
+    {
+        switch (from) {
+        case RateFrom::Brought:
+            //: %1 is a country; %2 where its rate came from, "ECB, 18 Dec 2026"
+            return tr("%1: %2").arg(country, sourceLine);
+        case RateFrom::Typed:
+            //: %1 is a country, whose rate box holds a rate typed there
+            return tr("%1: your rate").arg(country);
+        case RateFrom::NoRate:
+            //: %1 is a country, whose rate box is empty
+            return tr("%1: no rate").arg(country);
+        case RateFrom::BuiltIn:
+            break;
+        }
+        //: %1 is a country, whose rate is the program's own
+        return tr("%1: built-in rate (mid-2001)").arg(country);
+    }
+    static QString shortSide(const QString &country, RateFrom from, const QString &sourceLine)
+    {
+        if (from == RateFrom::BuiltIn)
+            //: In few words: %1 is a country, whose rate is the program's own
+            return tr("%1: built-in").arg(country);
+        if (from == RateFrom::Typed)
+            //: In few words: %1 is a country, whose rate box holds a rate typed there
+            return tr("%1: typed").arg(country);
+        return side(country, from, sourceLine);
+    }
+    static QString joined(const QString &first, const QString &next)
+    {
+        //: Between the items of a list: the rates in use, then each country whose rate is not of them
+        return tr("%1; %2").arg(first, next);
+    }
 
     // The age's words, by its unit and how near the count it is.
     enum class Near { Just, Over, Almost };
@@ -193,12 +256,12 @@ RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std
     if (brought) {
         const QString day = cardDate(inUse.day, locale);
         sight.rates = Texts::brought(inUse, day);
-        sight.shortRates = Texts::dated(Texts::named(inUse), day);
+        sight.shortRates = Texts::shortDated(Texts::named(inUse), day);
         sight.briefRates = Texts::named(inUse);
         // Short of room, the age says more than the day it follows from.
         if (const QString age = ratesAge(inUse.day, today, locale); !age.isEmpty()) {
-            sight.rates = Texts::aged(sight.rates, afterADay(age));
-            sight.shortRates = Texts::aged(Texts::named(inUse), age);
+            sight.rates = Texts::broughtAged(inUse, day, afterADay(age));
+            sight.shortRates = Texts::shortAged(Texts::named(inUse), age);
         }
     } else {
         sight.rates = Texts::builtInRates();
@@ -209,11 +272,9 @@ RatesInSight ratesInSight(const RatesInUse &inUse, const QDate &today, const std
         const SideInSight &side = sides[s];
         if (side.country.isEmpty())
             continue;
-        sight.sides[s] = Texts::side(side.country, rateMark(side.from, side.sourceLine));
+        sight.sides[s] = Texts::side(side.country, side.from, side.sourceLine);
         // The menu bar leaves little room: the fewest words that still tell the three apart.
-        sight.shortSides[s] = side.from == RateFrom::BuiltIn ? Texts::side(side.country, Texts::builtInShortMark())
-                              : side.from == RateFrom::Typed ? Texts::side(side.country, Texts::typedShortMark())
-                                                             : sight.sides[s];
+        sight.shortSides[s] = Texts::shortSide(side.country, side.from, side.sourceLine);
         sight.named[s] = side.from != (brought ? RateFrom::Brought : RateFrom::BuiltIn);
     }
     return sight;

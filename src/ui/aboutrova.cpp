@@ -3,6 +3,7 @@
 
 #include "platform/announce.h"
 #include "platform/colours.h"
+#include "platform/fittext.h"
 #include "platform/fonts.h"
 #include "platform/icon.h"
 #include "platform/placement.h"
@@ -142,6 +143,14 @@ void AboutROVA::setTexts()
     lblDisclaimer->setAccessibleName(tr("Disclaimer"));
     cmdOK->setText(tr("OK"));
     cmdOK->setAccessibleName(tr("OK"));
+    fitTexts();
+}
+
+void AboutROVA::fitTexts()
+{
+    // The window keeps its places: a longer text, as another language may have, takes a smaller size.
+    for (QLabel *l : {lblTitle, lblVersion, lblCopyright, lblDescription})
+        platform::fitText(l);
 }
 
 void AboutROVA::Load()
@@ -149,6 +158,7 @@ void AboutROVA::Load()
     platform::centreOnScreen(this, platform::CentreRounding::WholeTwips);
     platform::showNamedText(lblVersion, versionCaption(QStringLiteral(TRAVAMINT_VERSION)));
     platform::showNamedText(lblCopyright, copyrightNotice());
+    fitTexts();
 }
 
 void AboutROVA::showEvent(QShowEvent *event)

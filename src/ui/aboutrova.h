@@ -36,6 +36,7 @@ protected:
 
 private:
     void setTexts();
+    void fitTexts();
     void Load();
     void KeyDown(int key);
 

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run twice, under LANG=de_DE.UTF-8 and LANG=en_US.UTF-8: Qt's own buttons follow the desktop's
 // language once its catalogue is loaded, and read English before.
+#include "platform/messagebox.h"
 #include "platform/translations.h"
 
 #include "common/testsupport.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -87,6 +90,19 @@ private slots:
                                            ? sorted({"&Drucken", "Drucken", "Abbrechen", "Abbrechen", "&Eigenschaften",
                                                      "Eigenschaften", "&Einstellungen >>", "Einstellungen >>"})
                                            : EnglishPrint);
+    }
+
+    // The program's own catalogue is found by the desktop's language, the pseudo-translation standing
+    // in for a German one: taken under de_DE, not under en_US, where the texts stay English.
+    void programCatalogueByLanguage()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(QStringLiteral(TRAVAMINT_PSEUDO_QM), folder.filePath(QStringLiteral("travamint_de.qm"))));
+        QCOMPARE(travamint::platform::loadProgramTranslations(QLocale::system(), folder.path()), german());
+        // The catalogue's marked title, or the English one.
+        QCOMPARE(travamint::platform::programTitle().startsWith(u'\u27e6'), german());
+        if (!german())
+            QCOMPARE(travamint::platform::programTitle(), QStringLiteral("TravamintDemo"));
     }
 
     // Last, as it adds the Arabic catalogue. Qt takes a right-to-left layout from a catalogue that says

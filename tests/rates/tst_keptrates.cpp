@@ -5,6 +5,7 @@
 #include "localesupport.h"
 #include "rates/keptrates.h"
 #include "ratesdata.h"
+#include "table/calculate.h"
 #include "temporaryhome.h"
 #include "testsupport.h"
 
@@ -293,6 +294,8 @@ void tst_KeptRates::unusable()
     const rates::KeptRead read = rates::readKeptRates(content);
     QVERIFY(!read.kept);
     QCOMPARE(read.error, reason);
+    const QString file = QStringLiteral("/home/a/kept-rates.json");
+    QCOMPARE(read.refusal.sentence(file), isolated(file) + u' ' + reason + u'.');
 }
 
 // Forgetting removes the file, and forgetting what is not there is no fault.

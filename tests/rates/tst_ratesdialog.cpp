@@ -9,11 +9,14 @@
 #include "modal.h"
 #include "platform/announce.h"
 #include "platform/messagebox.h"
+#include "rates/keptrates.h"
 #include "rates/resolve.h"
 #include "rates/ui/frmrates.h"
 #include "ratesdata.h"
 #include "table/calculate.h"
+#include "table/carddate.h"
 #include "table/numbers.h"
+#include "table/ratesinsight.h"
 #include "testsupport.h"
 #include "windowparts.h"
 
@@ -22,16 +25,23 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <memory>
+#include <optional>
 
 using namespace travamint;
 using travamint::rates::BroughtRates;
@@ -95,6 +105,118 @@ void addPublisherRows()
         << "Fill the &other 153 from currency-api";
 }
 
+// A text as lupdate files it: by its context, source and disambiguation, found in file.
+struct FoundText {
+    QString context;
+    QString source;
+    QString disambiguation;
+    QString file;
+};
+
+// The content of the element the reader stands on, with lupdate's <byte value="xd"/> as the
+// character it stands for.
+QString elementText(QXmlStreamReader &xml)
+{
+    QString text;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (xml.name() == u"byte")
+                text += QChar(xml.attributes().value(QLatin1String("value")).toUInt(nullptr, 16));
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+// The texts lupdate finds in the folders this dialog's texts come from, run over them as the build runs
+// it, with the sources' folder to include from; nothing when there is no lupdate.
+std::optional<QList<FoundText>> lupdateTexts(const QString &tsFile)
+{
+    QString lupdate = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+    if (!QFileInfo(lupdate).isExecutable())
+        lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+    if (lupdate.isEmpty())
+        return std::nullopt;
+    const QString src = QDir::cleanPath(QStringLiteral(TRAVAMINT_RATES_DATA "/../../../src"));
+    QProcess run;
+    run.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("absolute"),
+                        QStringLiteral("-I"), src, src + QStringLiteral("/rates"), src + QStringLiteral("/table"),
+                        src + QStringLiteral("/catalogue"), QStringLiteral("-ts"), tsFile});
+    if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        qFatal("lupdate failed: %s", run.readAllStandardError().constData());
+    QFile ts(tsFile);
+    if (!ts.open(QIODevice::ReadOnly))
+        qFatal("lupdate wrote no %s", qPrintable(tsFile));
+    QList<FoundText> found;
+    QXmlStreamReader xml(&ts);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name")
+            context = elementText(xml);
+        else if (xml.name() == u"message")
+            found.append({context, {}, {}, {}});
+        else if (xml.name() == u"location" && found.last().file.isEmpty())
+            found.last().file = xml.attributes().value(QLatin1String("filename")).toString();
+        else if (xml.name() == u"source")
+            found.last().source = elementText(xml);
+        else if (xml.name() == u"comment")
+            found.last().disambiguation = elementText(xml);
+    }
+    if (xml.hasError() || found.isEmpty())
+        qFatal("cannot read %s: %s", qPrintable(tsFile), qPrintable(xml.errorString()));
+    return found;
+}
+
+// A catalogue that holds every text lupdate found, each under the context lupdate gave it and
+// translated as itself between «», and notes each text of ours asked under another context. Qt's own
+// classes, whose contexts start with Q, it leaves alone.
+class MarkingTranslator : public QTranslator {
+public:
+    explicit MarkingTranslator(const QList<FoundText> &texts)
+    {
+        for (const FoundText &t : texts) {
+            m_texts.insert(key(t.context, t.source, t.disambiguation));
+            m_sources.insert(t.source);
+        }
+    }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *disambiguation, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        const QString asked = key(QString::fromUtf8(context), text, QString::fromUtf8(disambiguation));
+        if (m_texts.contains(asked))
+            return u'\u00ab' + text + u'\u00bb';
+        if (m_sources.contains(text) && context[0] != 'Q')
+            m_misses.insert(asked);
+        return {};
+    }
+
+    QStringList misses() const { return QStringList(m_misses.cbegin(), m_misses.cend()); }
+
+private:
+    static QString key(const QString &context, const QString &source, const QString &disambiguation)
+    {
+        return context + u'|' + source + u'|' + disambiguation;
+    }
+
+    QSet<QString> m_texts;
+    QSet<QString> m_sources;
+    mutable QSet<QString> m_misses;
+};
+
 } // namespace
 
 class tst_RatesDialog : public QObject {
@@ -128,6 +250,8 @@ private slots:
     void fillsInWhatTheRatesLack();
     void aFailedFetchOffersTheOtherSource_data();
     void aFailedFetchOffersTheOtherSource();
+    void aLateTranslatorReachesWholeSentences();
+    void lupdateFilesTheWindowUnderItsClass();
 
 private:
     // A dialog shown as the window shows it, with the rates it was handed; apply records each call.
@@ -150,6 +274,7 @@ private:
     rates::AppliedRates m_answer;
     QTemporaryDir m_dir;
     HttpResponder *m_http = nullptr;
+    std::optional<QList<FoundText>> m_found; // lupdate's texts; none without lupdate
 };
 
 void tst_RatesDialog::initTestCase()
@@ -165,6 +290,7 @@ void tst_RatesDialog::initTestCase()
     m_http->route("/silent.xml", {"HTTP/1.1 200 OK", {}, {}, Answer::Pace::Never});
     m_http->route("/usd-2026-09-29.json", Answer::ok(ratesDataFile("currency-api-usd-2026-09-29.json")));
     m_http->route("/usd-two.json", Answer::ok(TwoToFill));
+    m_found = lupdateTexts(m_dir.filePath(QStringLiteral("texts.ts")));
 }
 
 void tst_RatesDialog::init()
@@ -698,6 +824,71 @@ void tst_RatesDialog::aFailedFetchOffersTheOtherSource()
     QCOMPARE(m_applied.first().from, addresses[1 - source].toString());
     QVERIFY2(summary().startsWith(brought), qPrintable(summary()));
     QVERIFY(child<QLabel>("lblOther")->text() != said);
+}
+
+// A catalogue installed once the texts have been used already is heard all the same: each reason,
+// summary and rates line comes out as one text, «marked» once, under the context lupdate gives it.
+// A sentence glued from pieces would show a mark around each piece; a text kept from before, or asked
+// under a context of its own, none.
+void tst_RatesDialog::aLateTranslatorReachesWholeSentences()
+{
+    if (!m_found)
+        QSKIP("no lupdate");
+    const QByteArray noDollar(R"({"date": "2026-12-18", "eur": {"jpy": 182.5}})");
+    const QByteArray negativeYen(R"({"date": "2026-12-18", "usd": {"eur": 0.86, "jpy": -1}})");
+    const QString from = QStringLiteral("http://127.0.0.1:8765/r.json");
+    const rates::RatesSource keptSource{{}, negativeYen, from, QDateTime::currentDateTimeUtc()};
+    const RatesInUse ecb{RatesInUse::Ecb, {}, QDate(2026, 12, 18)};
+    const std::array<SideInSight, 2> sides{SideInSight{QStringLiteral("Japan"), RateFrom::Typed, {}}, SideInSight{}};
+
+    // Every text used once before.
+    open();
+    QVERIFY(m_dialog->take(datedRates(QDate::currentDate().addDays(-16)), QStringLiteral("rates.json")));
+    QVERIFY(!m_dialog->take(noDollar, QStringLiteral("refused.json")));
+    QCOMPARE(platform::takeRecordedMessages(),
+             QStringList{isolated(QStringLiteral("refused.json")) + " gives no US dollar rate.\n" + Unchanged});
+    m_dialog.reset();
+    const rates::RatesRead refused = rates::readRates(noDollar);
+    const rates::KeptRead kept = rates::readKeptRates(rates::keptRatesContent({{keptSource}, {}, {}}));
+    QCOMPARE(ratesInSight(ecb, QDate(2027, 1, 3), sides).line(),
+             "ECB rates of 18 Dec 2026, 16 days old; Japan: your rate");
+
+    MarkingTranslator translator(*m_found);
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    open();
+    QCOMPARE(m_dialog->windowTitle(), "«Today's Rates»");
+    QCOMPARE(summary(), "«No rates brought in: the built-in rates of mid-2001 are in use.»");
+    const QDate day = QDate::currentDate().addDays(-16);
+    QVERIFY(m_dialog->take(datedRates(day), QStringLiteral("rates.json")));
+    QCOMPARE(summary(), "«In use: currency-api rates of " + cardDate(day) +
+                            ", for 26 of the 179 currencies.» «Warning: these rates are «16 days old».»");
+    QVERIFY(!m_dialog->take(noDollar, QStringLiteral("refused.json")));
+    QCOMPARE(platform::takeRecordedMessages(),
+             QStringList{"«" + isolated(QStringLiteral("refused.json")) +
+                         " gives no US dollar rate.»\n«The rates in use are unchanged.»"});
+    QCOMPARE(refused.refusal.sentence(QStringLiteral("r.json")),
+             "«" + isolated(QStringLiteral("r.json")) + " gives no US dollar rate.»");
+    QCOMPARE(kept.refusal.sentence(QStringLiteral("kept-rates.json")),
+             "«" + isolated(QStringLiteral("kept-rates.json")) + " keeps the rates of " + isolated(from) +
+                 ", which has an unusable rate for JPY.»");
+    // The list's parts are texts of their own, and so is the age within the rates.
+    QCOMPARE(ratesInSight(ecb, QDate(2027, 1, 3), sides).line(),
+             "««ECB rates of 18 Dec 2026, «16 days old»»; «Japan: your rate»»");
+    QCOMPARE(translator.misses(), QStringList());
+}
+
+// The rates window's texts are one context, the class's own name, which tr() asks for at run time.
+void tst_RatesDialog::lupdateFilesTheWindowUnderItsClass()
+{
+    if (!m_found)
+        QSKIP("no lupdate");
+    QSet<QString> contexts;
+    for (const FoundText &t : *m_found)
+        if (t.file.contains(QLatin1String("/src/rates/ui/")))
+            contexts.insert(t.context);
+    QCOMPARE(contexts, QSet<QString>{QString::fromLatin1(frmRates::staticMetaObject.className())});
 }
 
 QTEST_MAIN(tst_RatesDialog)

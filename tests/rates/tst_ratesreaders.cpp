@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/successors.h"
 #include "rates/todaysrates.h"
+#include "table/calculate.h"
 
 #include "common/ratesdata.h"
 #include "common/testsupport.h"
@@ -353,6 +354,9 @@ void TestRatesReaders::refuses()
     const RatesRead read = readRates(bytes);
     QVERIFY(!read.rates);
     QCOMPARE(read.error, error);
+    // Said as one sentence that names the file, in the words of the reason; a "%2" in the name stays.
+    const QString name = QStringLiteral("rates %2.json");
+    QCOMPARE(read.refusal.sentence(name), travamint::isolated(name) + u' ' + error + u'.');
 }
 
 // A file may be dated the day after today, made where the day has begun already; not later.

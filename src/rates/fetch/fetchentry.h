@@ -19,7 +19,10 @@ class AbstractRatesFetch;
 inline QString fetchFailureText(const QString &address, const QString &reason)
 {
     if (address.isEmpty())
+        //: %1 is the reason, a clause of its own with its full stop: "no address was given."
         return QCoreApplication::translate("travamint::rates::RatesFetch", "Could not fetch: %1").arg(reason);
+    //: %1 is the address as typed; %2 the reason, a clause of its own with its full stop: "the server
+    //: refused the connection."
     return QCoreApplication::translate("travamint::rates::RatesFetch", "Could not fetch %1: %2").arg(address, reason);
 }
 

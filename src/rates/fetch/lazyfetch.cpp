@@ -48,6 +48,7 @@ QString LazyRatesFetch::load()
     const auto entry = reinterpret_cast<CreateRatesFetchEntry>(module.resolve(fetchEntryName));
     AbstractRatesFetch *fetch = entry ? entry(this) : nullptr;
     if (!fetch)
+        //: %1 is the system's reason the module could not be loaded
         return tr("the part of the program that fetches could not be loaded (%1).").arg(module.errorString());
     // Its signals are the module's copy of ours, found by their signatures.
     const QMetaObject &ours = AbstractRatesFetch::staticMetaObject;
@@ -59,6 +60,7 @@ QString LazyRatesFetch::load()
         const QMetaMethod source = theirs->method(theirs->indexOfSignal(signal.methodSignature().constData()));
         if (!connect(fetch, source, this, signal)) {
             delete fetch;
+            //: %1 is the signal's signature, "finished(QByteArray)"
             return tr("the part of the program that fetches has no signal %1.")
                 .arg(QString::fromLatin1(signal.methodSignature()));
         }

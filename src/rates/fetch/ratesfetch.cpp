@@ -16,7 +16,8 @@ namespace travamint::rates {
 
 namespace {
 
-// Why an address is not fetched at all, or nothing when it may be.
+// Why an address is not fetched at all, or nothing when it may be. Each reason, as every other a fetch
+// gives, is a clause that follows "Could not fetch <address>: ".
 QString refusal(const QUrl &url)
 {
     if (url.isEmpty())
@@ -174,18 +175,20 @@ void RatesFetch::onReadyRead()
         m_body += chunk;
     // Counted as it arrives, decompressed, so that neither a long body nor a small packed one fills the memory.
     if (m_received > m_maxBodyBytes)
+        //: %1 is a size, "4 MiB"
         fail(tr("the answer is larger than %1.").arg(sizeText(m_maxBodyBytes)));
 }
 
 void RatesFetch::follow(const QUrl &target)
 {
     if (target.scheme() != QLatin1String("https")) {
+        //: %1 is the address the server redirected to
         fail(tr("the server sent it on to %1, which is not an https address, so it was not followed.")
                  .arg(target.toDisplayString()));
         return;
     }
     if (m_redirects == maxRedirects) {
-        fail(tr("the server redirected it more than %1 times.").arg(maxRedirects));
+        fail(tr("the server redirected it more than %n times.", nullptr, maxRedirects));
         return;
     }
     ++m_redirects;
@@ -200,8 +203,10 @@ void RatesFetch::onDeadline()
 {
     const QString seconds = QLocale().toString(double(m_deadline.intervalAsDuration().count()) / 1000.0, 'g', 6);
     if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        //: %1 is a number of seconds, "20"
         fail(tr("the answer did not arrive in full within %1 seconds.").arg(seconds));
     else
+        //: %1 is a number of seconds, "20"
         fail(tr("the server did not answer within %1 seconds.").arg(seconds));
 }
 
@@ -231,7 +236,10 @@ QString RatesFetch::replyFailure() const
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!isSuccess(status)) {
         const QString phrase = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+        //: %1 is the HTTP status the server answered with, "404"
         return phrase.isEmpty() ? tr("the server answered %1.").arg(status.toInt())
+                                //: %1 is the HTTP status the server answered with and %2 the server's own
+                                //: words for it, which are not translated: "404 Not Found"
                                 : tr("the server answered %1 %2.").arg(status.toInt()).arg(phrase);
     }
     switch (error) {
@@ -240,6 +248,7 @@ QString RatesFetch::replyFailure() const
     case QNetworkReply::RemoteHostClosedError:
         return tr("the server closed the connection before the answer was complete.");
     case QNetworkReply::HostNotFoundError:
+        //: %1 is the host of the address
         return tr("no computer named %1 was found; check the address and the network connection.")
             .arg(m_reply->url().host());
     case QNetworkReply::TimeoutError:
@@ -248,22 +257,27 @@ QString RatesFetch::replyFailure() const
     case QNetworkReply::NetworkSessionFailedError:
         return tr("the network is not available.");
     case QNetworkReply::UnknownNetworkError:
+        //: %1 is Qt's own reason
         return tr("the network could not be reached (%1).").arg(m_reply->errorString());
     case QNetworkReply::UnknownContentError:
         // Qt 6.4 gives no reason for what it could not unpack, or would not: the bomb it stops.
         if (m_reply->hasRawHeader("Content-Encoding"))
+            //: %1 is a size, "4 MiB"
             return tr("the answer came compressed and could not be unpacked: it is damaged, or it unpacks to "
                       "more than %1.")
                 .arg(sizeText(m_maxBodyBytes));
+        //: %1 is Qt's own reason
         return tr("the transfer failed (%1).").arg(m_reply->errorString());
     case QNetworkReply::SslHandshakeFailedError: {
         QStringList reasons;
         for (const QSslError &sslError : m_sslErrors)
             reasons << sslError.errorString();
+        //: %1 is Qt's own reasons, each after a semicolon
         return tr("the secure connection could not be set up (%1).")
             .arg(reasons.isEmpty() ? m_reply->errorString() : reasons.join(QLatin1String("; ")));
     }
     default:
+        //: %1 is Qt's own reason
         return tr("the transfer failed (%1).").arg(m_reply->errorString());
     }
 }

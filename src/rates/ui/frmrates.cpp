@@ -72,7 +72,7 @@ void frmRates::setFetchModuleFolder(const QString &folder)
 
 void frmRates::buildControls()
 {
-    const RatesTexts &t = texts();
+    const RatesTexts t = texts();
     auto *web = new QGroupBox(t.web, this);
     web->setObjectName(QStringLiteral("fraWeb"));
     web->setAccessibleName(t.web);
@@ -274,7 +274,7 @@ bool frmRates::take(const QByteArray &bytes, const QString &from, Arrival arriva
     const RatesRead read = readRates(bytes);
     if (!read.rates) {
         // A web page in place of the rates is a fetch that failed as much as an error is.
-        platform::showMessage(this, texts().refused.arg(isolated(from), read.error) + u'\n' + texts().unchanged +
+        platform::showMessage(this, read.refusal.sentence(from) + u'\n' + texts().unchanged +
                                         (arrival == Arrival::Fetch ? offerOtherSource() : QString()));
         return false;
     }
@@ -291,7 +291,7 @@ bool frmRates::take(const QByteArray &bytes, const QString &from, Arrival arriva
 
 void frmRates::showSummary(const AppliedRates *applied)
 {
-    const RatesTexts &t = texts();
+    const RatesTexts t = texts();
     const QString summary = m_current ? ratesSummary() : t.none;
     QString kept;
     if (applied && applied->originKept && applied->destinationKept)

@@ -40,7 +40,7 @@ void frmRates::buildKeepControls(QBoxLayout *layout)
 {
     if (!m_keeping)
         return;
-    const RatesTexts &t = texts();
+    const RatesTexts t = texts();
     chkKeep = new QCheckBox(t.keep, this);
     chkKeep->setObjectName(QStringLiteral("chkKeep"));
     chkKeep->setAccessibleName(t.keepName);
@@ -125,7 +125,7 @@ void frmRates::showKeeping()
 {
     if (!m_keeping)
         return;
-    const RatesTexts &t = texts();
+    const RatesTexts t = texts();
     platform::showNamedText(lblKeptFile,
                             m_keeping->keep ? t.keptIn.arg(QDir::toNativeSeparators(m_keeping->file)) : t.notKept);
     // A kept file that could not be used can be forgotten too.

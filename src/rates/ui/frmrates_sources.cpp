@@ -36,20 +36,20 @@ int catalogueSize()
 // What the rates in use are, whose, of which day, and how far they reach.
 QString summarySentence(const TodaysRates &rates, const QLocale &locale)
 {
-    const RatesTexts &t = texts();
     const RatesPublisher publisher = publisherOf(rates);
     const QString day = cardDate(rates.date, locale);
     const QString covered = figureText(coveredCurrencies(rates), locale);
-    const QString all = figureText(catalogueSize(), locale);
+    const int count = catalogueSize();
+    const QString all = figureText(count, locale);
     switch (publisher.kind) {
     case RatesPublisher::Ecb:
-        return t.summaryEcb.arg(day, covered, all);
+        return RatesTexts::summaryEcb(count).arg(day, covered, all);
     case RatesPublisher::CurrencyApi:
-        return t.summaryCurrencyApi.arg(day, covered, all);
+        return RatesTexts::summaryCurrencyApi(count).arg(day, covered, all);
     case RatesPublisher::Host:
-        return t.summaryHost.arg(publisher.name, day, covered, all);
+        return RatesTexts::summaryHost(count).arg(publisher.name, day, covered, all);
     case RatesPublisher::Base:
-        return t.summaryBase.arg(publisher.name, day, covered, all);
+        return RatesTexts::summaryBase(count).arg(publisher.name, day, covered, all);
     }
     return {};
 }
@@ -64,7 +64,7 @@ struct Instead {
 
 Instead insteadFrom(RatesFormat format)
 {
-    const RatesTexts &t = texts();
+    const RatesTexts t = texts();
     if (format == RatesFormat::Ecb)
         return {t.otherEcb, t.fetchEcb, t.fetchEcbName};
     return {t.otherCurrencyApi, t.fetchCurrencyApi, t.fetchCurrencyApiName};
@@ -74,11 +74,11 @@ Instead insteadFrom(RatesFormat format)
 
 QList<WebSource> webSources()
 {
+    const RatesTexts t = texts();
     QList<WebSource> sources{
-        {frmRates::tr("European Central Bank: euro reference rates, about 30 currencies"),
-         QUrl(QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml")), RatesFormat::Ecb},
-        {frmRates::tr("Currency API (fawazahmed0): rates per US dollar, about 300 currencies"),
-         QUrl(QStringLiteral("https://latest.currency-api.pages.dev/v1/currencies/usd.json")),
+        {t.ecbSource, QUrl(QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml")),
+         RatesFormat::Ecb},
+        {t.currencyApiSource, QUrl(QStringLiteral("https://latest.currency-api.pages.dev/v1/currencies/usd.json")),
          RatesFormat::CurrencyApi},
     };
     for (qsizetype i = 0; i < std::min(sources.size(), g_sourceAddresses.size()); ++i)
@@ -93,7 +93,7 @@ void frmRates::setSourceAddresses(const QList<QUrl> &addresses)
 
 void frmRates::buildOtherSourceControls(QBoxLayout *layout)
 {
-    const RatesTexts &t = texts();
+    const RatesTexts t = texts();
     lblOther = new QLabel(this);
     lblOther->setObjectName(QStringLiteral("lblOther"));
     lblOther->setWordWrap(true);
@@ -105,7 +105,8 @@ void frmRates::buildOtherSourceControls(QBoxLayout *layout)
     // As wide as its widest text and in its place while hidden, so that nothing moves as the offer
     // changes.
     int widest = 0;
-    for (const QString &text : {t.fill.arg(figureText(catalogueSize())), t.fetchEcb, t.fetchCurrencyApi}) {
+    for (const QString &text :
+         {RatesTexts::fill(catalogueSize()).arg(figureText(catalogueSize())), t.fetchEcb, t.fetchCurrencyApi}) {
         cmdOther->setText(text);
         widest = std::max(widest, cmdOther->sizeHint().width());
     }
@@ -148,15 +149,16 @@ QString frmRates::ratesSummary() const
         summary += u' ' + texts().stale.arg(age);
     if (m_current->fill) {
         const int more = coveredCurrencies(m_current->rates) - coveredCurrencies(rates);
-        summary += u' ' + texts().filled.arg(sourceLine(m_current->fill->rates), figureText(more, locale),
-                                             figureText(catalogueSize(), locale));
+        summary += u' ' + RatesTexts::filled(catalogueSize())
+                              .arg(sourceLine(m_current->fill->rates), figureText(more, locale),
+                                   figureText(catalogueSize(), locale));
     }
     return summary;
 }
 
 QString frmRates::showOtherSource()
 {
-    const RatesTexts &t = texts();
+    const RatesTexts t = texts();
     const QLocale locale;
     const QList<WebSource> sources = webSources();
     Instead offer;
@@ -164,10 +166,11 @@ QString frmRates::showOtherSource()
         offer = insteadFrom(sources[m_otherSource].format);
     } else if (const int missing = stillBuiltIn(); missing > 0 && (m_current->fill || fillSource())) {
         // Once filled in, what is left is only said.
-        offer.said = t.stillBuiltIn.arg(figureText(missing, locale), figureText(catalogueSize(), locale));
+        offer.said = RatesTexts::stillBuiltIn(catalogueSize())
+                         .arg(figureText(missing, locale), figureText(catalogueSize(), locale));
         if (!m_current->fill) {
-            offer.button = t.fill.arg(figureText(missing, locale));
-            offer.name = t.fillName.arg(figureText(missing, locale));
+            offer.button = RatesTexts::fill(missing).arg(figureText(missing, locale));
+            offer.name = RatesTexts::fillName(missing).arg(figureText(missing, locale));
         }
     }
     platform::showNamedText(lblOther, offer.said);

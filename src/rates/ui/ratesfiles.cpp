@@ -13,7 +13,7 @@ namespace travamint::rates {
 
 QString askRatesFile(QWidget *owner, QFileDialog::AcceptMode mode, const QString &suggestedName)
 {
-    const RatesTexts &t = texts();
+    const RatesTexts t = texts();
     const platform::QuietDialogs quiet; // outlives the dialog, whose destructor writes the settings
     QFileDialog dialog(owner, mode == QFileDialog::AcceptOpen ? t.openTitle : t.saveTitle);
     dialog.setObjectName(QStringLiteral("ratesFileDialog"));
@@ -44,14 +44,14 @@ RatesPublisher publisherOf(const TodaysRates &rates)
         break;
     }
     // The reader names a file that gives no provider by its base alone.
-    if (rates.source == detail::Reasons::baseNamed(rates.base))
+    if (rates.source == detail::baseNamedSource(rates.base))
         return {RatesPublisher::Base, rates.base};
     return {RatesPublisher::Host, rates.source};
 }
 
 QString savedFileName(const TodaysRates &rates)
 {
-    const RatesTexts &t = texts();
+    const RatesTexts t = texts();
     const RatesPublisher publisher = publisherOf(rates);
     QString name;
     for (const QChar c : publisher.name)

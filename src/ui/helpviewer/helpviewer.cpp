@@ -30,7 +30,8 @@ namespace travamint::ui {
 
 namespace {
 
-// Every text of the help window, in one place.
+// Every text of the help window, in one place, read afresh each time: the program may load its
+// catalogue after the module.
 struct ViewerTexts {
     QString contents = HelpViewer::tr("&Contents");
     QString index = HelpViewer::tr("&Index");
@@ -51,10 +52,9 @@ struct ViewerTexts {
     QString close = HelpViewer::tr("Close");
 };
 
-const ViewerTexts &texts()
+ViewerTexts texts()
 {
-    static const ViewerTexts t;
-    return t;
+    return {};
 }
 
 // Pages of the help file have this scheme; any other link leaves the help for the desktop.
@@ -152,7 +152,7 @@ bool HelpViewer::openHelp()
 
 void HelpViewer::buildHelpUi()
 {
-    const ViewerTexts &t = texts();
+    const ViewerTexts t = texts();
 
     m_browser = named(new HelpBrowser(m_engine, this), QStringLiteral("helpBrowser"), t.pageName);
 

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/fittext.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace travamint::platform {
+
+namespace {
+
+// The font a label had before its first fitting, kept on the label.
+const char *const OwnFont = "travamintOwnFont";
+
+} // namespace
+
+double textOverflow(const QLabel *label, const QFont &font)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return 0;
+    // As QLabel draws a plain text: inside its margin, and where it has a frame and no indent of its
+    // own, half an "x" in from the side it is aligned to.
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QFontMetrics metrics(font);
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth())
+        indent = metrics.horizontalAdvance(u'x') / 2 - label->margin();
+    if (indent > 0) {
+        if (align & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        if (align & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+        if (align & Qt::AlignTop)
+            room.setTop(room.top() + indent);
+        if (align & Qt::AlignBottom)
+            room.setBottom(room.bottom() - indent);
+    }
+    if (room.width() <= 0 || room.height() <= 0)
+        return HUGE_VAL;
+    int flags = int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    if (label->buddy())
+        flags |= Qt::TextShowMnemonic;
+    const QRect taken = metrics.boundingRect(room, flags, text);
+    const double wide = double(taken.width()) / room.width();
+    const double high = double(taken.height()) / room.height();
+    // Wrapped, a text takes lines in proportion to its area, which goes with the square of the size.
+    return std::max(wide, label->wordWrap() ? std::sqrt(high) : high);
+}
+
+void fitText(QLabel *label, double floorPoints)
+{
+    QVariant own = label->property(OwnFont);
+    if (!own.isValid()) {
+        own = label->font();
+        label->setProperty(OwnFont, own);
+    }
+    // The label's own face as far down as the floor, then its narrow cut, as a figure takes them; its
+    // own face at the floor where none fits.
+    const auto overflow = [label](const QFont &font) { return textOverflow(label, font); };
+    QFont fitted;
+    bool fits = false;
+    for (const QFont &face : figureFaces(own.value<QFont>(), label->text())) {
+        fitted = shrinkToFit(face, floorPoints, overflow, &fits);
+        if (fits)
+            break;
+    }
+    if (!fits)
+        fitted = shrinkToFit(own.value<QFont>(), floorPoints, overflow);
+    if (fitted != label->font())
+        label->setFont(fitted);
+}
+
+} // namespace travamint::platform
