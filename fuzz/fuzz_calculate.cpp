@@ -10,8 +10,8 @@
 #include "fuzzsupport.h"
 
 #include "catalogue/catalogue.h"
-#include "table/calculate.h"
-#include "table/tiers.h"
+#include "core/calculate.h"
+#include "core/tiers.h"
 
 using namespace travamint;
 

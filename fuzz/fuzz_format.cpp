@@ -5,7 +5,7 @@
 
 #include "fuzzsupport.h"
 
-#include "table/numbers.h"
+#include "core/numbers.h"
 
 #include <QRegularExpression>
 

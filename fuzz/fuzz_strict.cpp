@@ -7,7 +7,7 @@
 
 #include "fuzzsupport.h"
 
-#include "table/numbers.h"
+#include "core/numbers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "rates/ratecollector.h"
 #include "rates/successors.h"
-#include "table/calculate.h"
+#include "core/calculate.h"
 
 #include <map>
 #include <set>

@@ -6,7 +6,7 @@
 #include "card/chartpicture.h"
 #include "card/printchart.h"
 #include "pairrequest.h"
-#include "table/fee.h"
+#include "core/fee.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -2,7 +2,7 @@
 #include "app/cornerline.h"
 
 #include "platform/announce.h"
-#include "platform/fonts.h"
+#include "drawing/fonts.h"
 
 #include <QEvent>
 #include <QMenuBar>
@@ -43,8 +43,8 @@ CornerLine::Shown CornerLine::shown() const
             return {form, font()};
     // The briefest form in a smaller size, as another language's may need; cut short at the floor.
     bool fits = false;
-    const QFont smaller = platform::shrinkToFit(
-        font(), platform::FigureFloorPoints,
+    const QFont smaller = drawing::shrinkToFit(
+        font(), drawing::FigureFloorPoints,
         [&](const QFont &f) { return double(QFontMetrics(f).horizontalAdvance(forms.constLast())) / room; }, &fits);
     if (fits)
         return {forms.constLast(), smaller};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/countrylist.h"
 
-#include "platform/focusoutline.h"
+#include "drawing/focusoutline.h"
 
 #include <QFocusEvent>
 #include <QPainter>
@@ -68,7 +68,7 @@ void CountryList::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter painter(viewport());
-    travamint::platform::drawFocusOutline(painter, viewport()->rect(), palette());
+    travamint::drawing::drawFocusOutline(painter, viewport()->rect(), palette());
 }
 
 void CountryList::scrollContentsBy(int dx, int dy)
@@ -84,7 +84,7 @@ void CountryList::scrollContentsBy(int dx, int dy)
     // The scroll moves the pixels already drawn, the focus frame's edges with the items: a line of it
     // would stay across the list. The scroll repaints only what it uncovers, so the frame is drawn anew
     // where it stands and where its edges were carried to, and nowhere else.
-    const QRegion frame = travamint::platform::focusOutlineArea(viewport()->rect());
+    const QRegion frame = travamint::drawing::focusOutlineArea(viewport()->rect());
     viewport()->update(frame + frame.translated(moved));
 }
 

@@ -2,9 +2,9 @@
 #include "app/flexgrid.h"
 
 #include "platform/announce.h"
-#include "platform/focusoutline.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
+#include "drawing/focusoutline.h"
+#include "drawing/fonts.h"
+#include "drawing/twips.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -17,7 +17,7 @@
 #include <map>
 #include <numeric>
 
-using travamint::platform::twips;
+using travamint::drawing::twips;
 
 namespace travamint::app {
 
@@ -102,14 +102,14 @@ private:
             return double(widestIn(f == base ? metrics : QFontMetrics(f))) / room;
         };
         bool fits = false;
-        QFont font = platform::shrinkToFit(base, platform::FigureFloorPoints, overflow, &fits);
+        QFont font = drawing::shrinkToFit(base, drawing::FigureFloorPoints, overflow, &fits);
         if (!fits) {
             // The other faces in turn. Calculate's bound on the equivalents keeps the widest figure
             // within one of them at the floor, in every locale's form.
             const QString widest =
                 index.model()->index(index.model()->rowCount() - 1, index.column()).data().toString();
-            for (const QFont &face : platform::figureFaces(base, widest).mid(1)) {
-                font = platform::shrinkToFit(face, platform::FigureFloorPoints, overflow, &fits);
+            for (const QFont &face : drawing::figureFaces(base, widest).mid(1)) {
+                font = drawing::shrinkToFit(face, drawing::FigureFloorPoints, overflow, &fits);
                 if (fits)
                     break;
             }
@@ -302,7 +302,7 @@ void FlexGrid::paintEvent(QPaintEvent *event)
     const QModelIndex current = currentIndex();
     if (!hasFocus() || !current.isValid())
         return;
-    travamint::platform::drawFocusOutline(painter, visualRect(current), palette());
+    travamint::drawing::drawFocusOutline(painter, visualRect(current), palette());
 }
 
 void FlexGrid::drawGridLines(QPainter &painter, const QRegion &region) const

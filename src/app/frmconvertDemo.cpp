@@ -9,16 +9,16 @@
 #include "catalogue/catalogue.h"
 #include "platform/announce.h"
 #include "platform/firstpaint.h"
-#include "platform/fonts.h"
+#include "drawing/fonts.h"
 #include "platform/hourglass.h"
-#include "platform/icon.h"
+#include "drawing/icon.h"
 #include "platform/messagebox.h"
 #include "platform/placement.h"
 #include "platform/printers.h"
-#include "platform/twips.h"
-#include "table/calculate.h"
-#include "table/numbers.h"
-#include "table/tiers.h"
+#include "drawing/twips.h"
+#include "core/calculate.h"
+#include "core/numbers.h"
+#include "core/tiers.h"
 #include "ui/about.h"
 #include "ui/databank.h"
 #include "ui/help.h"
@@ -31,7 +31,7 @@
 #include <QMenuBar>
 
 using namespace travamint;
-using platform::twips;
+using drawing::twips;
 
 namespace travamint::app {
 
@@ -41,10 +41,10 @@ frmconvertDemo::frmconvertDemo(QWidget *parent) : QMainWindow(parent)
     // boxes read under every locale. Decided before the first figure is written, for the figures' locale
     // and the status bar's.
     for (const QLocale &locale : {QLocale(), QLocale::system()})
-        setFigureDigits(locale, platform::drawsDigits(locale) ? FigureDigits::Locale : FigureDigits::Latin);
+        setFigureDigits(locale, drawing::drawsDigits(locale) ? FigureDigits::Locale : FigureDigits::Latin);
     setObjectName(QStringLiteral("frmconvertDemo"));
     setWindowTitle(texts().caption);
-    setWindowIcon(platform::programIcon());
+    setWindowIcon(drawing::programIcon());
     setWindowColours();
     buildMenus();
     buildLayout();
@@ -119,7 +119,7 @@ void frmconvertDemo::fitMenuBar()
     QMenuBar *bar = menuBar();
     const QFont own = bar->font();
     const int height = bar->sizeHint().height();
-    const QFont fitted = platform::shrinkToFit(own, platform::FigureFloorPoints, [this, bar](const QFont &font) {
+    const QFont fitted = drawing::shrinkToFit(own, drawing::FigureFloorPoints, [this, bar](const QFont &font) {
         bar->setFont(font);
         int end = 0;
         for (QAction *action : bar->actions())

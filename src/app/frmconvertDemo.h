@@ -3,9 +3,9 @@
 
 #include "card/chartlayout.h"
 #include "rates/ui/frmrates.h"
-#include "table/chartnotice.h"
-#include "table/fee.h"
-#include "table/ratesinsight.h"
+#include "card/decisions/chartnotice.h"
+#include "core/fee.h"
+#include "core/ratesinsight.h"
 
 #include <QMainWindow>
 

@@ -9,7 +9,7 @@
 #include "catalogue/catalogue.h"
 #include "platform/hourglass.h"
 #include "platform/messagebox.h"
-#include "table/calculate.h"
+#include "core/calculate.h"
 
 #include <QDir>
 #include <QLineEdit>

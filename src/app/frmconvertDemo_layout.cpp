@@ -7,10 +7,10 @@
 #include "app/ratebox.h"
 #include "app/statuspanels.h"
 #include "platform/announce.h"
-#include "platform/colours.h"
+#include "drawing/colours.h"
 #include "platform/fittext.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
+#include "drawing/fonts.h"
+#include "drawing/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,22 +19,22 @@
 #include <QValidator>
 
 using namespace travamint;
-using platform::DestinationRed;
-using platform::Grey;
-using platform::OriginGreen;
-using platform::setColour;
-using platform::setColours;
-using platform::twips;
+using drawing::DestinationRed;
+using drawing::Grey;
+using drawing::OriginGreen;
+using drawing::setColour;
+using drawing::setColours;
+using drawing::twips;
 
 namespace travamint::app {
 
 namespace {
 
-// platform::layoutFont with whole-pixel glyph advances, as the window was drawn with: "1 USD =" then
+// drawing::layoutFont with whole-pixel glyph advances, as the window was drawn with: "1 USD =" then
 // fits its narrow label.
 QFont wholePixelFont(const QString &family, double pointSize, bool bold = false)
 {
-    QFont font = platform::layoutFont(family, pointSize, bold);
+    QFont font = drawing::layoutFont(family, pointSize, bold);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
@@ -87,7 +87,7 @@ void frmconvertDemo::setWindowColours()
     // The style's disabled grey vanishes on this background; Calculate and Print start disabled.
     QPalette dimmed = palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        dimmed.setColor(QPalette::Disabled, role, platform::DarkGrey);
+        dimmed.setColor(QPalette::Disabled, role, drawing::DarkGrey);
     setPalette(dimmed);
     setAutoFillBackground(true);
 }
@@ -146,7 +146,7 @@ void frmconvertDemo::buildLayout()
     };
     // clang-format on
     for (const Place &p : places)
-        p.control->setGeometry(platform::twipsRect(p.left, p.top, p.width, p.height));
+        p.control->setGeometry(drawing::twipsRect(p.left, p.top, p.width, p.height));
 
     const QFont arial = wholePixelFont(QStringLiteral("Arial"), 8.25);
     const QFont arialBold = wholePixelFont(QStringLiteral("Arial"), 8.25, true);

@@ -9,7 +9,7 @@
 #include "platform/announce.h"
 #include "platform/hourglass.h"
 #include "rates/resolve.h"
-#include "table/numbers.h"
+#include "core/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "app/cornerline.h"
 #include "app/countrylist.h"
 #include "platform/announce.h"
-#include "platform/fonts.h"
+#include "drawing/fonts.h"
 #include "rates/ui/ratesfiles.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ RatesInUse ratesInUse(const rates::TodaysRates &today)
 void frmconvertDemo::buildRatesInSight()
 {
     // In the labels' face, which sets it apart from the commands and holds more of it.
-    lblRatesInUse = new CornerLine(menuBar(), platform::layoutFont(QStringLiteral("Arial"), 8.25));
+    lblRatesInUse = new CornerLine(menuBar(), drawing::layoutFont(QStringLiteral("Arial"), 8.25));
     lblRatesInUse->setObjectName(QStringLiteral("lblRatesInUse"));
     // A box typed into changes its side's mark: shown at once, but not told, as the typing is heard.
     for (QLineEdit *box : {MaskEntry, MaskEntry2})

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ratebox.h"
 
-#include "platform/fonts.h"
-#include "table/numbers.h"
+#include "drawing/fonts.h"
+#include "core/numbers.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -76,8 +76,8 @@ void RateBox::fitText(bool left)
         return; // a pixel-sized font has no floor in points
     const int room = textRoom();
     bool fitted = false;
-    const QFont font = platform::shrinkToFit(
-        m_base, platform::FigureFloorPoints,
+    const QFont font = drawing::shrinkToFit(
+        m_base, drawing::FigureFloorPoints,
         [&](const QFont &f) {
             return room > 0 ? widthTaken(displayText(), f) / double(room) : std::numeric_limits<double>::infinity();
         },

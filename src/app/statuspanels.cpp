@@ -2,12 +2,12 @@
 #include "app/statuspanels.h"
 
 #include "platform/announce.h"
-#include "platform/colours.h"
+#include "drawing/colours.h"
 #include "platform/fittext.h"
-#include "platform/fonts.h"
+#include "drawing/fonts.h"
 #include "platform/numlock.h"
-#include "platform/twips.h"
-#include "table/numbers.h"
+#include "drawing/twips.h"
+#include "core/numbers.h"
 
 #include <QApplication>
 #include <QDate>
@@ -17,7 +17,7 @@
 #include <QStatusBar>
 
 using travamint::platform::showDescribedText;
-using travamint::platform::twips;
+using travamint::drawing::twips;
 
 namespace travamint::app {
 
@@ -29,7 +29,7 @@ QLabel *addPanel(QStatusBar *bar, const char *name, double widthTwips, const QSt
     panel->setObjectName(QLatin1String(name));
     panel->setFixedWidth(twips(widthTwips));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setFont(travamint::platform::layoutFont(QStringLiteral("Arial"), 8.25));
+    panel->setFont(travamint::drawing::layoutFont(QStringLiteral("Arial"), 8.25));
     panel->setAccessibleName(accessibleName);
     bar->addWidget(panel);
     return panel;
@@ -69,7 +69,7 @@ void StatusPanels::refreshNumLock()
     QPalette palette = m_num->parentWidget()->palette();
     // The classic grey of dimmed text: still readable on the grey bar, unlike the style's own.
     if (!on)
-        palette.setColor(QPalette::WindowText, travamint::platform::DarkGrey);
+        palette.setColor(QPalette::WindowText, travamint::drawing::DarkGrey);
     m_num->setPalette(palette);
     const QString state = on ? m_texts.numOn : m_texts.numOff;
     if (m_num->accessibleDescription() != state)

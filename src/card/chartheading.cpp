@@ -2,10 +2,10 @@
 #include "card/chartheading.h"
 
 #include "card/chartmeasure.h"
-#include "platform/fonts.h"
-#include "table/carddate.h"
-#include "table/numbers.h"
-#include "table/ratesinsight.h"
+#include "drawing/fonts.h"
+#include "core/carddate.h"
+#include "core/numbers.h"
+#include "core/ratesinsight.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ const QColor kMuted(90, 90, 90);
 
 // Nothing that reads at arm's length is smaller than the figures' floor: the date keeps it too. Only
 // the countries' names may go below it, when the longest of them would otherwise be cut.
-using platform::FigureFloorPoints;
+using drawing::FigureFloorPoints;
 constexpr double kSmallestNamePoints = 6.0;
 
 // "1 USD = 3.6727 AED", with the rate as read, or as typed when it could not be read.
@@ -108,7 +108,7 @@ double ChartHeading::countries(double y)
                 placed = true;
             }
     if (!placed) {
-        font = platform::shrinkToFit(
+        font = drawing::shrinkToFit(
             font, kSmallestNamePoints, [&](const QFont &f) { return overflow(lines, f); }, &placed);
     }
     if (!placed) {
@@ -172,7 +172,7 @@ double ChartHeading::rates(double y)
         rates.removeLast();
     // In italics, or where the italic has no glyph for a mark's digits, in a face that has them.
     const auto markFontOf = [](const QString &mark, double points) {
-        return platform::faceDrawing(chartFont(points, false, true), mark);
+        return drawing::faceDrawing(chartFont(points, false, true), mark);
     };
     const double gap = 1.5;
     double scale = 1.0;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "card/chartlayout.h"
-#include "table/chartpanels.h"
+#include "card/decisions/chartpanels.h"
 
 #include <QString>
 

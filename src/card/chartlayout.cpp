@@ -3,8 +3,8 @@
 
 #include "card/chartheading.h"
 #include "card/chartmeasure.h"
-#include "platform/colours.h"
-#include "platform/fonts.h"
+#include "drawing/colours.h"
+#include "drawing/fonts.h"
 
 #include <QPageLayout>
 
@@ -19,14 +19,14 @@ constexpr double kMargin = 6.0; // printable corner to card: room for the cut ma
 constexpr double kMarkGap = 1.0;
 constexpr double kMarkLen = 3.0;
 
-// The figures: never below platform::FigureFloorPoints, unless a typed rate makes a figure too wide
+// The figures: never below drawing::FigureFloorPoints, unless a typed rate makes a figure too wide
 // for the card at all.
-using platform::FigureFloorPoints;
+using drawing::FigureFloorPoints;
 constexpr double kMaxFigurePoints = 10.0;
 constexpr double kNarrowBelowPoints = 7.5;
 
-using platform::DestinationRed;
-using platform::OriginGreen;
+using drawing::DestinationRed;
+using drawing::OriginGreen;
 const QColor kShade(236, 236, 236);
 const QColor kRule(150, 150, 150);
 
@@ -68,7 +68,7 @@ BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &min
     const double top = std::clamp(faceHeightPoints, FigureFloorPoints, kMaxFigurePoints);
     const double height = std::clamp(heightPoints, FigureFloorPoints, kMaxFigurePoints);
     const QList<QFont> faces =
-        platform::figureFaces(chartFont(FigureFloorPoints), columns[0].value(columns[0].size() - 1), &m.device());
+        drawing::figureFaces(chartFont(FigureFloorPoints), columns[0].value(columns[0].size() - 1), &m.device());
     BodyFit fit;
     const auto finish = [&] {
         // Room to spare goes to the equivalents, whose figures vary most in length.
@@ -90,7 +90,7 @@ BodyFit fitBody(const ChartMeasure &m, const Columns &columns, const Widths &min
         fit.font.setPointSizeF(height);
         if (height >= floor)
             fit.font =
-                platform::shrinkToFit(fit.font, floor, [&](const QFont &f) { return total(widthsAt(f)) / room; });
+                drawing::shrinkToFit(fit.font, floor, [&](const QFont &f) { return total(widthsAt(f)) / room; });
         fit.widths = widthsAt(fit.font);
         // A fee's lines leave the figures smaller, in the face they have without them: below
         // kNarrowBelowPoints the narrow face's digits would be no larger, and one face more to embed.

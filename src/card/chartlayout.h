@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "table/calculate.h"
-#include "table/fee.h"
-#include "table/tiers.h"
+#include "core/calculate.h"
+#include "core/fee.h"
+#include "core/tiers.h"
 
 #include <QColor>
 #include <QDate>

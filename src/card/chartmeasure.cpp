@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card/chartmeasure.h"
 
-#include "platform/fonts.h"
+#include "drawing/fonts.h"
 
 #include <QHash>
 #include <QPaintDevice>
@@ -61,7 +61,7 @@ struct ChartMeasure::Measured {
 
 QFont chartFont(double points, bool bold, bool italic)
 {
-    return platform::layoutFont(QStringLiteral("Arial"), points, bold, italic);
+    return drawing::layoutFont(QStringLiteral("Arial"), points, bold, italic);
 }
 
 ChartMeasure::ChartMeasure(const QPaintDevice &device)
@@ -115,12 +115,12 @@ double ChartMeasure::fitWrapped(const QString &text, double points, double floor
             return 1.0;
         return std::max(1.01, this->width(text, font) / (maxLines * width));
     };
-    return platform::shrinkToFit(chartFont(points, bold), floor, overflow).pointSizeF();
+    return drawing::shrinkToFit(chartFont(points, bold), floor, overflow).pointSizeF();
 }
 
 double ChartMeasure::fitLine(const QString &text, const QFont &font, double width) const
 {
-    return platform::shrinkToFit(font, kWholeAtAnySize, [&](const QFont &f) { return this->width(text, f) / width; })
+    return drawing::shrinkToFit(font, kWholeAtAnySize, [&](const QFont &f) { return this->width(text, f) / width; })
         .pointSizeF();
 }
 

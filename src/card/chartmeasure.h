@@ -2,7 +2,7 @@
 #pragma once
 
 #include "card/chartlayout.h"
-#include "platform/fonts.h"
+#include "drawing/fonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -18,7 +18,7 @@ namespace travamint::card {
 // The chart's face: Arial, or the nearest installed equivalent.
 QFont chartFont(double points, bool bold = false, bool italic = false);
 
-using platform::narrowFamily;
+using drawing::narrowFamily;
 
 // Text measured in millimetres, with the fonts as a device draws them. Only measures: it never paints.
 // Each text is measured once in each font: fitting a line asks for the same widths again and again.

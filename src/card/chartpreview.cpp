@@ -7,8 +7,8 @@
 #include "platform/hourglass.h"
 #include "platform/messagebox.h"
 #include "platform/quietdialogs.h"
-#include "table/calculate.h"
-#include "table/fee.h"
+#include "core/calculate.h"
+#include "core/fee.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "table/fee.h"
+#include "core/fee.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -2,11 +2,11 @@
 #include "card/savepicture.h"
 
 #include "card/chartpicture.h"
-#include "platform/colours.h"
+#include "drawing/colours.h"
 #include "platform/hourglass.h"
 #include "platform/messagebox.h"
 #include "platform/quietdialogs.h"
-#include "table/calculate.h"
+#include "core/calculate.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -58,8 +58,8 @@ QIcon phoneIcon()
         p.drawRoundedRect(phone, 1.6 * s, 1.6 * s);
         const QRectF screen = phone.adjusted(1.5 * s, 1.5 * s, -1.5 * s, -1.5 * s);
         const double half = screen.height() / 2;
-        for (const auto &[top, colour] : {std::pair{screen.top(), platform::OriginGreen},
-                                          std::pair{screen.top() + half, platform::DestinationRed}}) {
+        for (const auto &[top, colour] : {std::pair{screen.top(), drawing::OriginGreen},
+                                          std::pair{screen.top() + half, drawing::DestinationRed}}) {
             p.fillRect(QRectF(screen.left(), top + 0.3 * s, screen.width(), 1.5 * s), colour);
             p.fillRect(QRectF(screen.left(), top + 2.6 * s, screen.width(), 0.9 * s), QColor(130, 130, 130));
             if (size >= 24)

@@ -3,7 +3,7 @@
 
 #include "card/feebox.h"
 #include "platform/announce.h"
-#include "platform/icon.h"
+#include "drawing/icon.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -45,7 +45,7 @@ frmConvert::frmConvert(QWidget *owner, FeeSetting &fee) : QDialog(owner), m_fee(
     const Texts t = texts();
     setObjectName(QStringLiteral("frmConvert"));
     setWindowTitle(t.caption);
-    setWindowIcon(platform::programIcon());
+    setWindowIcon(drawing::programIcon());
     setAccessibleName(t.caption);
     setModal(false);
 

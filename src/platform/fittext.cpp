@@ -64,13 +64,13 @@ void fitText(QLabel *label, double floorPoints)
     const auto overflow = [label](const QFont &font) { return textOverflow(label, font); };
     QFont fitted;
     bool fits = false;
-    for (const QFont &face : figureFaces(own.value<QFont>(), label->text())) {
-        fitted = shrinkToFit(face, floorPoints, overflow, &fits);
+    for (const QFont &face : drawing::figureFaces(own.value<QFont>(), label->text())) {
+        fitted = drawing::shrinkToFit(face, floorPoints, overflow, &fits);
         if (fits)
             break;
     }
     if (!fits)
-        fitted = shrinkToFit(own.value<QFont>(), floorPoints, overflow);
+        fitted = drawing::shrinkToFit(own.value<QFont>(), floorPoints, overflow);
     if (fitted != label->font())
         label->setFont(fitted);
 }

@@ -2,8 +2,8 @@
 #include "platform/placement.h"
 
 #include "platform/frameextents.h"
-#include "platform/icon.h"
-#include "platform/twips.h"
+#include "drawing/icon.h"
+#include "drawing/twips.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -83,7 +83,7 @@ void recentreWhenFramed(QWidget *window, std::function<void()> centre)
 int centredOffset(int screen, int outer, CentreRounding rounding)
 {
     if (rounding == CentreRounding::WholeTwips)
-        return twips(centredOrigin(pixelsToTwips(screen), pixelsToTwips(outer)));
+        return drawing::twips(centredOrigin(drawing::pixelsToTwips(screen), drawing::pixelsToTwips(outer)));
     // A window larger than the screen goes off its top left.
     return qRound(screen / 2.0 - outer / 2.0);
 }
@@ -111,8 +111,8 @@ void makeFixedDialog(QWidget *window, double widthTwips, double heightTwips)
 {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window->setFixedSize(twips(QSizeF(widthTwips, heightTwips)));
-    window->setWindowIcon(programIcon());
+    window->setFixedSize(drawing::twips(QSizeF(widthTwips, heightTwips)));
+    window->setWindowIcon(drawing::programIcon());
 }
 
 } // namespace travamint::platform

@@ -2,7 +2,7 @@
 #include "rates/keptrates.h"
 
 #include "platform/wholefile.h"
-#include "table/calculate.h"
+#include "core/calculate.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -18,7 +18,7 @@
 // and still be read here; a change this reader could not follow raises "version".
 
 #include "rates/todaysrates.h"
-#include "table/fee.h"
+#include "core/fee.h"
 
 #include <QByteArray>
 #include <QList>

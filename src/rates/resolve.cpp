@@ -2,9 +2,9 @@
 #include "rates/resolve.h"
 
 #include "rates/successors.h"
-#include "table/calculate.h"
-#include "table/carddate.h"
-#include "table/numbers.h"
+#include "core/calculate.h"
+#include "core/carddate.h"
+#include "core/numbers.h"
 
 #include <QCoreApplication>
 

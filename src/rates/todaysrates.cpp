@@ -3,8 +3,8 @@
 
 #include "rates/ratecollector.h"
 #include "rates/successors.h"
-#include "table/calculate.h"
-#include "table/carddate.h"
+#include "core/calculate.h"
+#include "core/carddate.h"
 
 #include <QCoreApplication>
 

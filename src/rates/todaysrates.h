@@ -10,7 +10,7 @@
 //      rates: the currency the country paid in on the day of the rate, which for a catalogue
 //      currency gone by then is its successor, that rate or none (keep the catalogue's), and the
 //      one-line note; rateBoxText() writes the rate for a box.
-//   3. coveredCurrencies() (rates/resolve.h) and ratesAge() (table/ratesinsight.h) are for the
+//   3. coveredCurrencies() (rates/resolve.h) and ratesAge() (core/ratesinsight.h) are for the
 //      dialog's summary.
 // The successor table behind step 2 is rates/successors.h.
 //

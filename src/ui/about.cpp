@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about.h"
 
-#include "ui/aboutrova.h"
+#include "ui/aboutwindow.h"
 
 namespace travamint::ui {
 

@@ -10,8 +10,8 @@
 #include "platform/lineeditaccessible.h"
 #include "platform/messagebox.h"
 #include "testsupport.h"
-#include "ui/aboutrova.h"
-#include "ui/frmmarquee.h"
+#include "ui/aboutwindow.h"
+#include "ui/creditswindow.h"
 #include "ui/helpviewer/helpviewer.h"
 #include "windowparts.h"
 

@@ -2,7 +2,7 @@
 // Builds only while these three names stay each in its own layer: here both namespaces are in force,
 // as in the window's own files, and one of them declared in the other layer too would be ambiguous.
 #include "app/ratebox.h"
-#include "table/calculate.h"
+#include "core/calculate.h"
 
 #include <type_traits>
 

@@ -8,7 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "modal.h"
 #include "rates/resolve.h"
-#include "table/numbers.h"
+#include "core/numbers.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/printers.h"
 #include "projectfonts.h"
-#include "table/numbers.h"
+#include "core/numbers.h"
 #include "testsupport.h"
 #include "windowparts.h"
 

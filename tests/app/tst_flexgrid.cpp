@@ -3,7 +3,7 @@
 #include "app/frmconvertDemo.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
-#include "platform/twips.h"
+#include "drawing/twips.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -172,7 +172,7 @@ void tst_FlexGrid::gridLinesAsTheTableViewDrawsThem()
     for (int r = 1; r <= 20; ++r)
         grid.setRowHeight(r, 220);
     grid.setRowHeight(0, 425);
-    grid.resize(travamint::platform::twips(6120), travamint::platform::twips(4950));
+    grid.resize(travamint::drawing::twips(6120), travamint::drawing::twips(4950));
     grid.setFixedRows(1);
     for (int r = 0; r < 21; ++r)
         for (int c = 0; c < 4; ++c) {

@@ -3,11 +3,11 @@
 #include "inkspan.h"
 #include "localesupport.h"
 #include "messages.h"
-#include "platform/fonts.h"
+#include "drawing/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/printers.h"
-#include "platform/twips.h"
-#include "table/numbers.h"
+#include "drawing/twips.h"
+#include "core/numbers.h"
 #include "testsupport.h"
 #include "urlrecorder.h"
 #include "windowparts.h"
@@ -329,7 +329,7 @@ void tst_MainWindow::placesControlsInTwips_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     auto row = [](const char *name, double l, double t, double w, double h) {
-        QTest::newRow(name) << QString::fromLatin1(name) << platform::twipsRect(l, t, w, h);
+        QTest::newRow(name) << QString::fromLatin1(name) << drawing::twipsRect(l, t, w, h);
     };
     row("fraList", 90, 30, 3270, 5820);
     row("lblList1", 15, 120, 2670, 270);
@@ -411,7 +411,7 @@ void tst_MainWindow::labelsAndRateBoxesLook()
     const auto *edit = qobject_cast<QLineEdit *>(w);
     QVERIFY(label || edit);
     QCOMPARE(label ? label->text() : edit->text(), caption);
-    QCOMPARE(w->font().family(), platform::layoutFont(QStringLiteral("Arial"), points, bold).family());
+    QCOMPARE(w->font().family(), drawing::layoutFont(QStringLiteral("Arial"), points, bold).family());
     QCOMPARE(w->font().pointSizeF(), points);
     QCOMPARE(w->font().bold(), bold);
     // A label draws on its Window colour, a box on its Base colour.
@@ -434,10 +434,10 @@ void tst_MainWindow::tableShowsWholeWithoutScrolling()
         for (int c = 0; c < 4; ++c)
             QVERIFY2(viewport.contains(g->visualItemRect(g->item(r, c))),
                      qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
-    QCOMPARE(g->rowHeight(0), platform::twips(425));
-    QCOMPARE(g->columnWidth(0), platform::twips(1530));
+    QCOMPARE(g->rowHeight(0), drawing::twips(425));
+    QCOMPARE(g->columnWidth(0), drawing::twips(1530));
     // Rounded from running totals: twenty rows of 220 twips, no more.
-    QCOMPARE(g->rowViewportPosition(20) + g->rowHeight(20), platform::twips(4825));
+    QCOMPARE(g->rowViewportPosition(20) + g->rowHeight(20), drawing::twips(4825));
     for (int c = 0; c < 4; ++c)
         QCOMPARE(g->item(5, c)->textAlignment(), int(Qt::AlignLeft | Qt::AlignBottom));
     QVERIFY(!(g->item(1, 0)->flags() & Qt::ItemIsEditable));
@@ -448,9 +448,9 @@ void tst_MainWindow::resizingMovesNothing()
 {
     QStatusBar *bar = m_window->statusBar();
     QCOMPARE(bar->objectName(), QStringLiteral("StatusBar1"));
-    QCOMPARE(m_window->width(), platform::twips(9825));
-    QCOMPARE(m_window->height() - m_window->menuBar()->height(), platform::twips(6585));
-    QCOMPARE(bar->height(), platform::twips(375));
+    QCOMPARE(m_window->width(), drawing::twips(9825));
+    QCOMPARE(m_window->height() - m_window->menuBar()->height(), drawing::twips(6585));
+    QCOMPARE(bar->height(), drawing::twips(375));
 
     const QRect gridBefore = grid()->geometry();
     const QRect listBefore = list("List1")->geometry();
@@ -466,9 +466,9 @@ void tst_MainWindow::statusBarPanels()
     auto *num = child<QLabel>("panelNum");
     auto *date = child<QLabel>("panelDate");
     auto *hint = child<QLabel>("panelHint");
-    QCOMPARE(num->width(), platform::twips(1440));
-    QCOMPARE(date->width(), platform::twips(1440));
-    QCOMPARE(hint->width(), platform::twips(6320));
+    QCOMPARE(num->width(), drawing::twips(1440));
+    QCOMPARE(date->width(), drawing::twips(1440));
+    QCOMPARE(hint->width(), drawing::twips(6320));
     QCOMPARE(num->text(), QStringLiteral("NUM"));
     QCOMPARE(num->toolTip(), QStringLiteral("Indicates if Num Lock key is on or off"));
     // The offscreen platform cannot tell the key's state: the panel is dimmed, not claiming "on".
@@ -1118,7 +1118,7 @@ void tst_MainWindow::widestFiguresReadAtTheFloorOrMore()
             const QString where = QStringLiteral("%1 in column %2: ").arg(text).arg(col);
             QVERIFY2(recorder.at.contains({row, col}), qPrintable(where + "not drawn"));
             const QFont font = recorder.at.value({row, col}).option.font;
-            QVERIFY2(font.pointSizeF() >= platform::FigureFloorPoints,
+            QVERIFY2(font.pointSizeF() >= drawing::FigureFloorPoints,
                      qPrintable(where + QString::number(font.pointSizeF()) + " pt"));
             // The cell shows the text whole, pixel for pixel as the text alone in that font ...
             const QRect area = g->visualItemRect(g->item(row, col)).adjusted(0, 0, -1, -1);
@@ -1126,7 +1126,7 @@ void tst_MainWindow::widestFiguresReadAtTheFloorOrMore()
             QVERIFY2(showsTextFromItsStart(shown, area, text, font, ink, paper, true, &why), qPrintable(where + why));
             // ... and its ink stands as tall as the text's at the floor.
             QFont floor = font;
-            floor.setPointSizeF(platform::FigureFloorPoints);
+            floor.setPointSizeF(drawing::FigureFloorPoints);
             const QImage alone = textAlone(text, floor, ink, paper);
             const int floorHeight = inkRect(alone, alone.rect(), paper).height();
             const int height = inkRect(shown, area, paper).height();

@@ -4,10 +4,10 @@
 #include "inkspan.h"
 #include "localesupport.h"
 #include "messages.h"
-#include "platform/colours.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
-#include "table/numbers.h"
+#include "drawing/colours.h"
+#include "drawing/fonts.h"
+#include "drawing/twips.h"
+#include "core/numbers.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ private:
     bool showsFromStart(bool whole, QString *why) const
     {
         return showsTextFromItsStart(m_box->grab().toImage(), insideLineEdit(m_box), m_box->text(), m_box->font(),
-                                     platform::OriginGreen, platform::Grey, whole, why);
+                                     drawing::OriginGreen, drawing::Grey, whole, why);
     }
 
     std::unique_ptr<QWidget> m_window;
@@ -76,17 +76,17 @@ void tst_RateBox::init()
 {
     // As the main window sets its origin box up: size, font, colours and limit.
     m_window = std::make_unique<QWidget>();
-    m_window->resize(platform::twips(3000), platform::twips(1500));
+    m_window->resize(drawing::twips(3000), drawing::twips(1500));
     m_box = new RateBox(m_window.get());
-    m_box->setGeometry(platform::twipsRect(765, 390, 990, 345));
-    QFont font = platform::layoutFont(QStringLiteral("Arial"), 9, true);
+    m_box->setGeometry(drawing::twipsRect(765, 390, 990, 345));
+    QFont font = drawing::layoutFont(QStringLiteral("Arial"), 9, true);
     font.setHintingPreference(QFont::PreferFullHinting);
     m_box->setFont(font);
     m_box->setMaxLength(64);
-    platform::setColour(m_box, QPalette::Base, platform::Grey);
-    platform::setColour(m_box, QPalette::Text, platform::OriginGreen);
+    drawing::setColour(m_box, QPalette::Base, drawing::Grey);
+    drawing::setColour(m_box, QPalette::Text, drawing::OriginGreen);
     m_other = new QLineEdit(m_window.get());
-    m_other->setGeometry(platform::twipsRect(765, 900, 990, 345));
+    m_other->setGeometry(drawing::twipsRect(765, 900, 990, 345));
     m_window->show();
     // On an X display with no window manager, nothing else makes the window active.
     m_window->activateWindow();
@@ -142,7 +142,7 @@ void tst_RateBox::showsItsFirstDigit()
     const double size = m_box->font().pointSizeF();
     QCOMPARE(m_box->baseFont().pointSizeF(), 9.0);
     if (smaller) {
-        QVERIFY2(size < 9 && size >= travamint::platform::FigureFloorPoints, qPrintable(QString::number(size)));
+        QVERIFY2(size < 9 && size >= travamint::drawing::FigureFloorPoints, qPrintable(QString::number(size)));
     } else {
         QCOMPARE(size, 9.0);
     }
@@ -157,7 +157,7 @@ void tst_RateBox::longTextWhileTyped()
 {
     // Typed into, the box keeps the cursor in sight, as any line edit does: the end shows, the start not.
     QTest::keyClicks(m_box, LongPaste);
-    QCOMPARE(m_box->font().pointSizeF(), travamint::platform::FigureFloorPoints);
+    QCOMPARE(m_box->font().pointSizeF(), travamint::drawing::FigureFloorPoints);
     QCOMPARE(m_box->cursorPosition(), LongPaste.size());
     QString why;
     QVERIFY(!showsFromStart(false, &why));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/statuspanels.h"
-#include "platform/colours.h"
+#include "drawing/colours.h"
 #include "platform/numlock.h"
 #include "testsupport.h"
 
@@ -47,7 +47,7 @@ private:
     // "on", "off" or "dimmed but said on", as the panel shows it and tells a screen reader.
     QString panelState() const
     {
-        const bool dimmed = m_num->palette().color(QPalette::WindowText) == travamint::platform::DarkGrey;
+        const bool dimmed = m_num->palette().color(QPalette::WindowText) == travamint::drawing::DarkGrey;
         const QString told = m_num->accessibleDescription();
         if (dimmed && told == Texts.numOff)
             return QStringLiteral("off");

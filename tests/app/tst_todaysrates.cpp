@@ -11,9 +11,9 @@
 #include "modal.h"
 #include "platform/announce.h"
 #include "platform/messagebox.h"
-#include "platform/twips.h"
+#include "drawing/twips.h"
 #include "rates/resolve.h"
-#include "table/numbers.h"
+#include "core/numbers.h"
 #include "temporaryhome.h"
 #include "testsupport.h"
 #include "todaysfixture.h"
@@ -483,7 +483,7 @@ void tst_TodaysRates::theLineMovesNothing()
     bare.addActions(bar->actions());
     bare.resize(bar->width(), bare.sizeHint().height());
     QCOMPARE(bar->height(), bare.sizeHint().height());
-    QCOMPARE(m_window->height(), bare.sizeHint().height() + platform::twips(6585));
+    QCOMPARE(m_window->height(), bare.sizeHint().height() + drawing::twips(6585));
     QCOMPARE(m_window->centralWidget()->y(), bar->height());
     QAction *last = bar->actions().constLast();
     for (QAction *a : bar->actions())

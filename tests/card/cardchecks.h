@@ -9,7 +9,7 @@
 #include "common/ratesdata.h"
 #include "rates/resolve.h"
 #include "rates/successors.h"
-#include "table/numbers.h"
+#include "core/numbers.h"
 
 #include <QFontMetricsF>
 #include <QImage>

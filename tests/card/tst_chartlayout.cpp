@@ -13,8 +13,8 @@
 #include "platform/messagebox.h"
 #include "rates/resolve.h"
 #include "rates/successors.h"
-#include "table/carddate.h"
-#include "table/numbers.h"
+#include "core/carddate.h"
+#include "core/numbers.h"
 
 #include <QFile>
 #include <QFontMetricsF>

@@ -12,9 +12,9 @@
 #include "common/temporaryhome.h"
 #include "common/testsupport.h"
 #include "pdftools.h"
-#include "table/calculate.h"
-#include "table/numbers.h"
-#include "table/tiers.h"
+#include "core/calculate.h"
+#include "core/numbers.h"
+#include "core/tiers.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue.h"
 #include "common/testsupport.h"
-#include "table/calculate.h"
-#include "table/tiers.h"
+#include "core/calculate.h"
+#include "core/tiers.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 #include "localesupport.h"
 #include "rates/keptrates.h"
 #include "ratesdata.h"
-#include "table/calculate.h"
+#include "core/calculate.h"
 #include "temporaryhome.h"
 #include "testsupport.h"
 

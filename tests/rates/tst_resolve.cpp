@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/resolve.h"
 
-#include "table/calculate.h"
+#include "core/calculate.h"
 
 #include "common/testsupport.h"
 #include "localesupport.h"

@@ -4,14 +4,14 @@
 #include "platform/announce.h"
 #include "platform/messagebox.h"
 #include "platform/placement.h"
-#include "platform/twips.h"
+#include "drawing/twips.h"
 #include "platform/wholefile.h"
 #include "rates/fetch/fetchentry.h"
 #include "rates/fetch/lazyfetch.h"
 #include "rates/ui/frmrates_texts.h"
 #include "rates/ui/ratesfiles.h"
-#include "table/calculate.h"
-#include "table/numbers.h"
+#include "core/calculate.h"
+#include "core/numbers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -56,7 +56,7 @@ frmRates::frmRates(QWidget *owner, const std::optional<BroughtRates> &current, A
     setFetching(false);
     // Fixed, like the program's other windows, at the size the controls want.
     adjustSize();
-    platform::makeFixedDialog(this, platform::pixelsToTwips(width()), platform::pixelsToTwips(height()));
+    platform::makeFixedDialog(this, drawing::pixelsToTwips(width()), drawing::pixelsToTwips(height()));
 }
 
 frmRates::~frmRates()
@@ -84,7 +84,7 @@ void frmRates::buildControls()
     txtAddress = new QLineEdit(cboSource->currentData().toUrl().toString(), web);
     txtAddress->setObjectName(QStringLiteral("txtAddress"));
     txtAddress->setAccessibleName(t.addressName);
-    txtAddress->setMinimumWidth(platform::twips(QSizeF(6600, 0)).width());
+    txtAddress->setMinimumWidth(drawing::twips(QSizeF(6600, 0)).width());
     connect(cboSource, &QComboBox::currentIndexChanged, this,
             [this] { txtAddress->setText(cboSource->currentData().toUrl().toString()); });
     // Return in the address fetches it.

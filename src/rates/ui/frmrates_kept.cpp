@@ -6,7 +6,7 @@
 #include "platform/announce.h"
 #include "platform/messagebox.h"
 #include "rates/ui/frmrates_texts.h"
-#include "table/calculate.h"
+#include "core/calculate.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

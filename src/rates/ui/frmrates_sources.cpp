@@ -9,9 +9,9 @@
 #include "rates/resolve.h"
 #include "rates/ui/frmrates_texts.h"
 #include "rates/ui/ratesfiles.h"
-#include "table/carddate.h"
-#include "table/numbers.h"
-#include "table/ratesinsight.h"
+#include "core/carddate.h"
+#include "core/numbers.h"
+#include "core/ratesinsight.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

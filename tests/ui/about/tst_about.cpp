@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/testsupport.h"
 #include "platform/placement.h"
-#include "platform/twips.h"
+#include "drawing/twips.h"
 #include "ui/about.h"
-#include "ui/aboutrova.h"
-#include "ui/declares.h"
-#include "ui/frmmarquee.h"
+#include "ui/aboutwindow.h"
+#include "ui/creditsgesture.h"
+#include "ui/creditswindow.h"
 #include "ui/hints.h"
 
 #include <QApplication>
@@ -19,8 +19,8 @@
 #include <memory>
 
 using namespace travamint::ui;
-using travamint::platform::twips;
-using travamint::platform::twipsPerPixel;
+using travamint::drawing::twips;
+using travamint::drawing::twipsPerPixel;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/testsupport.h"
-#include "platform/twips.h"
+#include "drawing/twips.h"
 #include "ui/hints.h"
 
 #include <QHeaderView>
@@ -19,7 +19,7 @@
 #include "app/frmconvertDemo.h"
 #endif
 
-using travamint::platform::twipsRect;
+using travamint::drawing::twipsRect;
 
 namespace {
 
