@@ -2,8 +2,8 @@
 #include "core/convert.h"
 
 #include "core/calculate.h"
-#include "card/decisions/chartpanels.h"
 #include "core/numbers.h"
+#include "core/rateformat.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 #include "common/testsupport.h"
 #include "localesupport.h"
 #include "core/carddate.h"
-#include "card/decisions/chartpanels.h"
+#include "core/rateformat.h"
 
 #include <QDate>
 #include <QScopeGuard>

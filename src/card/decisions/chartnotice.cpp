@@ -2,7 +2,7 @@
 #include "card/decisions/chartnotice.h"
 
 #include "core/calculate.h"
-#include "card/decisions/chartpanels.h"
+#include "core/rateformat.h"
 
 #include <QCoreApplication>
 

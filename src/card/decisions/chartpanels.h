@@ -3,6 +3,7 @@
 
 #include "core/calculate.h"
 #include "core/fee.h"
+#include "core/rateformat.h"
 #include "core/tiers.h"
 
 #include <QLocale>
@@ -34,28 +35,11 @@ struct ChartPanel {
 // The same question asked the other way round: the destination becomes the origin.
 CalcInput swapSides(const CalcInput &input);
 
-// How a panel writes its equivalents.
-enum class Equivalents {
-    AsTable,             // exactly as the table writes them, "0.00" included
-    SignificantBelowOne, // as the table from 1 up, and below it in three significant digits ("0.00386")
-};
-
 // A panel from the Calculate decision for these inputs. Without calculated, the equivalents are left
 // out: the chart printed before Calculate shows the amounts only. A fee counts on every equivalent and
 // on the direct rate the way the panel reads: the front says what the amounts buy, the back what the
 // prices cost. A fee that takes a figure past what Calculate would chart refuses the panel.
 ChartPanel chartPanel(const CalcInput &input, bool calculated, const QLocale &locale = QLocale(),
                       Equivalents equivalents = Equivalents::AsTable, Fee fee = {}, FeeWay way = FeeWay::Buys);
-
-// An equivalent as a panel of that kind writes it.
-QString formatEquivalent(double value, Equivalents equivalents, const QLocale &locale = QLocale());
-
-// A rate per US dollar as the table writes numbers: grouped, in the locale's digits and signs, with as
-// many decimals as the rate carries ("3.6727", "1,270,000", "0.000000001"), never with an exponent.
-QString formatRate(double rate, const QLocale &locale = QLocale());
-
-// One unit of a currency in another: two decimals like the table from 1 up, and four significant
-// digits below, where two decimals would say little or nothing ("0.02568", "0.00000000001852").
-QString formatDirectRate(double value, const QLocale &locale = QLocale());
 
 } // namespace travamint
