@@ -8,7 +8,7 @@
 #include "app/statuspanels.h"
 #include "platform/announce.h"
 #include "drawing/colours.h"
-#include "platform/fittext.h"
+#include "drawing/fittext.h"
 #include "drawing/fonts.h"
 #include "drawing/twips.h"
 
@@ -203,7 +203,7 @@ void frmconvertDemo::buildLayout()
     gridconvert->setFont(arial);
     // A longer text, as another language may have, takes a smaller size in the same place.
     for (QLabel *caption : {lblList1, lblList2, lblUSD1, lblUSD2})
-        platform::fitText(caption);
+        drawing::fitText(caption);
 
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));

@@ -3,7 +3,7 @@
 
 #include "platform/announce.h"
 #include "drawing/colours.h"
-#include "platform/fittext.h"
+#include "drawing/fittext.h"
 #include "drawing/fonts.h"
 #include "platform/numlock.h"
 #include "drawing/twips.h"
@@ -41,7 +41,7 @@ StatusPanels::StatusPanels(QStatusBar *bar, const Texts &texts) : QObject(bar), 
 {
     m_num = addPanel(bar, "panelNum", 1440, texts.num);
     m_num->setText(texts.num);
-    travamint::platform::fitText(m_num);
+    travamint::drawing::fitText(m_num);
     m_num->setAlignment(Qt::AlignCenter);
     m_num->setToolTip(texts.numTip);
     m_date = addPanel(bar, "panelDate", 1440, texts.dateName);
@@ -57,7 +57,7 @@ void StatusPanels::setHintText(const QString &text)
     // Announced as each new hint comes, so a client watching the bar hears it.
     showDescribedText(m_hint, text);
     // A panel keeps its width: a hint longer than it has room for takes a smaller size.
-    travamint::platform::fitText(m_hint);
+    travamint::drawing::fitText(m_hint);
 }
 
 void StatusPanels::refreshNumLock()
@@ -80,7 +80,7 @@ void StatusPanels::refreshDate()
 {
     const QLocale system = QLocale::system();
     showDescribedText(m_date, inFigureDigits(system.toString(QDate::currentDate(), QLocale::ShortFormat), system));
-    travamint::platform::fitText(m_date);
+    travamint::drawing::fitText(m_date);
 }
 
 bool StatusPanels::eventFilter(QObject *watched, QEvent *event)

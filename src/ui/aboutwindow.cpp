@@ -3,7 +3,7 @@
 
 #include "platform/announce.h"
 #include "drawing/colours.h"
-#include "platform/fittext.h"
+#include "drawing/fittext.h"
 #include "drawing/fonts.h"
 #include "drawing/icon.h"
 #include "platform/placement.h"
@@ -150,7 +150,7 @@ void AboutROVA::fitTexts()
 {
     // The window keeps its places: a longer text, as another language may have, takes a smaller size.
     for (QLabel *l : {lblTitle, lblVersion, lblCopyright, lblDescription})
-        platform::fitText(l);
+        drawing::fitText(l);
 }
 
 void AboutROVA::Load()

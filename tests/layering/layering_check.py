@@ -213,6 +213,8 @@ def read_targets(src):
                     continue
                 target = targets.setdefault(args[0], {"sources": [], "links": [], "cmake": cmake,
                                                       "line": line, "folder": here})
+                if name.endswith("add_executable"):
+                    target["program"] = True
                 for word in args[1:]:
                     if word in LIBRARY_KINDS or word in SCOPES:
                         continue
@@ -275,7 +277,13 @@ def main():
 
     def owner(path):
         names = listed.get(path) or listed.get(re.sub(r"\.h$", ".cpp", path)) or []
-        return names[0] if len(names) == 1 else None
+        if len(names) == 1:
+            return names[0]
+        # Programs built from the same main (the program and its pseudo-translated twin) are one room's
+        # use of it: the file is checked against what all of them link (reachable_from).
+        if names and all(targets[name].get("program") for name in names):
+            return names[0]
+        return None
 
     def passes_on(library, seen):
         """The library and all that a target linking it may use through it."""
@@ -295,6 +303,10 @@ def main():
         for _, linked, _ in targets[target]["links"]:
             passes_on(linked, seen)
         return seen
+
+    def reachable_from(path):
+        names = listed.get(path) or listed.get(re.sub(r"\.h$", ".cpp", path)) or []
+        return set.intersection(*(reach(name) for name in names))
 
     def room_of_target(target):
         sources = targets[target]["sources"]
@@ -316,7 +328,7 @@ def main():
             else:
                 problems.append(f"src/{path}: no target lists it, nor a .cpp of its name; list it in its "
                                 "room's CMakeLists.txt")
-        reachable = reach(target) if target else set()
+        reachable = reachable_from(path) if target else set()
         with open(os.path.join(src, path), encoding="utf-8") as source:
             for number, line in enumerate(source, 1):
                 found = INCLUDE.match(line)

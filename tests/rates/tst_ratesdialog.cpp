@@ -150,7 +150,7 @@ std::optional<QList<FoundText>> lupdateTexts(const QString &tsFile)
     const QString src = QDir::cleanPath(QStringLiteral(TRAVAMINT_RATES_DATA "/../../../src"));
     QProcess run;
     run.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("absolute"),
-                        QStringLiteral("-I"), src, src + QStringLiteral("/rates"), src + QStringLiteral("/table"),
+                        QStringLiteral("-I"), src, src + QStringLiteral("/rates"), src + QStringLiteral("/core"), src + QStringLiteral("/card/decisions"),
                         src + QStringLiteral("/catalogue"), QStringLiteral("-ts"), tsFile});
     if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
         qFatal("lupdate failed: %s", run.readAllStandardError().constData());

@@ -5,7 +5,7 @@
 
 class QLabel;
 
-namespace travamint::platform {
+namespace travamint::drawing {
 
 // How far the label's text overruns the room its contents leave it in that font, laid out as the
 // label lays it out (its alignment and indent, wrapped where it wraps): the room it takes over the
@@ -19,4 +19,4 @@ double textOverflow(const QLabel *label, const QFont &font);
 // call it again after each change of the text.
 void fitText(QLabel *label, double floorPoints = FigureFloorPoints);
 
-} // namespace travamint::platform
+} // namespace travamint::drawing

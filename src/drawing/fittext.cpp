@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/fittext.h"
+#include "drawing/fittext.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace travamint::platform {
+namespace travamint::drawing {
 
 namespace {
 
@@ -64,7 +64,7 @@ void fitText(QLabel *label, double floorPoints)
     const auto overflow = [label](const QFont &font) { return textOverflow(label, font); };
     QFont fitted;
     bool fits = false;
-    for (const QFont &face : drawing::figureFaces(own.value<QFont>(), label->text())) {
+    for (const QFont &face : figureFaces(own.value<QFont>(), label->text())) {
         fitted = drawing::shrinkToFit(face, floorPoints, overflow, &fits);
         if (fits)
             break;
@@ -75,4 +75,4 @@ void fitText(QLabel *label, double floorPoints)
         label->setFont(fitted);
 }
 
-} // namespace travamint::platform
+} // namespace travamint::drawing
