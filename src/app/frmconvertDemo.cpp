@@ -285,8 +285,8 @@ void frmconvertDemo::mnuCalculateClick()
             writeColumn(1, outcome.column1);
             writeColumn(3, outcome.column3);
         }
-        m_calculated = Calculated{chartSide(Side::Origin),
-                                  chartSide(Side::Destination),
+        m_calculated = Calculated{chartSide(Side::Origin, Wording::Card),
+                                  chartSide(Side::Destination, Wording::Card),
                                   input,
                                   {outcome.originRate, outcome.destinationRate}};
         dimOutOfDateEquivalents();
@@ -324,13 +324,19 @@ CalcInput frmconvertDemo::calcInput() const
     return input;
 }
 
-card::ChartSide frmconvertDemo::chartSide(Side s) const
+card::ChartSide frmconvertDemo::chartSide(Side s, Wording wording) const
 {
     const SideWidgets w = side(s);
     const QString &saved = s == Side::Origin ? RateFromDefault : RateToDefault;
     const RateOrigin &origin = m_rateOrigin[int(s)];
-    return {w.list->currentText(),   w.code->text(), w.name->text(), w.rate->text(),
-            w.rate->text() == saved, origin.source,  origin.note};
+    const bool card = wording == Wording::Card;
+    return {w.list->currentText(),
+            w.code->text(),
+            w.name->text(),
+            w.rate->text(),
+            w.rate->text() == saved,
+            card ? origin.cardSource : origin.source,
+            card ? origin.cardNote : origin.note};
 }
 
 card::ChartData frmconvertDemo::chartData() const
@@ -341,8 +347,8 @@ card::ChartData frmconvertDemo::chartData() const
         data.destination = m_calculated->destination;
         data.input = m_calculated->input;
     } else {
-        data.origin = chartSide(Side::Origin);
-        data.destination = chartSide(Side::Destination);
+        data.origin = chartSide(Side::Origin, Wording::Card);
+        data.destination = chartSide(Side::Destination, Wording::Card);
         data.input = calcInput();
     }
     data.calculated = m_calculated.has_value();

@@ -106,7 +106,8 @@ private:
     void updateConvert();
     void writeColumn(int col, const QStringList &texts);
     SideWidgets side(Side s) const;
-    travamint::card::ChartSide chartSide(Side s) const;
+    // A side as the window shows it, or as the card does, in its English.
+    travamint::card::ChartSide chartSide(Side s, travamint::Wording wording = travamint::Wording::Shown) const;
     travamint::CalcInput calcInput() const;
     travamint::ChartNotice chartNotice() const;
     void dimOutOfDateEquivalents();
@@ -168,11 +169,13 @@ private:
     QString RateToDefault;
 
     // Today's rates once brought in, and for each side what its saved rate came from and what replaced
-    // its country's old currency, as the last lookup found them: for the card.
+    // its country's old currency, as the last lookup found them: for the window's line and the card.
     std::optional<travamint::rates::BroughtRates> m_todaysRates;
     struct RateOrigin {
         QString source;
         QString note;
+        QString cardSource; // the same in the card's English
+        QString cardNote;
     };
     RateOrigin m_rateOrigin[2];
     // What the corner line shows, and how many changes are under way: the line waits for their end.

@@ -26,6 +26,7 @@ namespace {
 struct Picked {
     rates::SideView view;
     QString rateText;
+    QString cardNote; // the view's note in the card's English
 };
 
 std::optional<Picked> picked(const rates::TodaysRates *today, const QString &country)
@@ -35,7 +36,8 @@ std::optional<Picked> picked(const rates::TodaysRates *today, const QString &cou
         return std::nullopt;
     rates::SideView view = rates::resolveSide(today, *entry, country);
     QString rateText = view.rate ? rates::rateBoxText(*view.rate) : localeRateText(catalogue::ratePerDollar(*entry));
-    return Picked{std::move(view), std::move(rateText)};
+    QString cardNote = view.note.isEmpty() ? QString() : rates::resolveSide(today, *entry, country, Wording::Card).note;
+    return Picked{std::move(view), std::move(rateText), std::move(cardNote)};
 }
 
 } // namespace
@@ -59,7 +61,9 @@ void frmconvertDemo::lookup(Side s, bool writeRate)
                                 view.note.isEmpty() ? QString() : texts().nameWithNote.arg(view.name, view.note));
     for (QLabel *label : {w.code, w.unit, w.name})
         label->setToolTip(view.note);
-    m_rateOrigin[int(s)] = {view.rate ? rates::sourceLine(*today, view.rateCode) : QString(), view.note};
+    m_rateOrigin[int(s)] = {view.rate ? rates::sourceLine(*today, view.rateCode) : QString(), view.note,
+                            view.rate ? rates::sourceLine(*today, view.rateCode, Wording::Card) : QString(),
+                            shown->cardNote};
 }
 
 void frmconvertDemo::restoreRate(Side s, const QString &text)

@@ -165,7 +165,8 @@ double ChartHeading::rates(double y)
         const QString source = plainText(side->rateSource);
         const RateFrom from = rateFrom(plainText(side->rateText), side->builtInRate, source);
         // An empty box's line says "no rate" already.
-        rates.append({rateLine(texts, *side, read), from == RateFrom::NoRate ? QString() : rateMark(from, source)});
+        rates.append({rateLine(texts, *side, read),
+                      from == RateFrom::NoRate ? QString() : rateMark(from, source, Wording::Card)});
     }
     // Two dollar sides say it once.
     if (rates.size() == 2 && rates[0].rate == texts.perDollar && rates[1].rate == texts.perDollar)

@@ -31,8 +31,11 @@ struct ChartSide {
     QString name;            // the currency's name, e.g. "UAE Dirhams"
     QString rateText;        // the rate as used, in the user's locale form, e.g. "3.6727"
     bool builtInRate = true; // false when the user typed it
-    QString rateSource;      // where a rate that is not typed came from: "ECB, 18 Dec 2026"; empty for the built-in one
-    QString note;            // how the country's currency changed since 2001, when it did; empty otherwise
+    // Where a rate that is not typed came from, "ECB, 18 Dec 2026" (empty for the built-in one), and how
+    // the country's currency changed since 2001, when it did: in the card's English, as
+    // Wording::Card words them, whatever the window shows.
+    QString rateSource;
+    QString note;
 };
 
 // What the chart shows: the two sides, the date it was printed, the table's cells as shown and what

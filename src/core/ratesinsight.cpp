@@ -10,13 +10,20 @@ namespace travamint {
 
 namespace {
 
+// The marks stand on the card as well as in the window.
+constexpr const char *BuiltInMark = QT_TRANSLATE_NOOP("RatesInSight", "built-in rate (mid-2001)");
+constexpr const char *TypedMark = QT_TRANSLATE_NOOP("RatesInSight", "your rate");
+constexpr const char *NoRateMark = QT_TRANSLATE_NOOP("RatesInSight", "no rate");
+
+QString mark(const char *text, Wording wording)
+{
+    return worded("RatesInSight", text, wording);
+}
+
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(RatesInSight)
 
 public:
-    static QString builtInMark() { return tr("built-in rate (mid-2001)"); }
-    static QString typedMark() { return tr("your rate"); }
-    static QString noRateMark() { return tr("no rate"); }
     static QString builtInRates() { return tr("Built-in rates of mid-2001"); }
     static QString builtInShortRates() { return tr("Built-in rates"); }
     // Each publisher in a sentence of its own, with the rates' age when they are out of date, and its
@@ -194,19 +201,19 @@ RateFrom rateFrom(const QString &boxText, bool asPicked, const QString &sourceLi
     return sourceLine.isEmpty() ? RateFrom::BuiltIn : RateFrom::Brought;
 }
 
-QString rateMark(RateFrom from, const QString &sourceLine)
+QString rateMark(RateFrom from, const QString &sourceLine, Wording wording)
 {
     switch (from) {
     case RateFrom::Brought:
         return sourceLine;
     case RateFrom::Typed:
-        return Texts::typedMark();
+        return mark(TypedMark, wording);
     case RateFrom::NoRate:
-        return Texts::noRateMark();
+        return mark(NoRateMark, wording);
     case RateFrom::BuiltIn:
         break;
     }
-    return Texts::builtInMark();
+    return mark(BuiltInMark, wording);
 }
 
 QString ratesAge(const QDate &day, const QDate &today, const QLocale &locale)

@@ -4,6 +4,8 @@
 // Where the rates in use come from, in words: the mark each side's rate carries on the card and in
 // the main window, the rates' age, and the one line the main window keeps in sight.
 
+#include "core/wording.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -28,8 +30,8 @@ enum class RateFrom {
 RateFrom rateFrom(const QString &boxText, bool asPicked, const QString &sourceLine);
 
 // A side's rate as the card marks it: "built-in rate (mid-2001)", the source line, "your rate" or
-// "no rate".
-QString rateMark(RateFrom from, const QString &sourceLine);
+// "no rate"; for the card itself, in its English.
+QString rateMark(RateFrom from, const QString &sourceLine, Wording wording = Wording::Shown);
 
 // How old rates for `day` are on `today`, read at a glance: "16 days old", "5 months old",
 // "almost 10 years old", in the locale's digits. Empty while they are no more than StaleAfterDays old.

@@ -6,8 +6,6 @@
 #include "core/carddate.h"
 #include "core/numbers.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
 #include <utility>
 
@@ -32,37 +30,43 @@ QString localeFactor(QStringView lawText)
 constexpr QStringView SerbiaAndMontenegro = u"Montenegro & Serbia";
 constexpr int MontenegroEuroYear = 2002;
 
+// The notes and the source line stand on the card as well as in the window: kept as source texts,
+// translated only for a window.
 struct Notes {
-    Q_DECLARE_TR_FUNCTIONS(Rates)
-public:
-    static QString replaced(const Successor &row, const TodaysCurrency &today, QStringView country)
+    static QString text(const char *source, Wording wording) { return worded("Rates", source, wording); }
+
+    static QString replaced(const Successor &row, const TodaysCurrency &today, QStringView country, Wording wording)
     {
         const QString year = yearText(row.since.year);
-        if (country == SerbiaAndMontenegro)
+        if (country == SerbiaAndMontenegro) {
             //: %1 is the code of the Serbian dinar, "RSD"; %2 its name; %3 and %4 years
-            return tr("Serbia has used the code %1 for the %2 since %3; Montenegro has used the euro since %4")
-                .arg(row.code, today.noun, year, yearText(MontenegroEuroYear));
+            const char *both = QT_TRANSLATE_NOOP(
+                "Rates", "Serbia has used the code %1 for the %2 since %3; Montenegro has used the euro since %4");
+            return text(both, wording).arg(row.code, today.noun, year, yearText(MontenegroEuroYear));
+        }
         // A key filed under a currency its country never paid in.
         if (!row.since.year)
             //: %1 is a country, %2 the name of its currency, "US dollar"
-            return tr("%1 uses the %2").arg(country, today.noun);
+            return text(QT_TRANSLATE_NOOP("Rates", "%1 uses the %2"), wording).arg(country, today.noun);
         // Where the catalogue already quoted today's unit under an older code, only the code changed.
         if (row.unitOf == row.code)
             //: %1 is a country, %2 a currency's code, %3 its name, %4 a year
-            return tr("%1 has used the code %2 for the %3 since %4").arg(country, row.code, today.noun, year);
+            return text(QT_TRANSLATE_NOOP("Rates", "%1 has used the code %2 for the %3 since %4"), wording)
+                .arg(country, row.code, today.noun, year);
         if (!row.hasFactor())
             //: %1 is a country, %2 the name of its currency, "euro"; %3 a year
-            return tr("%1 has used the %2 since %3").arg(country, today.noun, year);
+            return text(QT_TRANSLATE_NOOP("Rates", "%1 has used the %2 since %3"), wording)
+                .arg(country, today.noun, year);
         //: %1 is a country, %2 the name of its currency, "euro"; %3 a year; in the brackets the fixed factor
         //: from the new currency to the old: "1 EUR = 1.95583 DEM"
-        return tr("%1 has used the %2 since %3 (%4 %5 = %6 %7)")
+        return text(QT_TRANSLATE_NOOP("Rates", "%1 has used the %2 since %3 (%4 %5 = %6 %7)"), wording)
             .arg(country, today.noun, year, figureText(1), row.code, localeFactor(row.factorText), row.unitOf);
     }
-    static QString source(const QString &source, const QString &date)
+    static QString source(const QString &source, const QString &date, Wording wording)
     {
         //: Where a rate came from, as the card marks it: %1 is who published it, "ECB"; %2 its day,
         //: "18 Dec 2026"
-        return tr("%1, %2").arg(shownSource(source), date);
+        return text(QT_TRANSLATE_NOOP("Rates", "%1, %2"), wording).arg(shownSource(source, wording), date);
     }
 };
 
@@ -86,7 +90,8 @@ std::optional<std::pair<double, QString>> successorRate(const TodaysRates &rates
 
 } // namespace
 
-SideView resolveSide(const TodaysRates *rates, const catalogue::CurrencyEntry &entry, QStringView country)
+SideView resolveSide(const TodaysRates *rates, const catalogue::CurrencyEntry &entry, QStringView country,
+                     Wording wording)
 {
     SideView view{entry.CODE.toString(), entry.Currency.toString(), entry.Description.toString(), std::nullopt, {}};
     if (!rates)
@@ -104,7 +109,7 @@ SideView resolveSide(const TodaysRates *rates, const catalogue::CurrencyEntry &e
         view.name = today->name.toString();
         view.rate = rate->first;
         view.rateCode = rate->second;
-        view.note = Notes::replaced(*row, *today, country);
+        view.note = Notes::replaced(*row, *today, country, wording);
         return view;
     }
     // Before the changeover the old currency was still the country's: its rate of then is its own.
@@ -115,7 +120,7 @@ SideView resolveSide(const TodaysRates *rates, const catalogue::CurrencyEntry &e
     }
     // Nothing to show today's currency at: the catalogue's stays, and says why where it has gone.
     if (row->appliesOn(rates->date))
-        view.note = Notes::replaced(*row, *today, country);
+        view.note = Notes::replaced(*row, *today, country, wording);
     return view;
 }
 
@@ -155,10 +160,11 @@ int coveredCurrencies(const TodaysRates &rates)
     return covered;
 }
 
-QString sourceLine(const TodaysRates &rates, QStringView code)
+QString sourceLine(const TodaysRates &rates, QStringView code, Wording wording)
 {
     const QString key = code.toString();
-    return Notes::source(rates.sourceOf.value(key, rates.source), cardDate(rates.dayOf.value(key, rates.date)));
+    return Notes::source(rates.sourceOf.value(key, rates.source), cardDate(rates.dayOf.value(key, rates.date)),
+                         wording);
 }
 
 } // namespace travamint::rates

@@ -34,7 +34,9 @@ struct SideView {
 // the old unit's rate of then divided by the fixed factor where the rates list only that; before
 // the changeover it keeps the catalogue's code, at the old unit's rate where the rates have one.
 // Rates that give neither leave code and rate as the catalogue has them.
-SideView resolveSide(const TodaysRates *rates, const catalogue::CurrencyEntry &entry, QStringView country);
+// The note is worded for a window, or for the card in its English.
+SideView resolveSide(const TodaysRates *rates, const catalogue::CurrencyEntry &entry, QStringView country,
+                     Wording wording = Wording::Shown);
 
 // A rate as a rate box holds it: up to 8 significant digits, the locale's digits and decimal
 // separator, no grouping, never an exponent. usableRate() reads it back as the value written.
@@ -46,7 +48,8 @@ int coveredCurrencies(const TodaysRates &rates);
 
 // Where a rate from the file came from, as the card marks it: the source and the rates' date,
 // "ECB, 18 Dec 2026", the date in a form that reads alike in every language. With a code, the source
-// and day of that code's rate, which for rates filled in from another file are that file's.
-QString sourceLine(const TodaysRates &rates, QStringView code = {});
+// and day of that code's rate, which for rates filled in from another file are that file's. Worded
+// for a window, or for the card in its English.
+QString sourceLine(const TodaysRates &rates, QStringView code = {}, Wording wording = Wording::Shown);
 
 } // namespace travamint::rates

@@ -195,20 +195,21 @@ QString Refusal::keptEnglish(const QString &from) const
     return filledIn(reasonOf(keptWording(m_reason)), QStringList{isolated(from)} + m_details);
 }
 
-QString shownSource(const QString &source)
+QString shownSource(const QString &source, Wording wording)
 {
     // The readers' own names; a host is shown as the file gives it.
     if (source == u"ECB")
         //: The European Central Bank, as the source of a rate: "ECB, 18 Dec 2026"
-        return QCoreApplication::translate("Rates", "ECB");
+        return worded("Rates", QT_TRANSLATE_NOOP("Rates", "ECB"), wording);
     if (source == u"currency-api")
         //: The currency-api project, as the source of a rate: "currency-api, 18 Dec 2026"
-        return QCoreApplication::translate("Rates", "currency-api");
+        return worded("Rates", QT_TRANSLATE_NOOP("Rates", "currency-api"), wording);
     // No host ends so: it has no blank.
     if (!source.endsWith(BasedRates))
         return source;
     //: %1 is the code of the currency the file counts its rates in, "EUR"
-    return QCoreApplication::translate("Rates", "%1-based rates").arg(source.chopped(BasedRates.size()));
+    return worded("Rates", QT_TRANSLATE_NOOP("Rates", "%1-based rates"), wording)
+        .arg(source.chopped(BasedRates.size()));
 }
 
 std::optional<double> TodaysRates::rate(QStringView code) const

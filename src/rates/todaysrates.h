@@ -21,6 +21,8 @@
 // such code given twice with two values, a JSON name given twice in one object, no rate but the
 // dollar's, or a date later than the day after today refuses the file.
 
+#include "core/wording.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -121,9 +123,9 @@ struct RatesRead {
     Refusal refusal{};
 };
 
-// A source as shown, in the language in use: "ECB", "currency-api", a host as the file gives it, or
-// for a file that names no publisher its base's, "EUR-based rates".
-QString shownSource(const QString &source);
+// A source as shown, in the language in use or on the card in English: "ECB", "currency-api", a host
+// as the file gives it, or for a file that names no publisher its base's, "EUR-based rates".
+QString shownSource(const QString &source, Wording wording = Wording::Shown);
 
 // One rates file as brought in: what was read, the bytes as they came (for "Save these rates…" and the
 // kept rates), the address or file they came from, and when.

@@ -19,10 +19,13 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPageLayout>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -56,6 +59,32 @@ QStringList longestCountries(int count)
         return metrics.horizontalAdvance(a) > metrics.horizontalAdvance(b);
     });
     return names.mid(0, count);
+}
+
+// Under a translation, every text of ours the program asks for comes back marked; Qt's own are left
+// alone, as the windows need them as Qt wrote them.
+class MarkingCatalogue : public QTranslator {
+public:
+    static constexpr QChar Mark = u'\u27e6';
+
+    QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        const bool qt = context && context[0] == 'Q' && (QChar(context[1]).isUpper() || context[1] == 't');
+        if (qt || !sourceText || !*sourceText)
+            return {};
+        return Mark + QString::fromUtf8(sourceText) + u'\u27e7';
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Both panels' texts, each line as laid out, joined with blanks: a sentence wrapped at its blanks reads whole.
+QString cardWords(const ChartData &data)
+{
+    QStringList words;
+    for (const PanelLayout &panel : travamint::card::layoutPanels(data, measuringDevice(1200)))
+        for (const ChartText &t : panel.texts())
+            words << t.text;
+    return words.join(u' ');
 }
 
 } // namespace
@@ -360,6 +389,102 @@ private slots:
             if (side == 1)
                 std::reverse(expected.begin(), expected.end());
             QCOMPARE(lines, expected);
+        }
+    }
+
+    void cardStaysEnglishUnderATranslation_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QByteArray>("rates");         // brought in before the picks, when not empty
+        QTest::addColumn<QString>("typedDestination"); // before Calculate
+        QTest::addColumn<QString>("retypedOrigin");    // after it: the preview's notice then speaks
+        QTest::addColumn<int>("fee");                  // in hundredths of a per cent
+        QTest::addColumn<QStringList>("english");      // on the card as the sources write it
+        const QString uae = "United Arab Emirates";
+        QTest::newRow("currency-api, a replaced currency, a fee")
+            << "Germany"
+            << "Japan" << ratesDataFile("currency-api-usd.json") << QString() << QString() << 250
+            << QStringList{"currency-api, 18 Dec 2026", "Germany has used the euro since 2002 (1 EUR = 1.95583 DEM)",
+                           QStringLiteral("Figures include a 2.5\u00a0% fee")};
+        QTest::newRow("ECB") << "France"
+                             << "Japan" << ratesDataFile("eurofxref-daily.xml") << QString() << QString() << 0
+                             << QStringList{"ECB, 18 Dec 2026", "France has used the euro since 2002"};
+        QTest::newRow("a file that names no publisher, and the notice")
+            << "Japan"
+            << "United Kingdom"
+            << QByteArray(
+                   R"({"base": "EUR", "date": "2026-12-18", "rates": {"USD": 1.165, "JPY": 182.5, "GBP": 0.8706}})")
+            << QString() << "150" << 0 << QStringList{"EUR-based rates, 18 Dec 2026"};
+        QTest::newRow("built-in and typed rates")
+            << uae << "Albania" << QByteArray() << "150.5" << QString() << 0
+            << QStringList{"built-in rate (mid-2001)", "1 USD = 150.5 ALL your rate"};
+    }
+
+    // The card is English whatever the desktop's language, its rates' marks and the notes of replaced
+    // currencies too, while the window shows the same in the language in use.
+    void cardStaysEnglishUnderATranslation()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, destination);
+        QFETCH(QByteArray, rates);
+        QFETCH(QString, typedDestination);
+        QFETCH(QString, retypedOrigin);
+        QFETCH(int, fee);
+        QFETCH(QStringList, english);
+        const DefaultLocale scope{QLocale("en_US")};
+        MarkingCatalogue marking;
+        QCoreApplication::installTranslator(&marking);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+        travamint::app::frmconvertDemo window;
+        QVERIFY(requestPair(window, {origin, destination, QString(), typedDestination, true, rates}));
+        if (!retypedOrigin.isEmpty())
+            window.findChild<QLineEdit *>("MaskEntry")->setText(retypedOrigin);
+        ChartData data = window.chartData();
+        QVERIFY(data.calculated);
+        data.fee = travamint::Fee{fee};
+
+        const QString card = cardWords(data);
+        QVERIFY2(!card.contains(MarkingCatalogue::Mark), qPrintable(card));
+        for (const QString &words : english)
+            QVERIFY2(card.contains(words), qPrintable(card));
+        // The window's line of the rates, the origin's note and the preview's notice are translated.
+        const QString line = window.findChild<QWidget *>("lblRatesInUse")->toolTip();
+        QVERIFY2(line.contains(MarkingCatalogue::Mark), qPrintable(line));
+        if (!data.origin.note.isEmpty()) {
+            const QString note = window.findChild<QLabel *>("Label1")->toolTip();
+            QVERIFY2(note.contains(MarkingCatalogue::Mark), qPrintable(note));
+        }
+        QCOMPARE(data.notice.isEmpty(), retypedOrigin.isEmpty());
+        QVERIFY2(data.notice.isEmpty() || data.notice.contains(MarkingCatalogue::Mark), qPrintable(data.notice));
+    }
+
+    // Every replaced currency's note, in each of its wordings, in English on the card and translated
+    // in the window.
+    void replacedCurrenciesNotesStayEnglishOnTheCard()
+    {
+        const QStringList replaced = replacedCountries();
+        QHash<QString, QString> english;
+        QVERIFY(replaced.size() > 40);
+        for (const QString &country : replaced) {
+            english[country] = noteOf(country);
+            QVERIFY2(!english[country].isEmpty(), qPrintable(country));
+        }
+        MarkingCatalogue marking;
+        QCoreApplication::installTranslator(&marking);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+        travamint::app::frmconvertDemo window;
+        const QByteArray rates = ratesDataFile("currency-api-usd.json");
+        const auto *shownNote = window.findChild<QLabel *>("Label1");
+        for (const QString &country : replaced) {
+            QVERIFY(requestPair(window, {country, "Japan", QString(), QString(), true, rates}));
+            const ChartData data = window.chartData();
+            QStringList notes;
+            for (const ChartText &t :
+                 travamint::card::layoutPanels(data, measuringDevice(1200))[0].texts(ChartPart::Role::Replaced))
+                notes << t.text;
+            QCOMPARE(notes.join(u' '), english[country]);
+            QVERIFY2(shownNote->toolTip().contains(MarkingCatalogue::Mark), qPrintable(shownNote->toolTip()));
         }
     }
 
