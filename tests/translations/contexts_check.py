@@ -21,20 +21,15 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+# The template is read as the pseudo-translation reads it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations"))
+from pseudotranslate import read  # noqa: E402
+
 MOC_NAME = re.compile(r'QT_MOC_LITERAL\(0, \d+\),?\s*// "([^"]+)"')
 DECLARED = re.compile(r"Q_DECLARE_TR_FUNCTIONS\(\s*([\w:]+)\s*\)")
 WRITTEN = re.compile(r'\b(?:translate|QT_TRANSLATE_NOOP3?|QT_TRANSLATE_N_NOOP3?)\(\s*"([^"]+)"')
 WARNING = re.compile(r"^(.+?):(\d+): (.*)$")
-
-
-def read(element):
-    text = element.text or ""
-    for byte in element:
-        value = byte.get("value", "")
-        if byte.tag == "byte":
-            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
-        text += byte.tail or ""
-    return text
 
 
 def texts(ts):
