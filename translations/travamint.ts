@@ -564,19 +564,7 @@ The file that was there is unchanged.</source>
 <context>
     <name>RatesInSight</name>
     <message>
-        <source>built-in rate (mid-2001)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Built-in rates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>your rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -64,12 +64,18 @@ bool CornerLine::eventFilter(QObject *watched, QEvent *event)
     return QLabel::eventFilter(watched, event);
 }
 
+int commandsEnd(const QMenuBar *bar)
+{
+    int end = 0;
+    for (QAction *action : bar->actions())
+        end = qMax(end, bar->actionGeometry(action).right() + 1);
+    return end;
+}
+
 void CornerLine::place()
 {
     // The last item's own padding keeps the line apart from it.
-    int itemsEnd = 0;
-    for (QAction *action : m_bar->actions())
-        itemsEnd = qMax(itemsEnd, m_bar->actionGeometry(action).right() + 1);
+    const int itemsEnd = commandsEnd(m_bar);
     const QRect bar = m_bar->geometry();
     setGeometry(bar.left() + itemsEnd, bar.top(), qMax(0, bar.width() - itemsEnd), bar.height());
 }

@@ -8,6 +8,9 @@ class QMenuBar;
 
 namespace travamint::app {
 
+// Where the bar's last command ends, its own padding included.
+int commandsEnd(const QMenuBar *bar);
+
 // One line of text over the free right-hand end of a window's menu bar, from after its last command
 // to its end, at its height, following it as it resizes. It is the window's child, not the bar's
 // corner widget: a corner widget joins the bar's size and is no child a screen reader finds among the

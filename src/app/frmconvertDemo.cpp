@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmconvertDemo.h"
 
+#include "app/cornerline.h"
 #include "app/countrylist.h"
 #include "app/flexgrid.h"
 #include "app/frmconvertDemo_texts.h"
@@ -120,18 +121,15 @@ void frmconvertDemo::fitMenuBar()
     const QFont own = bar->font();
     const int height = bar->sizeHint().height();
     const QFont fitted = drawing::shrinkToFit(own, drawing::FigureFloorPoints, [this, bar](const QFont &font) {
-        bar->setFont(font);
-        int end = 0;
-        for (QAction *action : bar->actions())
-            end = std::max(end, bar->actionGeometry(action).right() + 1);
-        return end / (width() * CommandsShare);
+        if (font != bar->font())
+            bar->setFont(font);
+        return commandsEnd(bar) / (width() * CommandsShare);
     });
-    bar->setFont(fitted);
     // The bar keeps its height, and the window below it its place.
-    if (fitted == own)
-        bar->setFont(QFont());
-    else
+    if (fitted != own) {
+        bar->setFont(fitted);
         bar->setFixedHeight(height);
+    }
 }
 
 void frmconvertDemo::Load()

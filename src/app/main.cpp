@@ -15,11 +15,11 @@ namespace {
 // (translations/CMakeLists.txt) has its marked texts in place of the language's catalogue.
 void loadCatalogues()
 {
-#ifdef TRAVAMINT_PSEUDO_CATALOGUE
     travamint::platform::loadQtTranslations();
+#ifdef TRAVAMINT_PSEUDO_CATALOGUE
     travamint::platform::loadProgramCatalogue(QStringLiteral(TRAVAMINT_PSEUDO_CATALOGUE));
 #else
-    travamint::platform::loadTranslations();
+    travamint::platform::loadProgramTranslations();
 #endif
 }
 

@@ -41,8 +41,8 @@ StatusPanels::StatusPanels(QStatusBar *bar, const Texts &texts) : QObject(bar), 
 {
     m_num = addPanel(bar, "panelNum", 1440, texts.num);
     m_num->setText(texts.num);
-    travamint::drawing::fitText(m_num);
     m_num->setAlignment(Qt::AlignCenter);
+    travamint::drawing::fitText(m_num);
     m_num->setToolTip(texts.numTip);
     m_date = addPanel(bar, "panelDate", 1440, texts.dateName);
     m_date->setAlignment(Qt::AlignCenter);
@@ -54,6 +54,9 @@ StatusPanels::StatusPanels(QStatusBar *bar, const Texts &texts) : QObject(bar), 
 
 void StatusPanels::setHintText(const QString &text)
 {
+    // The hint filter says the same hint again at every move of the pointer.
+    if (text == m_hint->text())
+        return;
     // Announced as each new hint comes, so a client watching the bar hears it.
     showDescribedText(m_hint, text);
     // A panel keeps its width: a hint longer than it has room for takes a smaller size.

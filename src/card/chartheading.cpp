@@ -166,7 +166,7 @@ double ChartHeading::rates(double y)
         const RateFrom from = rateFrom(plainText(side->rateText), side->builtInRate, source);
         // An empty box's line says "no rate" already.
         rates.append({rateLine(texts, *side, read),
-                      from == RateFrom::NoRate ? QString() : rateMark(from, source, Wording::Card)});
+                      from == RateFrom::NoRate ? QString() : rateMark(from, source)});
     }
     // Two dollar sides say it once.
     if (rates.size() == 2 && rates[0].rate == texts.perDollar && rates[1].rate == texts.perDollar)

@@ -10,16 +10,6 @@ namespace travamint {
 
 namespace {
 
-// The marks stand on the card as well as in the window.
-constexpr const char *BuiltInMark = QT_TRANSLATE_NOOP("RatesInSight", "built-in rate (mid-2001)");
-constexpr const char *TypedMark = QT_TRANSLATE_NOOP("RatesInSight", "your rate");
-constexpr const char *NoRateMark = QT_TRANSLATE_NOOP("RatesInSight", "no rate");
-
-QString mark(const char *text, Wording wording)
-{
-    return worded("RatesInSight", text, wording);
-}
-
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(RatesInSight)
 
@@ -201,19 +191,19 @@ RateFrom rateFrom(const QString &boxText, bool asPicked, const QString &sourceLi
     return sourceLine.isEmpty() ? RateFrom::BuiltIn : RateFrom::Brought;
 }
 
-QString rateMark(RateFrom from, const QString &sourceLine, Wording wording)
+QString rateMark(RateFrom from, const QString &sourceLine)
 {
     switch (from) {
     case RateFrom::Brought:
         return sourceLine;
     case RateFrom::Typed:
-        return mark(TypedMark, wording);
+        return QStringLiteral("your rate");
     case RateFrom::NoRate:
-        return mark(NoRateMark, wording);
+        return QStringLiteral("no rate");
     case RateFrom::BuiltIn:
         break;
     }
-    return mark(BuiltInMark, wording);
+    return QStringLiteral("built-in rate (mid-2001)");
 }
 
 QString ratesAge(const QDate &day, const QDate &today, const QLocale &locale)

@@ -4,7 +4,6 @@
 // Where the rates in use come from, in words: the mark each side's rate carries on the card and in
 // the main window, the rates' age, and the one line the main window keeps in sight.
 
-#include "core/wording.h"
 
 #include <QDate>
 #include <QLocale>
@@ -29,9 +28,9 @@ enum class RateFrom {
 // where that rate came from ("ECB, 18 Dec 2026"; empty for the built-in one).
 RateFrom rateFrom(const QString &boxText, bool asPicked, const QString &sourceLine);
 
-// A side's rate as the card marks it: "built-in rate (mid-2001)", the source line, "your rate" or
-// "no rate"; for the card itself, in its English.
-QString rateMark(RateFrom from, const QString &sourceLine, Wording wording = Wording::Shown);
+// A side's rate as the card marks it, in the card's English: "built-in rate (mid-2001)", the source
+// line, "your rate" or "no rate". The window says the same in sentences of its own.
+QString rateMark(RateFrom from, const QString &sourceLine);
 
 // How old rates for `day` are on `today`, read at a glance: "16 days old", "5 months old",
 // "almost 10 years old", in the locale's digits. Empty while they are no more than StaleAfterDays old.

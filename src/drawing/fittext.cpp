@@ -15,8 +15,9 @@ namespace {
 // The font a label had before its first fitting, kept on the label.
 const char *const OwnFont = "travamintOwnFont";
 
-} // namespace
-
+// How far the label's text overruns the room its contents leave it in that font, laid out as the
+// label lays it out (its alignment and indent, wrapped where it wraps): the room it takes over the
+// room it has, above 1 while it does not fit.
 double textOverflow(const QLabel *label, const QFont &font)
 {
     const QString text = label->text();
@@ -52,25 +53,31 @@ double textOverflow(const QLabel *label, const QFont &font)
     return std::max(wide, label->wordWrap() ? std::sqrt(high) : high);
 }
 
-void fitText(QLabel *label, double floorPoints)
+} // namespace
+
+void fitText(QLabel *label)
 {
     QVariant own = label->property(OwnFont);
     if (!own.isValid()) {
         own = label->font();
         label->setProperty(OwnFont, own);
     }
-    // The label's own face as far down as the floor, then its narrow cut, as a figure takes them; its
-    // own face at the floor where none fits.
+    // The label's own face as far down as the floor, then the other faces a figure takes; its own
+    // face at the floor where none fits.
     const auto overflow = [label](const QFont &font) { return textOverflow(label, font); };
-    QFont fitted;
+    const QFont base = own.value<QFont>();
     bool fits = false;
-    for (const QFont &face : figureFaces(own.value<QFont>(), label->text())) {
-        fitted = drawing::shrinkToFit(face, floorPoints, overflow, &fits);
-        if (fits)
-            break;
+    const QFont inOwn = shrinkToFit(base, FigureFloorPoints, overflow, &fits);
+    QFont fitted = inOwn;
+    if (!fits) {
+        for (const QFont &face : figureFaces(base, label->text()).mid(1)) {
+            fitted = shrinkToFit(face, FigureFloorPoints, overflow, &fits);
+            if (fits)
+                break;
+        }
+        if (!fits)
+            fitted = inOwn;
     }
-    if (!fits)
-        fitted = drawing::shrinkToFit(own.value<QFont>(), floorPoints, overflow);
     if (fitted != label->font())
         label->setFont(fitted);
 }

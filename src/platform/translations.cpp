@@ -49,10 +49,4 @@ bool loadProgramCatalogue(const QString &file)
     return install([&](QTranslator &t) { return t.load(file); });
 }
 
-void loadTranslations(const QLocale &locale)
-{
-    loadQtTranslations(locale);
-    loadProgramTranslations(locale);
-}
-
 } // namespace travamint::platform

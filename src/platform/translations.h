@@ -21,7 +21,4 @@ bool loadProgramTranslations(const QLocale &locale = QLocale::system(),
 // The program's texts from that one catalogue file, whatever the locale; false when it cannot be read.
 bool loadProgramCatalogue(const QString &file);
 
-// Both, Qt's and the program's, for the locale.
-void loadTranslations(const QLocale &locale = QLocale::system());
-
 } // namespace travamint::platform

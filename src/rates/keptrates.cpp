@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/keptrates.h"
+#include "rates/ratecollector.h"
 
 #include "platform/wholefile.h"
 #include "core/calculate.h"
@@ -88,6 +89,11 @@ std::optional<RatesSource> readSource(const QJsonValue &value, KeptRefusal *erro
 
 } // namespace
 
+QStringList KeptRefusal::details() const
+{
+    return m_reason == Unreadable ? QStringList{m_detail} : QStringList{};
+}
+
 QString KeptRefusal::sentence(const QString &file) const
 {
     if (m_reason == RatesRefused)
@@ -95,19 +101,14 @@ QString KeptRefusal::sentence(const QString &file) const
     const char *words = wording(m_reason);
     if (!words)
         return {};
-    const QString worded = QCoreApplication::translate("KeptRates", words);
-    return m_reason == Unreadable ? worded.arg(isolated(file), m_detail) : worded.arg(isolated(file));
+    return detail::filledIn(QCoreApplication::translate("KeptRates", words), QStringList{isolated(file)} + details());
 }
 
 QString KeptRefusal::english() const
 {
     if (m_reason == RatesRefused)
         return m_refused.keptEnglish(m_detail);
-    const char *words = wording(m_reason);
-    if (!words)
-        return {};
-    const QString reason = QString::fromUtf8(words).mid(3).chopped(1);
-    return m_reason == Unreadable ? reason.arg(m_detail) : reason;
+    return detail::filledIn(detail::reasonOf(wording(m_reason)), details());
 }
 
 BroughtRates KeptRates::inUse() const

@@ -72,6 +72,9 @@ public:
     QString english() const;
 
 private:
+    // What fills the wording's places after the file's name.
+    QStringList details() const;
+
     Reason m_reason = None;
     QString m_detail; // why the file could not be read, or where the refused rates came from
     Refusal m_refused;

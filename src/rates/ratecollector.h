@@ -12,6 +12,12 @@
 
 namespace travamint::rates::detail {
 
+// A wording with each of args in its place, all in one pass, so that a "%2" in a name stays as written.
+QString filledIn(const QString &wording, const QStringList &args);
+// A sentence's source text ("%1 is cut short.") without the file's name before it and the full stop
+// after it: the reason in English, for logs and tests.
+QString reasonOf(const char *wording);
+
 // A rate written as text (the XML's attributes): a plain decimal number, nothing around it but blanks.
 std::optional<double> numberText(QStringView text);
 

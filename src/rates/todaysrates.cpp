@@ -140,33 +140,12 @@ const char *keptWording(Refusal::Reason reason)
     return nullptr;
 }
 
-// The wording with each of args in its place, all in one pass, so that a "%2" in a name stays as
-// written.
-QString filledIn(const QString &wording, const QStringList &args)
-{
-    switch (args.size()) {
-    case 0:
-        return wording;
-    case 1:
-        return wording.arg(args[0]);
-    case 2:
-        return wording.arg(args[0], args[1]);
-    case 3:
-        return wording.arg(args[0], args[1], args[2]);
-    default:
-        return wording.arg(args[0], args[1], args[2], args[3]);
-    }
-}
-
-// The source text without the file's name before it and the full stop after it.
-QString reasonOf(const char *wording)
-{
-    return wording ? QString::fromUtf8(wording).mid(3).chopped(1) : QString();
-}
-
 const QLatin1String BasedRates("-based rates");
 
 } // namespace
+
+using detail::filledIn;
+using detail::reasonOf;
 
 QString Refusal::sentence(const QString &file) const
 {
@@ -258,6 +237,30 @@ BroughtRates filledRates(const RatesSource &first, const RatesSource &fill)
 }
 
 namespace detail {
+
+// The wording with each of args in its place, all in one pass, so that a "%2" in a name stays as
+// written.
+QString filledIn(const QString &wording, const QStringList &args)
+{
+    switch (args.size()) {
+    case 0:
+        return wording;
+    case 1:
+        return wording.arg(args[0]);
+    case 2:
+        return wording.arg(args[0], args[1]);
+    case 3:
+        return wording.arg(args[0], args[1], args[2]);
+    default:
+        return wording.arg(args[0], args[1], args[2], args[3]);
+    }
+}
+
+// The source text without the file's name before it and the full stop after it.
+QString reasonOf(const char *wording)
+{
+    return wording ? QString::fromUtf8(wording).mid(3).chopped(1) : QString();
+}
 
 std::optional<double> numberText(QStringView text)
 {

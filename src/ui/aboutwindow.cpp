@@ -143,13 +143,9 @@ void AboutROVA::setTexts()
     lblDisclaimer->setAccessibleName(tr("Disclaimer"));
     cmdOK->setText(tr("OK"));
     cmdOK->setAccessibleName(tr("OK"));
-    fitTexts();
-}
-
-void AboutROVA::fitTexts()
-{
     // The window keeps its places: a longer text, as another language may have, takes a smaller size.
-    for (QLabel *l : {lblTitle, lblVersion, lblCopyright, lblDescription})
+    // The version and the notice are fitted as Load writes them.
+    for (QLabel *l : {lblTitle, lblDescription})
         drawing::fitText(l);
 }
 
@@ -158,7 +154,8 @@ void AboutROVA::Load()
     platform::centreOnScreen(this, platform::CentreRounding::WholeTwips);
     platform::showNamedText(lblVersion, versionCaption(QStringLiteral(TRAVAMINT_VERSION)));
     platform::showNamedText(lblCopyright, copyrightNotice());
-    fitTexts();
+    for (QLabel *l : {lblVersion, lblCopyright})
+        drawing::fitText(l);
 }
 
 void AboutROVA::showEvent(QShowEvent *event)

@@ -36,7 +36,6 @@ protected:
 
 private:
     void setTexts();
-    void fitTexts();
     void Load();
     void KeyDown(int key);
 

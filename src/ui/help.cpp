@@ -64,14 +64,10 @@ QString helpFilePathFor(const QString &programFolder)
     return helpFilePathIn(QDir::cleanPath(data));
 }
 
-QString helpFilePath()
-{
-    return helpFilePathFor(QCoreApplication::applicationDirPath());
-}
-
 void showHelpTopics(QWidget *owner)
 {
-    showHelpTopicsFrom(owner, QCoreApplication::applicationDirPath(), helpFilePath());
+    const QString folder = QCoreApplication::applicationDirPath();
+    showHelpTopicsFrom(owner, folder, helpFilePathFor(folder));
 }
 
 void showHelpTopicsFrom(QWidget *owner, const QString &moduleFolder, const QString &helpFile)

@@ -12,9 +12,6 @@ namespace travamint::ui {
 // which the message then names.
 QString helpFilePathFor(const QString &programFolder);
 
-// The help file of this program.
-QString helpFilePath();
-
 // Opens the help viewer at its contents, owned by the given window. Qt Help is loaded on first use.
 void showHelpTopics(QWidget *owner);
 
