@@ -19,10 +19,9 @@ scripts/setup.sh
 . scripts/xwindow.sh
 begin_window_run
 runs=${TRAVAMINT_BENCH_RUNS:-21}
-build=build-bench
-
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAVAMINT_BUILD_BENCH=ON -DTRAVAMINT_BUILD_TESTS=OFF \
-    -DTRAVAMINT_WERROR=ON >/dev/null
+. scripts/plainbuild.sh
+build=$bench_build
+configure_bench
 cmake --build "$build" --target travamint_benchmarks >/dev/null
 
 export XDG_RUNTIME_DIR=$work/xdg
@@ -36,11 +35,6 @@ export HOME=$work/home
 kept_home=$work/home-kept
 mkdir "$HOME" "$kept_home"
 
-median() { quantile 0.5; }
-# quantile Q: the Q-quantile of the numbers on standard input, one a line (linear between neighbours).
-quantile() {
-    sort -g | awk -v q="$1" '{v[NR] = $1} END {h = (NR - 1) * q + 1; l = int(h); print v[l] + (h - l) * (v[l + 1] - v[l])}'
-}
 
 # In-process figures.
 QT_QPA_PLATFORM=offscreen "$build/bench/travamint_bench" --benchmark_repetitions=9 \

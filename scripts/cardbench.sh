@@ -19,17 +19,15 @@ fi
 base=$(cd "$1" && pwd)/bench/travamint_bench
 runs=${2:-3}
 cd "$(dirname "$0")/.."
-[ -x "$base" ] || { echo "cardbench: no benchmark program in $1/bench" >&2; exit 1; }
+. scripts/xwindow.sh
+. scripts/plainbuild.sh
+begin_window_run
+[ -x "$base" ] || die "no benchmark program in $1/bench"
 
-# Configured as scripts/bench.sh configures it, so that the one does not rebuild the other's folder.
-build="build-bench"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAVAMINT_BUILD_BENCH=ON -DTRAVAMINT_BUILD_TESTS=OFF \
-    -DTRAVAMINT_WERROR=ON >/dev/null
-cmake --build "$build" --target travamint_bench >/dev/null
-here=$PWD/$build/bench/travamint_bench
+configure_bench
+cmake --build "$bench_build" --target travamint_bench >/dev/null
+here=$PWD/$bench_build/bench/travamint_bench
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/xdg LANG=en_US.UTF-8 HOME=$work/home
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -39,10 +37,10 @@ mkdir "$HOME"
 run() {
     "$2" --benchmark_filter='^BM_ChartToPdf(LongFigures)?$' --benchmark_repetitions=9 \
         --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null >"$work/out.csv" ||
-        { echo "cardbench: $2 failed" >&2; exit 1; }
+        die "$2 failed"
     if grep -q 'error_occurred.*true\|ERROR OCCURRED' "$work/out.csv"; then
         cat "$work/out.csv" >&2
-        exit 1
+        die "a benchmark reported an error"
     fi
     # Google Benchmark's CSV: name,iterations,real_time,cpu_time,time_unit,...
     awk -F, -v who="$1" '$1 ~ /_median"?$/ {
@@ -63,7 +61,6 @@ for i in $(seq "$runs"); do
     fi
 done
 
-median() { sort -g | awk '{v[NR] = $1} END {print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 echo "Wallet chart to PDF, ms per card (medians of 9 repetitions; $runs runs each, alternated; $(nproc) CPUs)"
 echo "base: $1"
 echo

@@ -69,8 +69,7 @@ public:
 
     QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
     {
-        const bool qt = context && context[0] == 'Q' && (QChar(context[1]).isUpper() || context[1] == 't');
-        if (qt || !sourceText || !*sourceText)
+        if (isQtContext(context) || !sourceText || !*sourceText)
             return {};
         return Mark + QString::fromUtf8(sourceText) + u'\u27e7';
     }

@@ -42,3 +42,8 @@ void failOnQtWarnings()
 {
     qInstallMessageHandler(handler);
 }
+
+bool isQtContext(const char *context)
+{
+    return context && context[0] == 'Q' && context[1] && (QChar(context[1]).isUpper() || context[1] == 't');
+}

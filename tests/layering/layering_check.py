@@ -275,8 +275,12 @@ def main():
         for source in target["sources"]:
             listed.setdefault(source, []).append(name)
 
+    def holders(path):
+        """The targets listing the file, or for a header, its .cpp."""
+        return listed.get(path) or listed.get(re.sub(r"\.h$", ".cpp", path)) or []
+
     def owner(path):
-        names = listed.get(path) or listed.get(re.sub(r"\.h$", ".cpp", path)) or []
+        names = holders(path)
         if len(names) == 1:
             return names[0]
         # Programs built from the same main (the program and its pseudo-translated twin) are one room's
@@ -305,8 +309,7 @@ def main():
         return seen
 
     def reachable_from(path):
-        names = listed.get(path) or listed.get(re.sub(r"\.h$", ".cpp", path)) or []
-        return set.intersection(*(reach(name) for name in names))
+        return set.intersection(*(reach(name) for name in holders(path)))
 
     def room_of_target(target):
         sources = targets[target]["sources"]
@@ -322,9 +325,9 @@ def main():
             continue
         target = owner(path)
         if target is None:
-            holders = listed.get(path) or listed.get(re.sub(r"\.h$", ".cpp", path)) or []
-            if holders:
-                problems.append(f"src/{path}: listed by {' and '.join(holders)}; a file shared is a target of its own")
+            names = holders(path)
+            if names:
+                problems.append(f"src/{path}: listed by {' and '.join(names)}; a file shared is a target of its own")
             else:
                 problems.append(f"src/{path}: no target lists it, nor a .cpp of its name; list it in its "
                                 "room's CMakeLists.txt")

@@ -199,7 +199,7 @@ public:
         const QString asked = key(QString::fromUtf8(context), text, QString::fromUtf8(disambiguation));
         if (m_texts.contains(asked))
             return u'\u00ab' + text + u'\u00bb';
-        if (m_sources.contains(text) && context[0] != 'Q')
+        if (m_sources.contains(text) && !isQtContext(context))
             m_misses.insert(asked);
         return {};
     }

@@ -6,6 +6,8 @@
 // of ours that it does not hold was asked for under a context lupdate did not file it under, or is
 // missing from the template; and what Qt's texts came to, which a window shows beside ours.
 
+#include "common/testsupport.h"
+
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -23,12 +25,6 @@ public:
                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         Q_UNUSED(qtTranslated)
         return m_pseudo.load(pseudoFile);
-    }
-
-    // Qt names its contexts after its classes; none of ours starts so.
-    static bool isQtContext(const char *context)
-    {
-        return context && context[0] == 'Q' && context[1] && (QChar(context[1]).isUpper() || context[1] == 't');
     }
 
     QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
